@@ -1,0 +1,23 @@
+// Setting up a game that was just read from the saved-game file.
+#pragma once
+
+#include <string>
+
+#include "GameState.h"
+#include "Random.h"
+
+namespace fizzlebead {
+
+// After the saved game has been read into the state: refill the column queue
+// (all 22 positions when the stored queue was empty, else 11..22 so that the
+// ten stored columns stay), put QueueHead at 1 and set up the style: rows in
+// play and, in Continuous and MegaShift, the preview and an empty row 12.
+// The loaded game counts as one in progress; nothing is highlighted and
+// there is nothing to undo.
+void RestoreLoadedGame(GameState& state, RandomSource& random, bool storedQueueEmpty);
+
+// The style's name in the status panel. Start-up writes "Megashift", New Game
+// "MegaShift".
+std::string StyleName(int32_t style, bool atStartUp);
+
+} // namespace fizzlebead

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, builds and runs every test:
+# once in a normal build and once under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+scripts/setup.sh
+
+echo "== formatting"
+scripts/check-format.sh
+
+export QT_QPA_PLATFORM=offscreen
+export QT_MEDIA_BACKEND=${QT_MEDIA_BACKEND:-ffmpeg}
+
+echo "== build"
+scripts/build.sh build-test
+echo "== tests"
+ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+echo "== build with sanitizers"
+scripts/build.sh build-asan -DFIZZLEBEAD_SANITIZE=ON -DFIZZLEBEAD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+echo "== tests with sanitizers"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

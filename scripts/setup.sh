@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Fizzlebead needs on Debian 12.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6svg6-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  fonts-wine fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
+  xvfb xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev
+  desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

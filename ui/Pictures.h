@@ -1,0 +1,27 @@
+// The pictures and icons carried in the executable, looked up by name with
+// the case of the name ignored ("Blue_sm" finds BLUE_SM).
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace fizzlebead {
+
+// A board picture by name: "Blank", "Blue", "Cyan_sm", "Red_X", "Yellow_y"...
+// A null image when there is no picture of that name.
+QImage Picture(const QString& name);
+
+// The program's icon (three shaded balls), every size it is drawn in.
+QIcon ProgramIcon();
+
+// A menu item's 16 x 16 icon: "NewGame", "ExitProgram", "Undo", "Options",
+// "Statistics", "Manual", "VersionHistory", "About".
+QIcon MenuIcon(const QString& name);
+
+// The undo button's picture: the navy arrow when enabled, the grey one when
+// disabled.
+QIcon UndoButtonIcon();
+
+} // namespace fizzlebead

@@ -1,0 +1,127 @@
+// The main window: the board, the status panel with the score and the style
+// name, the undo button and the menu bar. It owns the one game state.
+#pragma once
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <QToolButton>
+#include <functional>
+
+#include "GameState.h"
+#include "Random.h"
+#include "SavedGameCodec.h"
+#include "SoundCues.h"
+
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class BoardView;
+
+namespace fizzlebead {
+struct GameOverReport;
+}
+
+// The six secondary windows, created once after the main window.
+struct SecondaryWindows {
+    TForm2* Statistics = nullptr;
+    TForm3* Options = nullptr;
+    TForm4* GameOver = nullptr;
+    TForm5* About = nullptr;
+    TForm6* Manual = nullptr;
+    TForm7* VersionHistory = nullptr;
+};
+
+// What the main window needs from the outside world; tests pass their own.
+struct MainWindowServices {
+    fizzlebead::RandomSource* random = nullptr;
+    fizzlebead::CueSink* cues = nullptr;
+    QString savedGamePath = "Fizzlebe.svg";
+    // Holds the burst pictures on the screen for the given milliseconds.
+    std::function<void(int)> pause;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(MainWindowServices services);
+    ~TForm1() override;
+
+    void AttachWindows(const SecondaryWindows& windows);
+
+    // The one game state; the secondary windows reach GameVars through it.
+    fizzlebead::GameState& Game() { return game_; }
+    int32_t& GameVars(int slot) { return game_.GameVars[slot]; }
+
+    // The dialog window pattern (Statistics, Options, Game Over): the main
+    // window is disabled and the dialog placed over it. The dialog fills and
+    // shows itself; its close handler calls DialogClosed as its last step.
+    void OpenDialog(QWidget* dialog);
+    void DialogClosed();
+
+    // The information window pattern (About, Manual, Version History): the
+    // window takes the main window's place and outer size (About is first
+    // centred with its own size) and the main window hides. On closing, the
+    // main window comes back at the window's place.
+    void OpenInformationWindow(QWidget* window, bool centreFirst);
+    void InformationWindowClosed(QWidget* window);
+
+    // Writes the saved-game file now. On failure shows the error and returns false.
+    bool SaveGame();
+
+    // The Game Over window has closed: the game is over, the next one begins.
+    void GameOverClosed();
+
+    // Menu commands and the controls of the status panel.
+    QAction* NewGame1 = nullptr;
+    QAction* ExitProgram1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Options1 = nullptr;
+    QAction* Statistics1 = nullptr;
+    QAction* Manual1 = nullptr;
+    QAction* VersionHistory1 = nullptr;
+    QAction* About1 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    BoardView* Board = nullptr;
+
+public slots:
+    void NewGame1Click();
+    void ExitProgram1Click();
+    void Undo1Click();
+    void Options1Click();
+    void Statistics1Click();
+    void Manual1Click();
+    void VersionHistory1Click();
+    void About1Click();
+    void SpeedButton1Click();
+    // A mouse release at client point (x, y).
+    void FormMouseUp(int x, int y);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildMenu();
+    void BuildStatusPanel();
+    void ShowState();
+    bool CommandsAllowed() const;
+    void PlayCue(const char* name);
+    fizzlebead::ScreenSize Screen() const;
+
+    MainWindowServices services_;
+    fizzlebead::GameState game_;
+    SecondaryWindows windows_;
+    bool quitWithoutSaving_ = false;
+};
