@@ -24,7 +24,7 @@ class TForm7;
 class BoardView;
 
 namespace fizzlebead {
-struct GameOverReport;
+enum class Cue;
 }
 
 // The six secondary windows, created once after the main window.
@@ -72,8 +72,12 @@ public:
     void OpenInformationWindow(QWidget* window, bool centreFirst);
     void InformationWindowClosed(QWidget* window);
 
-    // Writes the saved-game file now. On failure shows the error and returns false.
+    // Writes the saved-game file now; false when that failed (the previous
+    // file is then unchanged).
     bool SaveGame();
+
+    // Where the cues play; callers test the Play Sounds option first.
+    fizzlebead::CueSink& Cues() { return *services_.cues; }
 
     // The Game Over window has closed: the game is over, the next one begins.
     void GameOverClosed();
@@ -93,6 +97,10 @@ public:
     QLabel* Label4 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     BoardView* Board = nullptr;
+
+signals:
+    // The main window has closed for good: the program ends.
+    void Closed();
 
 public slots:
     void NewGame1Click();
@@ -116,12 +124,15 @@ private:
     void BuildMenu();
     void BuildStatusPanel();
     void ShowState();
+    void BurstHighlightedBlock();
     bool CommandsAllowed() const;
-    void PlayCue(const char* name);
+    void PlayCue(fizzlebead::Cue cue);
     fizzlebead::ScreenSize Screen() const;
+    QSize OuterSize(const QWidget* window) const;
 
     MainWindowServices services_;
     fizzlebead::GameState game_;
     SecondaryWindows windows_;
+    bool dialogOpen_ = false;
     bool quitWithoutSaving_ = false;
 };

@@ -1,0 +1,162 @@
+#include "BoardPainter.h"
+
+#include <QFontMetrics>
+
+#include "Fonts.h"
+#include "Pictures.h"
+
+namespace fizzlebead {
+
+namespace {
+
+const char* const ColourNames[] = {"Blank", "Blue", "Cyan", "Green", "Red", "Yellow"};
+
+bool IsBall(int32_t colour) { return colour >= BlueBall && colour <= YellowBall; }
+
+void DrawPicture(QPainter& painter, int x, int y, const QString& name) {
+    const QImage picture = Picture(name);
+    if (!picture.isNull())
+        painter.drawImage(x, y, picture);
+}
+
+// A line of one-pixel pen from (x, y) over `length` pixels, across or down.
+void DrawHorizontal(QPainter& painter, int x1, int x2, int y, QColor pen) {
+    painter.fillRect(x1, y, x2 - x1 + 1, 1, pen);
+}
+void DrawVertical(QPainter& painter, int x, int y1, int y2, QColor pen) {
+    painter.fillRect(x, y1, 1, y2 - y1 + 1, pen);
+}
+
+} // namespace
+
+QString CellPictureName(int32_t colour) {
+    return colour >= EmptyCell && colour <= YellowBall ? QString::fromLatin1(ColourNames[colour])
+                                                       : QString();
+}
+
+QString PreviewPictureName(int32_t colour) {
+    return IsBall(colour) ? QString::fromLatin1(ColourNames[colour]) + QStringLiteral("_sm")
+                          : QString();
+}
+
+QString BurstPictureName(int32_t colour, int32_t blockSize) {
+    if (!IsBall(colour))
+        return QString();
+    return QString::fromLatin1(ColourNames[colour]) +
+           (blockSize < 10 ? QStringLiteral("_X") : QStringLiteral("_y"));
+}
+
+QColor BubbleTint(int32_t colour) {
+    switch (colour) {
+    case BlueBall:
+        return QColor(0, 176, 255);
+    case CyanBall:
+        return QColor(255, 176, 255);
+    case GreenBall:
+        return QColor(160, 255, 176);
+    case RedBall:
+        return QColor(255, 176, 176);
+    case YellowBall:
+        return QColor(255, 255, 176);
+    default:
+        return QColor(Qt::white);
+    }
+}
+
+void DrawRectangle(QPainter& painter, PixelRect rect, QColor pen, QColor brush) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    painter.fillRect(rect.left, rect.top, width, height, pen);
+    if (width > 2 && height > 2)
+        painter.fillRect(rect.left + 1, rect.top + 1, width - 2, height - 2, brush);
+}
+
+void DrawBoard(QPainter& painter, const GameState& state) {
+    DrawRectangle(painter, BoardFrame, Qt::black, Qt::white);
+    const bool feeding = FeedsColumns(state.style());
+    if (feeding)
+        DrawRectangle(painter, PreviewBarFrame, Qt::black, Qt::white);
+    for (int column = 1; column <= Columns; ++column)
+        for (int row = 1; row <= state.RowsInPlay; ++row)
+            DrawCell(painter, state, column, row);
+    if (state.SelectionShown == 1) {
+        DrawSelectionOutline(painter, state, Qt::black);
+        DrawPointsBubble(painter, state);
+    }
+    if (feeding && state.PreviewCount >= 1)
+        DrawPreviewPictures(painter, state);
+}
+
+void DrawCell(QPainter& painter, const GameState& state, int column, int row) {
+    if (column < 0 || column > Columns + 1 || row < 0 || row > FullRows + 1)
+        return;
+    const QString name = CellPictureName(state.Board[column][row]);
+    if (!name.isEmpty())
+        DrawPicture(painter, CellLeft(column), CellTop(row), name);
+}
+
+void DrawSelectionOutline(QPainter& painter, const GameState& state, QColor pen) {
+    auto marked = [&](int column, int row) { return MarkedAt(state, column, row); };
+    for (int c = 1; c <= Columns; ++c) {
+        for (int r = 1; r <= state.RowsInPlay; ++r) {
+            if (!marked(c, r))
+                continue;
+            const int x0 = CellLeft(c);
+            const int y0 = CellTop(r);
+            // Each end of a side grows by a pixel where the block turns an
+            // inside corner, so the outline is one closed chain of pixels.
+            if (!marked(c + 1, r))
+                DrawVertical(painter, x0 + 19, y0 - (marked(c, r - 1) && marked(c + 1, r - 1)),
+                             y0 + 19 + (marked(c, r + 1) && marked(c + 1, r + 1)), pen);
+            if (!marked(c - 1, r))
+                DrawVertical(painter, x0, y0 - (marked(c, r - 1) && marked(c - 1, r - 1)),
+                             y0 + 19 + (marked(c, r + 1) && marked(c - 1, r + 1)), pen);
+            if (!marked(c, r + 1))
+                DrawHorizontal(painter, x0 - (marked(c - 1, r) && marked(c - 1, r + 1)),
+                               x0 + 19 + (marked(c + 1, r) && marked(c + 1, r + 1)), y0 + 19, pen);
+            if (!marked(c, r - 1))
+                DrawHorizontal(painter, x0 - (marked(c - 1, r) && marked(c - 1, r - 1)),
+                               x0 + 19 + (marked(c + 1, r) && marked(c + 1, r - 1)), y0, pen);
+        }
+    }
+}
+
+void DrawPointsBubble(QPainter& painter, const GameState& state) {
+    const QColor tint = BubbleTint(CellAt(state, state.ClickColumn, state.ClickRow));
+    const int left = state.BubbleLeft;
+    const int top = state.BubbleTop;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(tint);
+    painter.drawEllipse(left, top, BubbleSize - 1, BubbleSize - 1);
+
+    const int points = state.SelectedCount * (state.SelectedCount - 1);
+    const QString text = QString::number(points);
+    QFont font = UiFont(7);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect textBox(left + BubbleTextOffset(points), top + 7, metrics.horizontalAdvance(text),
+                        metrics.height());
+    painter.fillRect(textBox, tint);
+    painter.setPen(Qt::black);
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
+void DrawPreviewBar(QPainter& painter, const GameState& state) {
+    DrawRectangle(painter, PreviewBarFrame, Qt::black, Qt::white);
+    DrawPreviewPictures(painter, state);
+}
+
+void DrawPreviewPictures(QPainter& painter, const GameState& state) {
+    const int count = std::clamp(state.PreviewCount, 0, QueueCells);
+    for (int cell = QueueCells + 1 - count; cell <= QueueCells; ++cell) {
+        const QString name = PreviewPictureName(state.PreviewColumn[cell]);
+        if (!name.isEmpty())
+            DrawPicture(painter, PreviewLeft(count) + PreviewSize * (QueueCells - cell), PreviewTop,
+                        name);
+    }
+}
+
+} // namespace fizzlebead

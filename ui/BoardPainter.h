@@ -1,0 +1,36 @@
+// Drawing the board from the game state: the frame, the cells, the outline of
+// the highlighted block, the points bubble and the preview bar. Every step
+// draws exact pixels with a one-pixel pen and no antialiasing.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+
+#include "BoardGeometry.h"
+#include "GameState.h"
+
+namespace fizzlebead {
+
+// The names of a colour's pictures; empty where a colour has none.
+QString CellPictureName(int32_t colour);
+QString PreviewPictureName(int32_t colour);
+QString BurstPictureName(int32_t colour, int32_t blockSize);
+// The points bubble's fill for a ball's colour.
+QColor BubbleTint(int32_t colour);
+
+// A rectangle whose outermost pixels take the pen colour and whose inside
+// takes the brush colour.
+void DrawRectangle(QPainter& painter, PixelRect rect, QColor pen, QColor brush);
+
+// The whole board area as the paint handler draws it.
+void DrawBoard(QPainter& painter, const GameState& state);
+
+void DrawCell(QPainter& painter, const GameState& state, int column, int row);
+void DrawSelectionOutline(QPainter& painter, const GameState& state, QColor pen);
+void DrawPointsBubble(QPainter& painter, const GameState& state);
+// The bar's frame (which clears it) and then its small pictures.
+void DrawPreviewBar(QPainter& painter, const GameState& state);
+void DrawPreviewPictures(QPainter& painter, const GameState& state);
+
+} // namespace fizzlebead

@@ -1,0 +1,48 @@
+#include "MessageBoxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace fizzlebead {
+
+MessageBoxHooks& TestHooks() {
+    static MessageBoxHooks hooks;
+    return hooks;
+}
+
+void ShowError(QWidget* parent, const QString& text) {
+    if (TestHooks().error) {
+        TestHooks().error(text);
+        return;
+    }
+    QMessageBox::critical(parent, QStringLiteral("Error"), text, QMessageBox::Ok);
+}
+
+bool AskConfirmation(QWidget* parent, const QString& question) {
+    if (TestHooks().confirm)
+        return TestHooks().confirm(question);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, QMessageBox::NoButton,
+                    parent);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() != no;
+}
+
+bool AskQuitWithoutSaving(QWidget* parent, const QString& text) {
+    if (TestHooks().quitWithoutSaving)
+        return TestHooks().quitWithoutSaving(text);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::NoButton,
+                    parent);
+    QPushButton* stay = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* quit = box.addButton(QStringLiteral("&Quit Without Saving"),
+                                      QMessageBox::DestructiveRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == quit;
+}
+
+} // namespace fizzlebead

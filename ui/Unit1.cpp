@@ -1,0 +1,379 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "BoardGeometry.h"
+#include "BoardPainter.h"
+#include "BoardView.h"
+#include "Burst.h"
+#include "Cues.h"
+#include "EndOfGame.h"
+#include "Fonts.h"
+#include "MessageBoxes.h"
+#include "NewGame.h"
+#include "Pictures.h"
+#include "SavedGameStore.h"
+#include "Selection.h"
+#include "StartUp.h"
+#include "Texts.h"
+#include "Undo.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "WindowPatterns.h"
+
+using namespace fizzlebead;
+
+namespace {
+
+const char* const MissingFileText = "Cannot find a saved game file in the local directory. A new "
+                                    "file will be created with default settings.";
+const char* const IncompatibleFileText =
+    "The file version of your saved game is incompatible with the program. All your saved game "
+    "data will be reseted.";
+const char* const NewGameQuestion = "Do you really want to begin a new game?";
+
+QString Quoted(const QString& path) {
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+} // namespace
+
+TForm1::TForm1(MainWindowServices services) : services_(std::move(services)) {
+    setWindowTitle(QStringLiteral("Fizzlebead"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(ProgramIcon());
+    setFont(UiFont(8));
+
+    Board = new BoardView(game_, this);
+    Board->onRelease = [this](int x, int y) { FormMouseUp(x, y); };
+    setCentralWidget(Board);
+    BuildMenu();
+    BuildStatusPanel();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AttachWindows(const SecondaryWindows& windows) { windows_ = windows; }
+
+// ---------------------------------------------------------------- building
+
+void TForm1::BuildMenu() {
+    auto addItem = [this](QMenu* menu, const char* caption, const char* icon, QKeySequence keys,
+                          void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(MenuIcon(QString::fromLatin1(icon)),
+                                          QString::fromLatin1(caption));
+        action->setShortcut(keys);
+        // Shortcuts act from every window of the program, as long as no
+        // dialog has disabled the main window.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    NewGame1 = addItem(game, "&New Game", "NewGame", QKeySequence(Qt::CTRL | Qt::Key_N),
+                       &TForm1::NewGame1Click);
+    game->addSeparator();
+    ExitProgram1 = addItem(game, "E&xit Program", "ExitProgram", QKeySequence(Qt::ALT | Qt::Key_F4),
+                           &TForm1::ExitProgram1Click);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    Undo1 = addItem(options, "&Undo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                    &TForm1::Undo1Click);
+    Undo1->setEnabled(false);
+    options->addSeparator();
+    Options1 = addItem(options, "&Options...", "Options", QKeySequence(Qt::CTRL | Qt::Key_O),
+                       &TForm1::Options1Click);
+    Statistics1 = addItem(options, "&Statistics...", "Statistics",
+                          QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Statistics1Click);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    Manual1 = addItem(help, "&Manual...", "Manual", QKeySequence(), &TForm1::Manual1Click);
+    VersionHistory1 = addItem(help, "&Version History...", "VersionHistory", QKeySequence(),
+                              &TForm1::VersionHistory1Click);
+    help->addSeparator();
+    About1 = addItem(help, "&About...", "About", QKeySequence(), &TForm1::About1Click);
+}
+
+void TForm1::BuildStatusPanel() {
+    Panel3 = new QFrame(Board);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel3->setLineWidth(1);
+    Panel3->setGeometry(3, 251, 219, 20);
+
+    auto addLabel = [this](int x, bool blueBold) {
+        auto* label = new QLabel(Panel3);
+        label->move(x, 3);
+        label->setFixedHeight(13);
+        label->setFont(UiFont(8, blueBold));
+        if (blueBold) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::blue);
+            label->setPalette(palette);
+        }
+        return label;
+    };
+    Label1 = addLabel(11, true);
+    Label1->setText(QStringLiteral("Score:"));
+    Label1->adjustSize();
+    Label3 = addLabel(54, false);
+    Label4 = addLabel(138, true);
+
+    SpeedButton1 = new QToolButton(Board);
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setIcon(UndoButtonIcon());
+    SpeedButton1->setIconSize(QSize(16, 16));
+    SpeedButton1->setGeometry(224, 250, 22, 22);
+    SpeedButton1->setEnabled(false);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+}
+
+// ------------------------------------------------------- start-up, shutdown
+
+ScreenSize TForm1::Screen() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return ScreenSize{0, 0};
+    return ScreenSize{screen->size().width(), screen->size().height()};
+}
+
+void TForm1::FormCreate() {
+    const QString path = services_.savedGamePath;
+    auto notify = [&path](LoadNotice notice, const QString& reason) {
+        switch (notice) {
+        case LoadNotice::CreatedMissing:
+            ShowError(nullptr, QString::fromLatin1(MissingFileText));
+            break;
+        case LoadNotice::ResetIncompatible:
+            ShowError(nullptr, QString::fromLatin1(IncompatibleFileText));
+            break;
+        case LoadNotice::ReadFailed:
+            ShowError(nullptr, QStringLiteral("Cannot read the saved game file %1: %2. A new game "
+                                              "with default settings begins.")
+                                   .arg(Quoted(path), reason));
+            break;
+        case LoadNotice::WriteFailed:
+            ShowError(nullptr, QStringLiteral("Cannot create the saved game file %1: %2.")
+                                   .arg(Quoted(path), reason));
+            break;
+        case LoadNotice::None:
+            break;
+        }
+    };
+    const LoadReport report = LoadSavedGame(path, *services_.random, Screen(), game_, notify);
+    move(report.place.Left, report.place.Top);
+    Label4->setText(QString::fromStdString(StyleName(game_.style(), true)));
+    ShowState();
+}
+
+bool TForm1::SaveGame() {
+    const FileWriteResult result = fizzlebead::SaveGame(services_.savedGamePath, game_,
+                                                        WindowPlace{x(), y()}, Screen());
+    return result.ok;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (quitWithoutSaving_) {
+        event->accept();
+        emit Closed();
+        return;
+    }
+    const FileWriteResult result = fizzlebead::SaveGame(services_.savedGamePath, game_,
+                                                        WindowPlace{x(), y()}, Screen());
+    if (result.ok) {
+        event->accept();
+        emit Closed();
+        return;
+    }
+    const QString text =
+        QStringLiteral("Cannot save the game to %1: %2.\n\nThe previous saved game is unchanged.")
+            .arg(Quoted(services_.savedGamePath), result.error);
+    quitWithoutSaving_ = AskQuitWithoutSaving(this, text);
+    if (quitWithoutSaving_) {
+        event->accept();
+        emit Closed();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && CommandsAllowed())
+        close();
+}
+
+// ------------------------------------------------------------ the commands
+
+bool TForm1::CommandsAllowed() const { return !dialogOpen_; }
+
+void TForm1::PlayCue(Cue cue) {
+    if (cue != Cue::None && services_.cues)
+        services_.cues->PlayCue(QString::fromLatin1(CueName(cue)));
+}
+
+void TForm1::ShowState() {
+    Label3->setText(QString::fromStdString(PointsText(game_.Score)));
+    Label3->adjustSize();
+    Label4->adjustSize();
+    Undo1->setEnabled(game_.UndoAvailable);
+    SpeedButton1->setEnabled(game_.UndoAvailable);
+}
+
+void TForm1::FormMouseUp(int x, int y) {
+    if (!CommandsAllowed())
+        return;
+    const Cell cell = CellAtPoint(x, y);
+    switch (ReleaseOnCell(game_, cell.column, cell.row)) {
+    case ReleaseAction::Nothing:
+        return;
+    case ReleaseAction::Select:
+        SelectBlock(game_);
+        break;
+    case ReleaseAction::Cancel:
+        CancelSelection(game_);
+        break;
+    case ReleaseAction::Burst:
+        BurstHighlightedBlock();
+        return;
+    }
+    Board->update();
+}
+
+void TForm1::BurstHighlightedBlock() {
+    GameState before = game_;
+    before.SelectionShown = 0;
+    before.Selection = {};
+    const BurstOutcome outcome = BurstBlock(game_, *services_.random);
+    if (outcome.showBursts) {
+        std::vector<BoardView::BurstPicture> pictures;
+        for (const BurstCell& cell : outcome.burst)
+            pictures.push_back(
+                {cell.column, cell.row, BurstPictureName(cell.colour, outcome.count)});
+        Board->ShowBurst(before, pictures);
+    }
+    PlayCue(outcome.cue);
+    if (outcome.showBursts && services_.pause)
+        services_.pause(200);
+    ShowState();
+    Board->repaint();
+    if (outcome.gameOver && windows_.GameOver)
+        windows_.GameOver->Open(outcome.report);
+}
+
+void TForm1::NewGame1Click() {
+    if (!CommandsAllowed())
+        return;
+    if (NewGameNeedsConfirmation(game_) &&
+        !AskConfirmation(this, QString::fromLatin1(NewGameQuestion)))
+        return;
+    const NewGameOutcome outcome = NewGame(game_, *services_.random);
+    PlayCue(outcome.cue);
+    Label4->setText(QString::fromStdString(StyleName(game_.style(), false)));
+    ShowState();
+    Board->repaint();
+    // A finished game is on disk at once, not only at exit.
+    if (outcome.counted)
+        SaveGame();
+}
+
+void TForm1::Undo1Click() {
+    if (!CommandsAllowed() || !Undo1->isEnabled())
+        return;
+    PlayCue(Undo(game_));
+    ShowState();
+    Board->repaint();
+}
+
+void TForm1::SpeedButton1Click() { Undo1->trigger(); }
+
+void TForm1::ExitProgram1Click() {
+    if (CommandsAllowed())
+        close();
+}
+
+void TForm1::Options1Click() {
+    if (CommandsAllowed() && windows_.Options)
+        windows_.Options->Open();
+}
+
+void TForm1::Statistics1Click() {
+    if (CommandsAllowed() && windows_.Statistics)
+        windows_.Statistics->Open();
+}
+
+void TForm1::Manual1Click() {
+    if (CommandsAllowed() && windows_.Manual)
+        windows_.Manual->Open();
+}
+
+void TForm1::VersionHistory1Click() {
+    if (CommandsAllowed() && windows_.VersionHistory)
+        windows_.VersionHistory->Open();
+}
+
+void TForm1::About1Click() {
+    if (CommandsAllowed() && windows_.About)
+        windows_.About->Open();
+}
+
+// ------------------------------------------------- secondary window patterns
+
+QSize TForm1::OuterSize(const QWidget* window) const {
+    // A window not yet shown has no frame; give it the main window's frame.
+    const QSize frame = frameGeometry().size() - size();
+    return window->isVisible() ? window->frameGeometry().size() : window->size() + frame;
+}
+
+void TForm1::OpenDialog(QWidget* dialog) {
+    dialogOpen_ = true;
+    setEnabled(false);
+    dialog->move(CentreOverMain(frameGeometry(), OuterSize(dialog)));
+}
+
+void TForm1::DialogClosed() {
+    dialogOpen_ = false;
+    setEnabled(true);
+    if (isVisible())
+        activateWindow();
+}
+
+void TForm1::OpenInformationWindow(QWidget* window, bool centreFirst) {
+    const QSize frame = frameGeometry().size() - size();
+    if (centreFirst)
+        window->move(CentreOverMain(frameGeometry(), OuterSize(window)));
+    else
+        window->move(pos());
+    window->setFixedSize(size() + frame - (OuterSize(window) - window->size()));
+    hide();
+    window->show();
+    window->activateWindow();
+}
+
+void TForm1::InformationWindowClosed(QWidget* window) {
+    move(window->pos());
+    show();
+    activateWindow();
+}
+
+void TForm1::GameOverClosed() {
+    game_.GameVars[GameInProgress] = 0;
+    dialogOpen_ = false;
+    NewGame1->trigger();
+    DialogClosed();
+}
