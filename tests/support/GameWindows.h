@@ -1,0 +1,103 @@
+// A whole set of the game's windows for a test, started in a scratch working
+// directory with a seeded random source, recorded cues, no burst pause and
+// message boxes answered by the test.
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+
+#include "BoardView.h"
+#include "MessageBoxes.h"
+#include "Random.h"
+#include "SoundCues.h"
+#include "Unit1.h"
+#include "Windows.h"
+
+namespace fizzlebead::testing {
+
+class RecordingCues final : public CueSink {
+public:
+    void PlayCue(const QString& name) override { played << name; }
+    QStringList played;
+};
+
+// A scratch working directory for the saved-game file, left when the test ends.
+class ScratchDirectory {
+public:
+    ScratchDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~ScratchDirectory() { QDir::setCurrent(previous_); }
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// Records every message box and answers questions from a script (Yes when
+// the script is empty).
+class MessageBoxScript {
+public:
+    MessageBoxScript() {
+        TestHooks().error = [this](const QString& text) { errors << text; };
+        TestHooks().confirm = [this](const QString& text) {
+            questions << text;
+            if (answers.empty())
+                return true;
+            const bool answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+        TestHooks().quitWithoutSaving = [this](const QString& text) {
+            errors << text;
+            return quitWithoutSaving;
+        };
+    }
+    ~MessageBoxScript() { TestHooks() = MessageBoxHooks{}; }
+
+    QStringList errors;
+    QStringList questions;
+    std::deque<bool> answers;
+    bool quitWithoutSaving = false;
+};
+
+// The program's windows, created in a scratch directory that may already hold
+// a saved game.
+class GameWindows {
+public:
+    explicit GameWindows(uint64_t seed = 1) : random_(seed) {}
+
+    // Creates the windows (loading the saved game) and shows the main window.
+    // Starting again first closes the running windows as a restart would.
+    TForm1& start() {
+        windows_ = FizzlebeadWindows{};
+        MainWindowServices services;
+        services.random = &random_;
+        services.cues = &cues;
+        services.pause = [this](int milliseconds) { pauses << milliseconds; };
+        windows_ = CreateWindows(services);
+        windows_.Form1->show();
+        return *windows_.Form1;
+    }
+
+    TForm1& main() { return *windows_.Form1; }
+    FizzlebeadWindows& windows() { return windows_; }
+
+    // The client area as the paint handler draws it now.
+    QImage board() { return main().Board->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    ScratchDirectory scratch;
+    MessageBoxScript boxes;
+    RecordingCues cues;
+    QList<int> pauses;
+
+private:
+    SeededRandom random_;
+    FizzlebeadWindows windows_;
+};
+
+} // namespace fizzlebead::testing

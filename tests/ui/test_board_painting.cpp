@@ -1,0 +1,212 @@
+// The board's pixels as the paint handler draws them from a state.
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "BoardGeometry.h"
+#include "BoardPainter.h"
+#include "GameState.h"
+
+using namespace fizzlebead;
+
+namespace {
+
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Backdrop = qRgb(1, 2, 3);
+
+QImage Paint(const GameState& state) {
+    QImage image(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    image.fill(Backdrop);
+    QPainter painter(&image);
+    DrawBoard(painter, state);
+    return image;
+}
+
+GameState EmptyBoard(int32_t style) {
+    GameState state;
+    state.GameVars[CurrentStyle] = style;
+    state.RowsInPlay = RowsForStyle(style);
+    return state;
+}
+
+// Marks the cells given as (column, row) and shows them as the highlighted block.
+void Highlight(GameState& state, std::initializer_list<Cell> cells, int bubbleLeft = 5,
+               int bubbleTop = 2) {
+    for (Cell cell : cells) {
+        state.Board[cell.column][cell.row] = RedBall;
+        state.Selection[cell.column][cell.row] = 1;
+    }
+    state.SelectionShown = 1;
+    state.SelectedCount = static_cast<int32_t>(cells.size());
+    state.ClickColumn = cells.begin()->column;
+    state.ClickRow = cells.begin()->row;
+    state.BubbleLeft = bubbleLeft;
+    state.BubbleTop = bubbleTop;
+}
+
+bool Blackish(QRgb pixel) { return qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64; }
+
+} // namespace
+
+TEST(BoardPainting, FrameIsBlackAroundAWhiteBoard) {
+    const QImage image = Paint(EmptyBoard(Standard));
+    for (int x = 3; x <= 244; ++x) {
+        EXPECT_EQ(image.pixel(x, 0), Black) << x;
+        EXPECT_EQ(image.pixel(x, 247), Black) << x;
+    }
+    for (int y = 0; y <= 247; ++y) {
+        EXPECT_EQ(image.pixel(3, y), Black) << y;
+        EXPECT_EQ(image.pixel(244, y), Black) << y;
+    }
+    for (int y = 1; y <= 246; ++y)
+        for (int x = 4; x <= 243; ++x)
+            ASSERT_EQ(image.pixel(x, y), White) << x << "," << y;
+    EXPECT_EQ(image.pixel(2, 10), Backdrop);
+    EXPECT_EQ(image.pixel(245, 10), Backdrop);
+    EXPECT_EQ(image.pixel(10, 248), Backdrop);
+}
+
+TEST(BoardPainting, CellPicturesSitAtTheirOrigins) {
+    GameState state = EmptyBoard(Standard);
+    state.Board[1][1] = BlueBall;
+    state.Board[11][12] = YellowBall;
+    const QImage image = Paint(state);
+    struct Case {
+        int column, row;
+    };
+    for (Case c : {Case{1, 1}, Case{11, 12}}) {
+        const int x0 = CellLeft(c.column), y0 = CellTop(c.row);
+        // The picture's white border lies on the cell's outermost pixels, the
+        // ball inside them.
+        EXPECT_EQ(image.pixel(x0, y0), White);
+        EXPECT_EQ(image.pixel(x0 + 19, y0 + 19), White);
+        EXPECT_NE(image.pixel(x0 + 9, y0 + 9), White);
+    }
+    EXPECT_EQ(CellLeft(1), 14);
+    EXPECT_EQ(CellTop(1), 4);
+    EXPECT_EQ(CellLeft(11) + 19, 233);
+    EXPECT_EQ(CellTop(12) + 19, 243);
+}
+
+TEST(BoardPainting, FeedingStylesFrameThePreviewBarBelowElevenRows) {
+    GameState state = EmptyBoard(Continuous);
+    for (int column = 1; column <= Columns; ++column)
+        state.Board[column][12] = RedBall; // row 12 is never drawn in these styles
+    const QImage image = Paint(state);
+    for (int x = 3; x <= 244; ++x)
+        EXPECT_EQ(image.pixel(x, 228), Black) << x;
+    for (int y = 224; y <= 227; ++y)
+        for (int x = 4; x <= 243; ++x)
+            ASSERT_EQ(image.pixel(x, y), White) << x << "," << y;
+    for (int y = 229; y <= 246; ++y)
+        for (int x = 4; x <= 243; ++x)
+            ASSERT_EQ(image.pixel(x, y), White) << "empty preview " << x << "," << y;
+}
+
+TEST(BoardPainting, PreviewPicturesAreCentredByTheirCount) {
+    struct Case {
+        int count, firstX, lastX;
+    };
+    for (Case c : {Case{1, 117, 130}, Case{11, 47, 200}}) {
+        GameState state = EmptyBoard(MegaShift);
+        for (int cell = QueueCells + 1 - c.count; cell <= QueueCells; ++cell)
+            state.PreviewColumn[cell] = GreenBall;
+        state.PreviewCount = c.count;
+        const QImage image = Paint(state);
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(PreviewLeft(c.count), c.firstX);
+        // Every small picture has a ball in its middle and a white border.
+        for (int i = 0; i < c.count; ++i) {
+            const int left = c.firstX + 14 * i;
+            EXPECT_NE(image.pixel(left + 6, 231 + 6), White) << i;
+            EXPECT_EQ(image.pixel(left, 231), White) << i;
+        }
+        EXPECT_EQ(image.pixel(c.firstX - 1, 237), White);
+        EXPECT_EQ(image.pixel(c.lastX + 1, 237), White);
+    }
+}
+
+TEST(BoardPainting, TwoBallsGetOneClosedOutlineWithoutALineBetween) {
+    GameState state = EmptyBoard(Standard);
+    Highlight(state, {{2, 3}, {3, 3}});
+    const QImage image = Paint(state);
+    const int left = CellLeft(2), top = CellTop(3), right = CellLeft(3) + 19, bottom = top + 19;
+    for (int x = left; x <= right; ++x) {
+        EXPECT_EQ(image.pixel(x, top), Black) << x;
+        EXPECT_EQ(image.pixel(x, bottom), Black) << x;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        EXPECT_EQ(image.pixel(left, y), Black) << y;
+        EXPECT_EQ(image.pixel(right, y), Black) << y;
+    }
+    EXPECT_EQ(image.pixel(CellLeft(2) + 19, top + 2), White);
+    EXPECT_EQ(image.pixel(CellLeft(3), top + 2), White);
+    EXPECT_EQ(image.pixel(left - 1, top), White);
+}
+
+TEST(BoardPainting, AnLShapedOutlineClosesItsInsideCorner) {
+    // (5,5) above (5,6), and (6,6) to the right of (5,6): the inside corner
+    // lies at the top-left of (6,6).
+    GameState state = EmptyBoard(Standard);
+    Highlight(state, {{5, 5}, {5, 6}, {6, 6}});
+    const QImage image = Paint(state);
+    const int cornerX = CellLeft(5) + 19, cornerY = CellTop(6);
+    EXPECT_EQ(image.pixel(cornerX, cornerY), Black);
+    // The right side of (5,5) runs down to the corner, the top of (6,6) along from it.
+    for (int y = CellTop(5); y <= cornerY; ++y)
+        EXPECT_EQ(image.pixel(cornerX, y), Black) << y;
+    for (int x = cornerX; x <= CellLeft(6) + 19; ++x)
+        EXPECT_EQ(image.pixel(x, cornerY), Black) << x;
+    // No line inside the block.
+    EXPECT_EQ(image.pixel(CellLeft(5) + 5, CellTop(5) + 19), White);
+    EXPECT_EQ(image.pixel(CellLeft(5) + 19, CellTop(6) + 5), White);
+}
+
+TEST(BoardPainting, BubbleIsATintedCircleWithTheNumberAtItsOffset) {
+    struct Case {
+        int balls, points, dx;
+    };
+    for (Case c : {Case{2, 2, 10}, Case{10, 90, 7}, Case{32, 992, 5}, Case{33, 1056, 3},
+                   Case{101, 10100, 1}}) {
+        SCOPED_TRACE(c.balls);
+        EXPECT_EQ(BubbleTextOffset(c.points), c.dx);
+        GameState state = EmptyBoard(Standard);
+        Highlight(state, {{4, 4}, {5, 4}}, 29 + 20, 19 + 20);
+        state.SelectedCount = c.balls;
+        const QImage image = Paint(state);
+        const int left = state.BubbleLeft, top = state.BubbleTop;
+        EXPECT_TRUE(Blackish(image.pixel(left + 12, top))) << "outline at the top";
+        EXPECT_TRUE(Blackish(image.pixel(left, top + 12))) << "outline at the left";
+        EXPECT_EQ(image.pixel(left + 12, top + 3), BubbleTint(RedBall).rgb());
+        EXPECT_EQ(image.pixel(left + 1, top + 1), White) << "outside the circle";
+        // The number starts at its offset: nothing dark between the circle's
+        // edge and the offset, dark pixels just after it.
+        auto darkInColumns = [&](int from, int to) {
+            for (int x = from; x <= to; ++x)
+                for (int y = top + 8; y <= top + 16; ++y)
+                    if (Blackish(image.pixel(x, y)))
+                        return true;
+            return false;
+        };
+        if (c.dx > 3)
+            EXPECT_FALSE(darkInColumns(left + 3, left + c.dx - 1));
+        EXPECT_TRUE(darkInColumns(left + c.dx, left + c.dx + 3));
+    }
+}
+
+TEST(BoardGeometry, CellAtPointTruncatesTowardZero) {
+    struct Case {
+        int x, y, column, row;
+    };
+    const Case cases[] = {
+        {33, 23, 2, 2},   {13, 3, 1, 1},     {12, 100, 0, 5},   {14, 4, 1, 1},
+        {32, 22, 1, 1},   {232, 242, 11, 12}, {233, 243, 12, 13}, {-26, -36, 0, 0},
+        {-27, -37, -1, -1}, {247, 273, 12, 14}, {1000000000, -1000000000, 50000, -49999},
+    };
+    for (const Case& c : cases) {
+        const Cell cell = CellAtPoint(c.x, c.y);
+        EXPECT_EQ(cell.column, c.column) << c.x;
+        EXPECT_EQ(cell.row, c.row) << c.y;
+    }
+}

@@ -1,0 +1,178 @@
+// The main window as a player meets it: first start, labels, menus, closing
+// and coming back to the saved game.
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "BoardGeometry.h"
+#include "GameWindows.h"
+#include "SavedGameCodec.h"
+
+using namespace fizzlebead;
+using namespace fizzlebead::testing;
+
+namespace {
+
+const char* const MissingFileText = "Cannot find a saved game file in the local directory. A new "
+                                    "file will be created with default settings.";
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A saved game in the given style with a recognisable score and preview.
+QByteArray SavedGameIn(int32_t style, int32_t score) {
+    GameState state;
+    state.GameVars[CurrentStyle] = style;
+    state.GameVars[NextStyle] = style;
+    state.GameVars[PlaySounds] = 1;
+    state.GameVars[ConfirmEndGame] = 1;
+    state.RowsInPlay = RowsForStyle(style);
+    state.Score = score;
+    for (int column = 1; column <= Columns; ++column)
+        for (int row = 1; row <= state.RowsInPlay; ++row)
+            state.Board[column][row] = 1 + (column + row) % 5;
+    state.QueueHead = 1;
+    for (int position = 1; position <= QueuePositions; ++position)
+        for (int cell = 8; cell <= QueueCells; ++cell)
+            state.ColumnQueue[position][cell] = RedBall; // four red balls each
+    const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{0, 0}, ScreenSize{800, 600});
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+} // namespace
+
+TEST(MainWindow, FirstStartCreatesTheFileAndShowsAStandardGame) {
+    GameWindows game;
+    TForm1& main = game.start();
+
+    EXPECT_EQ(game.boxes.errors, QStringList{QString::fromLatin1(MissingFileText)});
+    EXPECT_EQ(ReadFile(game.scratch.file("Fizzlebe.svg")).size(), 296);
+    EXPECT_EQ(main.windowTitle(), "Fizzlebead");
+    EXPECT_EQ(main.Board->size(), QSize(ClientWidth, ClientHeight));
+    EXPECT_EQ(main.pos(), QPoint(0, 0));
+    EXPECT_EQ(main.Label1->text(), "Score:");
+    EXPECT_EQ(main.Label3->text(), "0");
+    EXPECT_EQ(main.Label4->text(), "Standard");
+    EXPECT_FALSE(main.Undo1->isEnabled());
+    EXPECT_FALSE(main.SpeedButton1->isEnabled());
+    EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    // A full board of twelve rows, every cell a ball.
+    const QImage board = game.board();
+    for (int column = 1; column <= Columns; ++column)
+        for (int row = 1; row <= FullRows; ++row)
+            ASSERT_NE(board.pixel(CellLeft(column) + 9, CellTop(row) + 9), qRgb(255, 255, 255))
+                << column << "," << row;
+}
+
+TEST(MainWindow, MenusHaveTheirCaptionsShortcutsAndStates) {
+    GameWindows game;
+    TForm1& main = game.start();
+    QStringList titles;
+    for (QAction* menu : main.menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&Game", "&Options", "&Help"}));
+
+    struct Item {
+        QAction* action;
+        const char* caption;
+        QKeySequence keys;
+        bool enabled;
+    };
+    const Item items[] = {
+        {main.NewGame1, "&New Game", QKeySequence("Ctrl+N"), true},
+        {main.ExitProgram1, "E&xit Program", QKeySequence("Alt+F4"), true},
+        {main.Undo1, "&Undo", QKeySequence("Ctrl+Z"), false},
+        {main.Options1, "&Options...", QKeySequence("Ctrl+O"), true},
+        {main.Statistics1, "&Statistics...", QKeySequence("Ctrl+S"), true},
+        {main.Manual1, "&Manual...", QKeySequence(), true},
+        {main.VersionHistory1, "&Version History...", QKeySequence(), true},
+        {main.About1, "&About...", QKeySequence(), true},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.caption);
+        EXPECT_EQ(item.action->text(), item.caption);
+        EXPECT_EQ(item.action->shortcut(), item.keys);
+        EXPECT_EQ(item.action->isEnabled(), item.enabled);
+        EXPECT_FALSE(item.action->icon().isNull());
+    }
+}
+
+TEST(MainWindow, EveryWayOfClosingWritesTheFile) {
+    struct Way {
+        const char* name;
+        std::function<void(TForm1&)> close;
+    };
+    const Way ways[] = {
+        {"Esc", [](TForm1& main) { QTest::keyClick(&main, Qt::Key_Escape); }},
+        {"Exit Program", [](TForm1& main) { main.ExitProgram1->trigger(); }},
+        {"close box", [](TForm1& main) { main.close(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        GameWindows game;
+        TForm1& main = game.start();
+        const QString path = game.scratch.file("Fizzlebe.svg");
+        QFile::remove(path);
+        way.close(main);
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_EQ(ReadFile(path).size(), 296);
+    }
+}
+
+TEST(MainWindow, ASavedGameComesBackExactly) {
+    GameWindows game;
+    const QString path = game.scratch.file("Fizzlebe.svg");
+    WriteFile(path, SavedGameIn(Continuous, 4200));
+    TForm1& main = game.start();
+    EXPECT_TRUE(game.boxes.errors.isEmpty());
+    EXPECT_EQ(main.Label3->text(), "42");
+    EXPECT_EQ(main.Label4->text(), "Continuous");
+
+    // Eleven rows and the preview bar with the stored first queue column.
+    const QImage board = game.board();
+    EXPECT_EQ(board.pixel(20, 228), qRgb(0, 0, 0));
+    EXPECT_EQ(board.pixel(CellLeft(3) + 9, 226), qRgb(255, 255, 255));
+    EXPECT_NE(board.pixel(PreviewLeft(4) + 6, 237), qRgb(255, 255, 255));
+
+    const QByteArray before = ReadFile(path);
+    main.close();
+    const QByteArray after = ReadFile(path);
+    EXPECT_EQ(after.mid(5), before.mid(5)) << "everything but the window's place";
+}
+
+TEST(MainWindow, MegaShiftReadsMegashiftAfterStartUp) {
+    GameWindows game;
+    WriteFile(game.scratch.file("Fizzlebe.svg"), SavedGameIn(MegaShift, 0));
+    EXPECT_EQ(game.start().Label4->text(), "Megashift");
+}
+
+TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
+    GameWindows game;
+    // A folder where the file should be: it can be neither read nor replaced.
+    ASSERT_TRUE(QDir(game.scratch.path()).mkdir("Fizzlebe.svg"));
+    TForm1& main = game.start();
+    ASSERT_EQ(game.boxes.errors.size(), 1);
+    EXPECT_TRUE(game.boxes.errors[0].contains("Fizzlebe.svg")) << game.boxes.errors[0].toStdString();
+    EXPECT_EQ(main.Label4->text(), "Standard");
+
+    main.close();
+    EXPECT_TRUE(main.isVisible());
+    ASSERT_EQ(game.boxes.errors.size(), 2);
+    EXPECT_TRUE(game.boxes.errors[1].contains("Fizzlebe.svg"));
+
+    game.boxes.quitWithoutSaving = true;
+    main.close();
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(QFileInfo(game.scratch.file("Fizzlebe.svg")).isDir());
+}
