@@ -142,10 +142,10 @@ TEST_F(PlayThroughWindow, NewGameAsksWhileAGameIsInProgress) {
 }
 
 TEST_F(PlayThroughWindow, TheLastBurstOpensGameOverAndClosingItDealsTheNextGame) {
-    TForm1& main = startWith(Continuous, {"..........R", "..........R"});
-    main.GameVars(NextStyle) = Standard;
-    releaseOn(11, 10);
+    TForm1& main = startWith(Standard, {"..........R", "..........R"});
+    main.GameVars(NextStyle) = Continuous;
     releaseOn(11, 11);
+    releaseOn(11, 12);
     TForm4* over = game.windows().Form4.get();
     ASSERT_TRUE(over->isVisible());
     EXPECT_EQ(over->windowTitle(), "High Score!");
@@ -159,6 +159,6 @@ TEST_F(PlayThroughWindow, TheLastBurstOpensGameOverAndClosingItDealsTheNextGame)
     EXPECT_FALSE(over->isVisible());
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(game.boxes.questions.isEmpty()) << "no question after a game over";
-    EXPECT_EQ(main.Label4->text(), "Standard");
-    EXPECT_EQ(game.cues.played.last(), "NewGame");
+    EXPECT_EQ(main.Label4->text(), "Continuous");
+    EXPECT_EQ(game.cues.played, (QStringList{"Pop1", "HiScore", "NewGame"}));
 }
