@@ -37,14 +37,23 @@ FileWriteResult WriteSavedGameFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     // Never fall back to writing the file in place: that could leave it cut short.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write (a full disk) shows here: a buffered
+    // flush takes it for success and the commit would put a cut-short file in
+    // place of the old one. Writing on after a short write gives the system's
+    // reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.error = file.errorString();
         return result;
     }
-    if (file.write(bytes) != bytes.size()) {
-        result.error = file.errorString();
-        file.cancelWriting();
-        return result;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            result.error = file.errorString();
+            file.cancelWriting();
+            return result;
+        }
+        written += n;
     }
     if (!file.commit()) {
         result.error = file.errorString();
