@@ -13,10 +13,8 @@
 namespace fizzlebead {
 namespace {
 
-using fixtures::BoardFromText;
 using fixtures::Bytes;
 using fixtures::IsRefilledColumn;
-using fixtures::SampleBoard;
 using fixtures::SampleGame;
 
 constexpr ScreenSize Screen{1920, 1080};
@@ -278,7 +276,7 @@ TEST(SavedGameCodec, ShortFileReadsTheMissingBytesAsANewFile) {
         SCOPED_TRACE("a file cut inside the board");
         GameState state;
         DecodeSavedGame(std::span(full).first(7 + 12), defaults, Screen, state);
-        EXPECT_EQ(state.Board[1][5], BoardFromText(SampleBoard)[1][5]);
+        EXPECT_EQ(state.Board[1][5], SampleGame(Continuous).Board[1][5]);
         EXPECT_EQ(state.Board[2][1], defaults[7 + 12]);
         EXPECT_EQ(state.Board[11][12], defaults[138]);
     }

@@ -2,44 +2,39 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "ColumnQueue.h"
 #include "GameState.h"
 #include "SavedGameCodec.h"
+#include "TextBoard.h"
 
 namespace fizzlebead::fixtures {
 
-// A board written as 12 lines of 11 characters, row 1 (top) first: '.' is an
-// empty cell, 1..5 a ball.
-inline BoardCells BoardFromText(std::string_view text) {
-    BoardCells board{};
-    for (int row = 1; row <= FullRows; ++row)
-        for (int column = 1; column <= Columns; ++column) {
-            const char c = text[(row - 1) * Columns + (column - 1)];
-            board[column][row] = c == '.' ? EmptyCell : c - '0';
-        }
-    return board;
-}
-
-// Row 12 holds balls: the feeding styles must store it empty.
-constexpr std::string_view SampleBoard = "..........."
-                                         "..........."
-                                         ".....3....."
-                                         "....43....."
-                                         "1...41...2."
-                                         "25..41..223"
-                                         "25.5315.221"
-                                         "2515311.441"
-                                         "34153121152"
-                                         "44232515324"
-                                         "51324153243"
-                                         "12121212121";
+// All 12 rows: row 12 holds balls, which the feeding styles must store empty.
+// clang-format off
+inline const std::vector<std::string> SampleBoard = {
+    "...........",
+    "...........",
+    ".....G.....",
+    "....RG.....",
+    "B...RB...C.",
+    "CY..RB..CCG",
+    "CY.YGBY.CCB",
+    "CYBYGBB.RRB",
+    "GRBYGBCBBYC",
+    "RRCGCYBYGCR",
+    "YBGCRBYGCRG",
+    "BCBCBCBCBCB",
+};
+// clang-format on
 
 // A game in the given style in which every stored field holds a value of its own.
 inline GameState SampleGame(int32_t style) {
     GameState state;
-    state.Board = BoardFromText(SampleBoard);
+    state.RowsInPlay = FullRows;
+    testing::SetBoard(state, SampleBoard);
     state.Score = 12345 * 100;
     for (int s = Standard; s <= MegaShift; ++s) {
         state.GameVars[GamesPlayed(s)] = 0x010203 * s;
