@@ -127,34 +127,63 @@ TEST(BurstBlock, ClosesTheBoardUpInEachStyle) {
     }
 }
 
-TEST(BurstBlock, MegaShiftFeedsThenShiftsTheTallPreviewAlongItsRows) {
-    // Column 1 holds only the burst pair, every other column three balls;
-    // the preview brings five balls.
-    GameState state = MakeGame(MegaShift, {
-                                              ".GBYGBYGBYG",
-                                              "RBYGBYGBYGB",
-                                              "RYGBYGBYGBY",
-                                          });
-    MarkRowTwelve(state);
-    FillQueue(state);
-    state.QueueHead = 5;
-    state.ColumnQueue[5] = ColumnFromText("CCBGY");
-    LoadPreview(state);
-    FixedRandom random(0);
+struct MegaShiftCase {
+    const char* name;
+    Rows before;
+    int column, row;
+    const char* preview;
+    Rows after;
+};
 
-    ClickTwice(state, random, 1, 10);
+TEST(BurstBlock, MegaShiftShiftsFeedsAtTheLeftAndShiftsAgain) {
+    const MegaShiftCase cases[] = {
+        {"a five-ball preview onto rows of three",
+         {
+             ".GBYGBYGBYG",
+             "RBYGBYGBYGB",
+             "RYGBYGBYGBY",
+         },
+         1,
+         10,
+         "CCBGY",
+         {
+             "..........C",
+             "..........C",
+             "BGBYGBYGBYG",
+             "GBYGBYGBYGB",
+             "YYGBYGBYGBY",
+         }},
+        {"a column emptied mid-board is fed at the left",
+         {
+             ".....R.....",
+             "BYGBYRGBYGB",
+         },
+         6,
+         11,
+         "CC",
+         {
+             "..........C",
+             "CBYGBYGBYGB",
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState state = MakeGame(MegaShift, c.before);
+        MarkRowTwelve(state);
+        FillQueue(state);
+        state.QueueHead = 5;
+        state.ColumnQueue[5] = ColumnFromText(c.preview);
+        LoadPreview(state);
+        FixedRandom random(0);
 
-    EXPECT_EQ(BoardText(state), ExpectedBoard(FedRows, {
-                                                           "..........C",
-                                                           "..........C",
-                                                           "BGBYGBYGBYG",
-                                                           "GBYGBYGBYGB",
-                                                           "YYGBYGBYGBY",
-                                                       }));
-    EXPECT_EQ(state.QueueHead, 6);
-    EXPECT_EQ(state.Undo.UndoQueueHead, 5);
-    EXPECT_EQ(state.Undo.UndoQueueSaved, 1);
-    ExpectRowTwelveUntouched(state);
+        ClickTwice(state, random, c.column, c.row);
+
+        EXPECT_EQ(BoardText(state), ExpectedBoard(FedRows, c.after));
+        EXPECT_EQ(state.QueueHead, 6);
+        EXPECT_EQ(state.Undo.UndoQueueHead, 5);
+        EXPECT_EQ(state.Undo.UndoQueueSaved, 1);
+        ExpectRowTwelveUntouched(state);
+    }
 }
 
 struct RingCase {
