@@ -13,55 +13,79 @@
 namespace fizzlebead {
 namespace {
 
-constexpr int GamesPerStyle = 1000;
+// Optimised builds play thousands of games per style in well under a second;
+// unoptimised, sanitised builds are some twenty times slower and play fewer.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr int GamesPerStyle = 2000;
+#else
+constexpr int GamesPerStyle = 250;
+#endif
 constexpr int MovesPerGame = 400; // the feeding styles could go on for long
 
+// The board and the marks read through plain pointers: these checks run
+// after every one of many thousand bursts, also in unoptimised builds.
+static_assert(sizeof(BoardCells) == sizeof(int32_t) * (Columns + 2) * (FullRows + 2));
+constexpr int Stride = FullRows + 2;
+
+struct Grid {
+    const int32_t* cells;
+    int32_t at(int column, int row) const { return cells[column * Stride + row]; }
+};
+
+Grid BoardOf(const GameState& state) {
+    return {state.Board[0].data()};
+}
+Grid MarksOf(const GameState& state) {
+    return {state.Selection[0].data()};
+}
+
 int BallsInPlay(const GameState& state) {
+    const Grid board = BoardOf(state);
     int balls = 0;
     for (int column = 1; column <= Columns; ++column) {
         for (int row = 1; row <= state.RowsInPlay; ++row)
-            balls += state.Board[column][row] != EmptyCell;
+            balls += board.at(column, row) != EmptyCell;
     }
     return balls;
 }
 
 // Returns the first broken rule of a board just left by a burst, or "".
 std::string BrokenBoardRule(const GameState& state) {
+    const Grid board = BoardOf(state);
+    const Grid marks = MarksOf(state);
     const int rows = state.RowsInPlay;
     for (int column = 0; column <= Columns + 1; ++column) {
         for (int row = 0; row <= FullRows + 1; ++row) {
             const bool inPlay = column >= 1 && column <= Columns && row >= 1 && row <= rows;
-            if (!inPlay && state.Board[column][row] != EmptyCell)
+            if (!inPlay && board.at(column, row) != EmptyCell)
                 return "a ball outside play";
-            if (state.Selection[column][row] != 0)
+            if (marks.at(column, row) != 0)
                 return "a mark left";
         }
     }
     for (int column = 1; column <= Columns; ++column) {
         for (int row = 1; row < rows; ++row) {
-            if (state.Board[column][row] != EmptyCell && state.Board[column][row + 1] == EmptyCell)
+            if (board.at(column, row) != EmptyCell && board.at(column, row + 1) == EmptyCell)
                 return "a ball hangs over an empty cell";
         }
     }
     const int32_t style = state.style();
     if (style == Standard || style == Continuous) {
         for (int column = 1; column < Columns; ++column) {
-            if (state.Board[column][rows] != EmptyCell &&
-                state.Board[column + 1][rows] == EmptyCell)
+            if (board.at(column, rows) != EmptyCell && board.at(column + 1, rows) == EmptyCell)
                 return "an empty column right of a full one";
         }
     } else {
         for (int row = 1; row <= rows; ++row) {
             for (int column = 1; column < Columns; ++column) {
-                if (state.Board[column][row] != EmptyCell &&
-                    state.Board[column + 1][row] == EmptyCell)
+                if (board.at(column, row) != EmptyCell && board.at(column + 1, row) == EmptyCell)
                     return "a row not packed to the right";
             }
         }
     }
     if (FeedsColumns(style)) {
         for (int column = 1; column <= Columns; ++column) {
-            if (state.Board[column][rows] == EmptyCell)
+            if (board.at(column, rows) == EmptyCell)
                 return "an empty column left unfed";
         }
         if (state.PreviewColumn != state.ColumnQueue[state.QueueHead])
@@ -70,23 +94,28 @@ std::string BrokenBoardRule(const GameState& state) {
     return "";
 }
 
-// Whether the highlighted block is one colour, connected to the clicked
-// ball, and has no neighbour of its colour left out.
+// Whether the highlighted block is one colour, holds the clicked ball and
+// has no neighbour of its colour left out. Row 12 of the 11-row styles is
+// empty (checked above), so the board's border reads right.
 bool BlockIsWhole(const GameState& state) {
-    const int32_t colour = state.Board[state.ClickColumn][state.ClickRow];
+    const Grid board = BoardOf(state);
+    const Grid marks = MarksOf(state);
+    const int32_t colour = board.at(state.ClickColumn, state.ClickRow);
+    if (marks.at(state.ClickColumn, state.ClickRow) != 1)
+        return false;
     int marked = 0;
     for (int column = 1; column <= Columns; ++column) {
         for (int row = 1; row <= state.RowsInPlay; ++row) {
-            if (state.Selection[column][row] != 1)
+            if (marks.at(column, row) != 1)
                 continue;
             ++marked;
-            if (state.Board[column][row] != colour)
+            if (board.at(column, row) != colour)
                 return false;
             const int next[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const auto& step : next) {
                 const int c = column + step[0];
                 const int r = row + step[1];
-                if (CellAt(state, c, r) == colour && !MarkedAt(state, c, r))
+                if (board.at(c, r) == colour && marks.at(c, r) != 1)
                     return false;
             }
         }
@@ -98,11 +127,17 @@ struct Cell {
     int column, row;
 };
 
+// The balls that touch a ball of their colour.
 std::vector<Cell> Selectable(const GameState& state) {
+    const Grid board = BoardOf(state);
     std::vector<Cell> cells;
+    cells.reserve(Columns * FullRows);
     for (int column = 1; column <= Columns; ++column) {
         for (int row = 1; row <= state.RowsInPlay; ++row) {
-            if (CanSelect(state, column, row))
+            const int32_t colour = board.at(column, row);
+            if (colour != EmptyCell &&
+                (board.at(column + 1, row) == colour || board.at(column - 1, row) == colour ||
+                 board.at(column, row + 1) == colour || board.at(column, row - 1) == colour))
                 cells.push_back({column, row});
         }
     }
@@ -110,10 +145,12 @@ std::vector<Cell> Selectable(const GameState& state) {
 }
 
 Cell AnyMarkedCell(const GameState& state, RandomSource& random) {
+    const Grid marks = MarksOf(state);
     std::vector<Cell> cells;
+    cells.reserve(static_cast<size_t>(state.SelectedCount));
     for (int column = 1; column <= Columns; ++column) {
         for (int row = 1; row <= state.RowsInPlay; ++row) {
-            if (state.Selection[column][row] == 1)
+            if (marks.at(column, row) == 1)
                 cells.push_back({column, row});
         }
     }
@@ -151,7 +188,7 @@ void PlayOneMove(GameState& state, RandomSource& random, const std::vector<Cell>
     if (!FeedsColumns(state.style())) {
         ASSERT_EQ(BallsInPlay(state), BallsInPlay(before) - n);
     }
-    ASSERT_EQ(state.UndoAvailable, HasMoveLeft(state));
+    ASSERT_EQ(state.UndoAvailable, !Selectable(state).empty());
     ASSERT_EQ(outcome.gameOver, !state.UndoAvailable);
     if (state.UndoAvailable) {
         ExpectUndoRestores(state, before);
