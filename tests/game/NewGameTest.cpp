@@ -4,6 +4,7 @@
 
 #include "BoardText.h"
 #include "Burst.h"
+#include "EndOfGame.h"
 #include "NewGame.h"
 #include "Selection.h"
 
@@ -235,6 +236,26 @@ TEST(NewGame, AfterAGameOverStoresWhatTheWindowShowed) {
     EXPECT_EQ(state.GameVars[AverageScore(Standard)], 10440);
     EXPECT_EQ(burst.report.GamesText, "5");
     EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], 5);
+}
+
+TEST(NewGame, AGameOfAStyleWithoutStatisticsCountsNowhere) {
+    // A saved game may carry style 0; its slots would be other styles' figures.
+    GameState state = GameLeftWith(Standard, 2);
+    state.GameVars[CurrentStyle] = 0;
+    state.Score = 70000;
+    for (int slot = 1; slot <= 12; ++slot)
+        state.GameVars[slot] = 100 * slot;
+    const GameVarsArray before = state.GameVars;
+
+    const GameOverReport report = ShowGameOver(state);
+    EXPECT_EQ(report.TotalText, "760");
+    EXPECT_EQ(report.AverageText, "");
+    EXPECT_FALSE(report.HighScore);
+    FixedRandom random(0);
+    EXPECT_FALSE(NewGame(state, random).counted);
+
+    for (int slot = 0; slot <= 12; ++slot)
+        EXPECT_EQ(state.GameVars[slot], before[slot]) << "slot " << slot;
 }
 
 } // namespace
