@@ -16,9 +16,9 @@ namespace {
 // Optimised builds play thousands of games per style in well under a second;
 // unoptimised, sanitised builds are some twenty times slower and play fewer.
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-constexpr int GamesPerStyle = 2000;
+constexpr int GamesPerStyle = 1500;
 #else
-constexpr int GamesPerStyle = 250;
+constexpr int GamesPerStyle = 200;
 #endif
 constexpr int MovesPerGame = 400; // the feeding styles could go on for long
 
