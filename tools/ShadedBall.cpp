@@ -15,7 +15,7 @@ constexpr double LightX = -0.38;
 constexpr double LightY = -0.38;
 
 // Light on the surface point seen at (dx, dy), in radii from the centre:
-// a softened Lambert term from about 0.2 in the shade to 1 facing the light.
+// a softened Lambert term from about 0.16 in the shade to 1 facing the light.
 double Light(double dx, double dy) {
     const double length2 = dx * dx + dy * dy;
     if (length2 > 1) {
@@ -26,7 +26,7 @@ double Light(double dx, double dy) {
     const double nz = std::sqrt(std::max(0.0, 1 - dx * dx - dy * dy));
     const double lz = std::sqrt(1 - LightX * LightX - LightY * LightY);
     const double facing = (dx * LightX + dy * LightY + nz * lz + 1) / 2;
-    return 0.2 + 0.8 * facing * facing;
+    return 0.16 + 0.84 * facing * facing * facing;
 }
 
 } // namespace
