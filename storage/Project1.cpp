@@ -1,71 +1,7 @@
-// The program's entry: starts the toolkit, creates the seven windows and runs
-// the event loop until the main window closes.
-#include <QApplication>
-#include <QSocketNotifier>
-#include <QThread>
-#include <chrono>
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include "Fonts.h"
-#include "Random.h"
-#include "SoundCues.h"
-#include "Unit1.h"
-#include "Windows.h"
-
-namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void OnTerminationSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
-}
-
-// Asked to end by the system (a terminal closing, Ctrl+C, a logout or a
-// shutdown), the program closes its main window as Exit Program does, so the
-// game is saved.
-void CloseOnTermination(QApplication& app, TForm1& main) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &main, [&main] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
-        main.close();
-    });
-    struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(signal, &action, nullptr);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });
-}
-
-} // namespace
+// The program's entry: it takes no command line and reads no environment;
+// the game runs until its main window closes.
+#include "Program.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Fizzlebead"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("fizzlebead"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    fizzlebead::RegisterFonts();
-    QApplication::setFont(fizzlebead::UiFont(8));
-
-    const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
-    fizzlebead::SeededRandom random(static_cast<uint64_t>(seed));
-    fizzlebead::AudioCuePlayer cues;
-    MainWindowServices services;
-    services.random = &random;
-    services.cues = &cues;
-    services.pause = [](int milliseconds) { QThread::msleep(milliseconds); };
-
-    FizzlebeadWindows windows = CreateWindows(services);
-    TForm1& main = *windows.Form1;
-    QObject::connect(&main, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    CloseOnTermination(app, main);
-    main.show();
-    return app.exec();
+    return fizzlebead::RunProgram(argc, argv);
 }

@@ -1,0 +1,39 @@
+// The least a Qt 6 program can do to show a window of the game's size with a
+// grid of 11 x 12 cells, stopped right after its first painted frame.
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include "FirstFrame.h"
+
+class Grid : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(3, 0, 242, 248, Qt::black);
+        painter.fillRect(4, 1, 240, 246, Qt::white);
+        for (int column = 0; column < 11; ++column)
+            for (int row = 0; row < 12; ++row)
+                painter.fillRect(14 + 20 * column + 1, 4 + 20 * row + 1, 18, 18, Qt::blue);
+        if (!reported_) {
+            reported_ = true;
+            QTimer::singleShot(0, [] {
+                ReportFirstFrame();
+                QCoreApplication::exit(0);
+            });
+        }
+    }
+
+private:
+    bool reported_ = false;
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    Grid grid;
+    grid.setFixedSize(248, 274);
+    grid.setWindowTitle("Grid");
+    grid.show();
+    return app.exec();
+}

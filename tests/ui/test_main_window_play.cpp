@@ -1,0 +1,164 @@
+// Playing through the main window with real mouse releases and keys.
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "BoardGeometry.h"
+#include "BoardPainter.h"
+#include "GameWindows.h"
+#include "SavedGameCodec.h"
+#include "TextBoard.h"
+#include "Unit4.h"
+
+using namespace fizzlebead;
+using namespace fizzlebead::testing;
+
+namespace {
+
+// A 2 x 2 red block at the bottom left, a green pair at the bottom right and
+// nothing else that can be selected.
+const std::vector<std::string> TwoBlocks = {
+    "RRBYCBYCBYG",
+    "RRYCBYCBYCG",
+};
+
+class PlayThroughWindow : public ::testing::Test {
+protected:
+    // Starts the program on a saved game with the given board.
+    TForm1& startWith(int32_t style, const std::vector<std::string>& rows) {
+        GameState state = StateWithBoard(style, rows);
+        for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
+            state.GameVars[slot] = 1;
+        const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{}, ScreenSize{800, 600});
+        QFile file(game.scratch.file("Fizzlebe.svg"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        file.close();
+        TForm1& main = game.start();
+        EXPECT_TRUE(game.boxes.errors.isEmpty());
+        return main;
+    }
+
+    // A release of the given button over the middle of a cell.
+    void releaseOn(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(game.main().Board, button, {},
+                            QPoint(CellLeft(column) + 9, CellTop(row) + 9));
+    }
+
+    QByteArray savedFile() {
+        QFile file(game.scratch.file("Fizzlebe.svg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    GameWindows game;
+};
+
+} // namespace
+
+TEST_F(PlayThroughWindow, SelectCancelAndBurstByMouseReleases) {
+    TForm1& main = startWith(Standard, TwoBlocks);
+    const QImage fresh = game.board();
+
+    releaseOn(5, 11); // a ball without a neighbour of its colour
+    EXPECT_EQ(game.board(), fresh);
+
+    releaseOn(1, 11, Qt::RightButton);
+    QImage highlighted = game.board();
+    EXPECT_EQ(highlighted.pixel(CellLeft(1), CellTop(11)), qRgb(0, 0, 0)) << "outline";
+    EXPECT_EQ(highlighted.pixel(5 + 12, CellTop(11) - 25 + 3), BubbleTint(RedBall).rgb());
+
+    releaseOn(5, 11); // elsewhere: the highlight goes, nothing else changes
+    EXPECT_EQ(game.board(), fresh);
+    EXPECT_EQ(main.Label3->text(), "0");
+    EXPECT_FALSE(main.Undo1->isEnabled());
+
+    releaseOn(2, 12, Qt::MiddleButton);
+    releaseOn(1, 11); // any ball of the block bursts it
+    EXPECT_EQ(game.pauses, QList<int>{200});
+    EXPECT_EQ(game.cues.played, QStringList{"Pop1"});
+    EXPECT_EQ(main.Label3->text(), "12");
+    EXPECT_TRUE(main.Undo1->isEnabled());
+    EXPECT_TRUE(main.SpeedButton1->isEnabled());
+    EXPECT_EQ(game.board().pixel(CellLeft(1) + 9, CellTop(12) + 9), qRgb(255, 255, 255));
+}
+
+TEST_F(PlayThroughWindow, UndoByKeyAndButtonOnlyWhenEnabled) {
+    TForm1& main = startWith(Standard, TwoBlocks);
+    const QImage fresh = game.board();
+
+    QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier);
+    QTest::mouseClick(main.SpeedButton1, Qt::LeftButton);
+    EXPECT_TRUE(game.cues.played.isEmpty());
+
+    struct Way {
+        const char* name;
+        std::function<void()> undo;
+    };
+    const Way ways[] = {
+        {"Ctrl+Z", [&] { QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier); }},
+        {"button", [&] { QTest::mouseClick(main.SpeedButton1, Qt::LeftButton); }},
+        {"menu", [&] { main.Undo1->trigger(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        game.cues.played.clear();
+        releaseOn(1, 12);
+        releaseOn(1, 12);
+        ASSERT_EQ(main.Label3->text(), "12");
+        releaseOn(11, 12); // highlight the green pair before undoing
+        way.undo();
+        EXPECT_EQ(game.cues.played, (QStringList{"Pop1", "Undo"}));
+        EXPECT_EQ(main.Label3->text(), "0");
+        EXPECT_FALSE(main.Undo1->isEnabled());
+        EXPECT_FALSE(main.SpeedButton1->isEnabled());
+        EXPECT_EQ(game.board(), fresh);
+        way.undo(); // disabled now: nothing
+        EXPECT_EQ(game.cues.played.size(), 2);
+    }
+}
+
+TEST_F(PlayThroughWindow, NewGameAsksWhileAGameIsInProgress) {
+    TForm1& main = startWith(Standard, TwoBlocks);
+    const QImage fresh = game.board();
+    releaseOn(1, 12);
+
+    game.boxes.answers = {false};
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(game.boxes.questions, QStringList{"Do you really want to begin a new game?"});
+    EXPECT_TRUE(game.cues.played.isEmpty());
+    releaseOn(5, 11); // the highlight stayed: this release cancels it
+    EXPECT_EQ(game.board(), fresh);
+
+    game.boxes.answers = {true};
+    main.NewGame1->trigger();
+    EXPECT_EQ(game.cues.played, QStringList{"NewGame"});
+    EXPECT_EQ(main.Label3->text(), "0");
+    EXPECT_EQ(main.Label4->text(), "Standard");
+    EXPECT_NE(game.board(), fresh);
+    // The game left is counted and on disk at once.
+    const QByteArray bytes = savedFile();
+    ASSERT_EQ(bytes.size(), 296);
+    EXPECT_EQ(bytes.mid(139, 3), QByteArray("\x00\x00\x01", 3));
+}
+
+TEST_F(PlayThroughWindow, TheLastBurstOpensGameOverAndClosingItDealsTheNextGame) {
+    TForm1& main = startWith(Standard, {"..........R", "..........R"});
+    main.GameVars(NextStyle) = Continuous;
+    releaseOn(11, 11);
+    releaseOn(11, 12);
+    TForm4* over = game.windows().Form4.get();
+    ASSERT_TRUE(over->isVisible());
+    EXPECT_EQ(over->windowTitle(), "High Score!");
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_FALSE(main.Undo1->isEnabled());
+
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier); // no command while it is open
+    EXPECT_TRUE(game.boxes.questions.isEmpty());
+
+    over->close();
+    EXPECT_FALSE(over->isVisible());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(game.boxes.questions.isEmpty()) << "no question after a game over";
+    EXPECT_EQ(main.Label4->text(), "Continuous");
+    EXPECT_EQ(game.cues.played, (QStringList{"Pop1", "HiScore", "NewGame"}));
+}

@@ -1,0 +1,99 @@
+#include "Program.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QThread>
+#include <chrono>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "BoardView.h"
+#include "Fonts.h"
+#include "Random.h"
+#include "SoundCues.h"
+#include "Unit1.h"
+#include "Windows.h"
+
+namespace fizzlebead {
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
+// Asked to end by the system (a terminal closing, Ctrl+C, a logout or a
+// shutdown), the program closes its main window as Exit Program does, so the
+// game is saved.
+void CloseOnTermination(QApplication& app, TForm1& main) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &main, [&main] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
+        main.close();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });
+}
+
+// Calls `callback` once, after the widget's first paint.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* widget, std::function<void()> callback)
+        : QObject(widget), callback_(std::move(callback)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && callback_) {
+            auto callback = std::move(callback_);
+            callback_ = nullptr;
+            QMetaObject::invokeMethod(this, callback, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> callback_;
+};
+
+} // namespace
+
+int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fizzlebead"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fizzlebead"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterFonts();
+    QApplication::setFont(UiFont(8));
+
+    const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
+    SeededRandom random(static_cast<uint64_t>(seed));
+    AudioCuePlayer cues;
+    MainWindowServices services;
+    services.random = &random;
+    services.cues = &cues;
+    services.pause = [](int milliseconds) { QThread::msleep(milliseconds); };
+
+    FizzlebeadWindows windows = CreateWindows(services);
+    TForm1& main = *windows.Form1;
+    QObject::connect(&main, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    CloseOnTermination(app, main);
+    if (onFirstFrame)
+        new FirstPaintWatch(main.Board, std::move(onFirstFrame));
+    main.show();
+    return app.exec();
+}
+
+} // namespace fizzlebead
