@@ -1,5 +1,7 @@
 #include "Selection.h"
 
+#include "BoardGeometry.h"
+
 #include <algorithm>
 
 namespace fizzlebead {
@@ -8,10 +10,10 @@ void PlacePointsBubble(GameState& state) {
     for (int row = 1; row <= state.RowsInPlay; ++row) {
         for (int column = 1; column <= Columns; ++column) {
             if (state.Selection[column][row] == 1) {
-                const int32_t left = 14 + 20 * (column - 1);
-                const int32_t top = 4 + 20 * (row - 1);
-                state.BubbleLeft = std::max(left - 25, 5);
-                state.BubbleTop = std::max(top - 25, 2);
+                // Diagonally above and left of the cell, pushed inward at
+                // the board's edges.
+                state.BubbleLeft = std::max(CellLeft(column) - BubbleSize, 5);
+                state.BubbleTop = std::max(CellTop(row) - BubbleSize, 2);
                 return;
             }
         }

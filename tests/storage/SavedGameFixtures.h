@@ -8,7 +8,7 @@
 #include "ColumnQueue.h"
 #include "GameState.h"
 #include "SavedGameCodec.h"
-#include "TextBoard.h"
+#include "BoardText.h"
 
 namespace fizzlebead::fixtures {
 
@@ -34,7 +34,7 @@ inline const std::vector<std::string> SampleBoard = {
 inline GameState SampleGame(int32_t style) {
     GameState state;
     state.RowsInPlay = FullRows;
-    testing::SetBoard(state, SampleBoard);
+    testing::SetBottomRows(state, SampleBoard);
     state.Score = 12345 * 100;
     for (int s = Standard; s <= MegaShift; ++s) {
         state.GameVars[GamesPlayed(s)] = 0x010203 * s;

@@ -7,7 +7,7 @@
 #include "BoardPainter.h"
 #include "GameWindows.h"
 #include "SavedGameCodec.h"
-#include "TextBoard.h"
+#include "BoardText.h"
 #include "Unit4.h"
 
 using namespace fizzlebead;
@@ -26,7 +26,7 @@ class PlayThroughWindow : public ::testing::Test {
 protected:
     // Starts the program on a saved game with the given board.
     TForm1& startWith(int32_t style, const std::vector<std::string>& rows) {
-        GameState state = StateWithBoard(style, rows);
+        GameState state = MakeGame(style, rows);
         for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
             state.GameVars[slot] = 1;
         const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{}, ScreenSize{800, 600});

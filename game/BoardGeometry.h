@@ -1,4 +1,5 @@
-// Where the board lies in the main window's client area, in pixels.
+// Where the board lies in the main window's client area, in pixels, and
+// which cell a point of it selects.
 #pragma once
 
 #include <algorithm>
