@@ -30,11 +30,11 @@ enum GameStyle : int32_t {
     MegaShift = 4,
 };
 
-constexpr int Columns = 11;       // columns in play, 1..11
-constexpr int FullRows = 12;      // rows in Standard and Shifter
-constexpr int FedRows = 11;       // rows in Continuous and MegaShift; row 12 stays empty
+constexpr int Columns = 11;        // columns in play, 1..11
+constexpr int FullRows = 12;       // rows in Standard and Shifter
+constexpr int FedRows = 11;        // rows in Continuous and MegaShift; row 12 stays empty
 constexpr int QueuePositions = 22; // the column queue is a ring of 22 positions
-constexpr int QueueCells = 11;    // cells of a queued column, cell 1 = board row 1 (top)
+constexpr int QueueCells = 11;     // cells of a queued column, cell 1 = board row 1 (top)
 
 // Board[column][row]: columns 0..12, rows 0..13, with an empty border all round.
 using BoardCells = std::array<std::array<int32_t, FullRows + 2>, Columns + 2>;
@@ -45,9 +45,15 @@ using QueueRing = std::array<QueueColumn, QueuePositions + 1>;
 
 // GameVars: 26 slots. Style s (1..4) owns slots s, 4 + s and 8 + s.
 using GameVarsArray = std::array<int32_t, 26>;
-constexpr int GamesPlayed(int style) { return style; }
-constexpr int AverageScore(int style) { return 4 + style; }
-constexpr int HighScore(int style) { return 8 + style; }
+constexpr int GamesPlayed(int style) {
+    return style;
+}
+constexpr int AverageScore(int style) {
+    return 4 + style;
+}
+constexpr int HighScore(int style) {
+    return 8 + style;
+}
 constexpr int SpareBit7 = 13; // carried through the option bits untouched
 constexpr int SpareBit6 = 14;
 constexpr int SpareBit5 = 15;
@@ -103,10 +109,14 @@ struct GameState {
 };
 
 // Continuous and MegaShift feed new columns from the queue and play on 11 rows.
-constexpr bool FeedsColumns(int32_t style) { return style == Continuous || style == MegaShift; }
+constexpr bool FeedsColumns(int32_t style) {
+    return style == Continuous || style == MegaShift;
+}
 
 // Rows in play for a style: 11 in the feeding styles, 12 otherwise.
-constexpr int32_t RowsForStyle(int32_t style) { return FeedsColumns(style) ? FedRows : FullRows; }
+constexpr int32_t RowsForStyle(int32_t style) {
+    return FeedsColumns(style) ? FedRows : FullRows;
+}
 
 // A cell inside columns 1..11 and rows 1..RowsInPlay.
 inline bool InPlay(const GameState& state, int column, int row) {

@@ -26,6 +26,8 @@ private:
 };
 
 // A new ball's colour, 1..5.
-inline int32_t RandomColour(RandomSource& random) { return random.Random(5) + 1; }
+inline int32_t RandomColour(RandomSource& random) {
+    return random.Random(5) + 1;
+}
 
 } // namespace fizzlebead

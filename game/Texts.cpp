@@ -2,7 +2,9 @@
 
 namespace fizzlebead {
 
-std::string PointsText(int64_t hundredths) { return std::to_string(hundredths / 100); }
+std::string PointsText(int64_t hundredths) {
+    return std::to_string(hundredths / 100);
+}
 
 std::string AverageText(int64_t numerator, int64_t denominator, bool decimals) {
     if (decimals) {

@@ -2,4 +2,6 @@
 // the game runs until its main window closes.
 #include "Program.h"
 
-int main(int argc, char* argv[]) { return fizzlebead::RunProgram(argc, argv); }
+int main(int argc, char* argv[]) {
+    return fizzlebead::RunProgram(argc, argv);
+}

@@ -37,8 +37,8 @@ SavedGameBytes DefaultSavedGame(RandomSource& random);
 SavedGameBytes EncodeSavedGame(const GameState& state, WindowPlace place, ScreenSize screen);
 
 struct DecodedGame {
-    WindowPlace Place;          // edges not below the screen's size read as 0
-    bool StoredQueueEmpty = true; // all 121 queue bytes were 0
+    WindowPlace Place;            // edges not below the screen's size read as 0
+    bool StoredQueueEmpty = true; // every stored queue cell read as empty
 };
 
 // Reads a file's bytes into the state: Score, Board rows 1..12, GameVars

@@ -12,11 +12,12 @@ inline const char* SavedGameFileName = "Fizzlebe.svg";
 
 struct FileReadResult {
     enum Status { Read, Missing, Failed } status = Missing;
-    QByteArray bytes;  // when Read
-    QString error;     // the system's reason, when Failed
+    QByteArray bytes; // when Read
+    QString error;    // the system's reason, when Failed
 };
 
-// Reads the whole file.
+// Reads the file: all of it, or its first 296 bytes when it is longer (a
+// saved game holds no more). A path that names a directory is Failed.
 FileReadResult ReadSavedGameFile(const QString& path);
 
 struct FileWriteResult {

@@ -21,8 +21,12 @@ constexpr PixelRect PreviewBarFrame{3, 228, 245, 248};
 constexpr int PreviewTop = 231;
 
 // The top-left pixel of cell (column, row).
-constexpr int CellLeft(int column) { return 14 + CellSize * (column - 1); }
-constexpr int CellTop(int row) { return 4 + CellSize * (row - 1); }
+constexpr int CellLeft(int column) {
+    return 14 + CellSize * (column - 1);
+}
+constexpr int CellTop(int row) {
+    return 4 + CellSize * (row - 1);
+}
 
 struct Cell {
     int column;
@@ -40,7 +44,9 @@ constexpr Cell CellAtPoint(int x, int y) {
 }
 
 // The left edge of a preview of `count` small pictures centred on the board.
-constexpr int PreviewLeft(int count) { return 124 - 7 * count; }
+constexpr int PreviewLeft(int count) {
+    return 124 - 7 * count;
+}
 
 // How far right of the bubble's left edge its number starts.
 constexpr int BubbleTextOffset(int points) {

@@ -11,7 +11,9 @@ namespace {
 
 const char* const ColourNames[] = {"Blank", "Blue", "Cyan", "Green", "Red", "Yellow"};
 
-bool IsBall(int32_t colour) { return colour >= BlueBall && colour <= YellowBall; }
+bool IsBall(int32_t colour) {
+    return colour >= BlueBall && colour <= YellowBall;
+}
 
 void DrawPicture(QPainter& painter, int x, int y, const QString& name) {
     const QImage picture = Picture(name);

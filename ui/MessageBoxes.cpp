@@ -21,8 +21,8 @@ void ShowError(QWidget* parent, const QString& text) {
 bool AskConfirmation(QWidget* parent, const QString& question) {
     if (TestHooks().confirm)
         return TestHooks().confirm(question);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                    QMessageBox::NoButton, parent);
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -37,8 +37,8 @@ bool AskQuitWithoutSaving(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::NoButton,
                     parent);
     QPushButton* stay = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    QPushButton* quit = box.addButton(QStringLiteral("&Quit Without Saving"),
-                                      QMessageBox::DestructiveRole);
+    QPushButton* quit =
+        box.addButton(QStringLiteral("&Quit Without Saving"), QMessageBox::DestructiveRole);
     box.setDefaultButton(stay);
     box.setEscapeButton(stay);
     box.exec();

@@ -43,7 +43,8 @@ const char* const IncompatibleFileText =
 const char* const NewGameQuestion = "Do you really want to begin a new game?";
 
 QString Quoted(const QString& path) {
-    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    return QStringLiteral("\"%1\"").arg(
+        QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 } // namespace
@@ -68,15 +69,17 @@ TForm1::TForm1(MainWindowServices services) : services_(std::move(services)) {
 
 TForm1::~TForm1() = default;
 
-void TForm1::AttachWindows(const SecondaryWindows& windows) { windows_ = windows; }
+void TForm1::AttachWindows(const SecondaryWindows& windows) {
+    windows_ = windows;
+}
 
 // ---------------------------------------------------------------- building
 
 void TForm1::BuildMenu() {
     auto addItem = [this](QMenu* menu, const char* caption, const char* icon, QKeySequence keys,
                           void (TForm1::*handler)()) {
-        QAction* action = menu->addAction(MenuIcon(QString::fromLatin1(icon)),
-                                          QString::fromLatin1(caption));
+        QAction* action =
+            menu->addAction(MenuIcon(QString::fromLatin1(icon)), QString::fromLatin1(caption));
         action->setShortcut(keys);
         // Shortcuts act from every window of the program, as long as no
         // dialog has disabled the main window.
@@ -93,8 +96,8 @@ void TForm1::BuildMenu() {
                            &TForm1::ExitProgram1Click);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    Undo1 = addItem(options, "&Undo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z),
-                    &TForm1::Undo1Click);
+    Undo1 =
+        addItem(options, "&Undo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo1Click);
     Undo1->setEnabled(false);
     options->addSeparator();
     Options1 = addItem(options, "&Options...", "Options", QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -183,8 +186,8 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::SaveGame() {
-    const FileWriteResult result = fizzlebead::SaveGame(services_.savedGamePath, game_,
-                                                        WindowPlace{x(), y()}, Screen());
+    const FileWriteResult result =
+        fizzlebead::SaveGame(services_.savedGamePath, game_, WindowPlace{x(), y()}, Screen());
     return result.ok;
 }
 
@@ -194,8 +197,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         emit Closed();
         return;
     }
-    const FileWriteResult result = fizzlebead::SaveGame(services_.savedGamePath, game_,
-                                                        WindowPlace{x(), y()}, Screen());
+    const FileWriteResult result =
+        fizzlebead::SaveGame(services_.savedGamePath, game_, WindowPlace{x(), y()}, Screen());
     if (result.ok) {
         event->accept();
         emit Closed();
@@ -220,7 +223,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 // ------------------------------------------------------------ the commands
 
-bool TForm1::CommandsAllowed() const { return !dialogOpen_; }
+bool TForm1::CommandsAllowed() const {
+    return !dialogOpen_;
+}
 
 void TForm1::PlayCue(Cue cue) {
     if (cue != Cue::None && services_.cues)
@@ -300,7 +305,9 @@ void TForm1::Undo1Click() {
     Board->repaint();
 }
 
-void TForm1::SpeedButton1Click() { Undo1->trigger(); }
+void TForm1::SpeedButton1Click() {
+    Undo1->trigger();
+}
 
 void TForm1::ExitProgram1Click() {
     if (CommandsAllowed())

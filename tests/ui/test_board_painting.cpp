@@ -45,7 +45,9 @@ void Highlight(GameState& state, std::initializer_list<Cell> cells, int bubbleLe
     state.BubbleTop = bubbleTop;
 }
 
-bool Blackish(QRgb pixel) { return qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64; }
+bool Blackish(QRgb pixel) {
+    return qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64;
+}
 
 } // namespace
 
@@ -200,9 +202,17 @@ TEST(BoardGeometry, CellAtPointTruncatesTowardZero) {
         int x, y, column, row;
     };
     const Case cases[] = {
-        {33, 23, 2, 2},   {13, 3, 1, 1},     {12, 100, 0, 5},   {14, 4, 1, 1},
-        {32, 22, 1, 1},   {232, 242, 11, 12}, {233, 243, 12, 13}, {-26, -36, 0, 0},
-        {-27, -37, -1, -1}, {247, 273, 12, 14}, {1000000000, -1000000000, 50000, -49999},
+        {33, 23, 2, 2},
+        {13, 3, 1, 1},
+        {12, 100, 0, 5},
+        {14, 4, 1, 1},
+        {32, 22, 1, 1},
+        {232, 242, 11, 12},
+        {233, 243, 12, 13},
+        {-26, -36, 0, 0},
+        {-27, -37, -1, -1},
+        {247, 273, 12, 14},
+        {1000000000, -1000000000, 50000, -49999},
     };
     for (const Case& c : cases) {
         const Cell cell = CellAtPoint(c.x, c.y);

@@ -163,7 +163,8 @@ TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
     ASSERT_TRUE(QDir(game.scratch.path()).mkdir("Fizzlebe.svg"));
     TForm1& main = game.start();
     ASSERT_EQ(game.boxes.errors.size(), 1);
-    EXPECT_TRUE(game.boxes.errors[0].contains("Fizzlebe.svg")) << game.boxes.errors[0].toStdString();
+    EXPECT_TRUE(game.boxes.errors[0].contains("Fizzlebe.svg"))
+        << game.boxes.errors[0].toStdString();
     EXPECT_EQ(main.Label4->text(), "Standard");
 
     main.close();

@@ -1,0 +1,44 @@
+// Bursting the highlighted block.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Cues.h"
+#include "EndOfGame.h"
+#include "GameState.h"
+#include "Random.h"
+
+namespace fizzlebead {
+
+// A ball that burst, for the burst pictures.
+struct BurstCell {
+    int column;
+    int row;
+    int32_t colour;
+};
+
+struct BurstOutcome {
+    std::vector<BurstCell> burst; // columns left to right, each from the top
+    int32_t count = 0;            // balls in the block
+    bool showBursts = false;      // DisplayBursts is on: show the pictures and pause
+    Cue cue = Cue::None;          // Pop1 below 10 balls, Pop2 from 10, when sounds are on
+    bool gameOver = false;        // no move is left
+    GameOverReport report;        // filled when gameOver
+};
+
+// Bursts the highlighted block: takes the undo snapshot, empties the block,
+// lets the balls fall, closes the board up in the current style (feeding new
+// columns in Continuous and MegaShift), adds BlockPoints to the score and
+// takes the highlight away. Undo becomes available when a move is left;
+// when none is, the game ends (ShowGameOver). Without a highlighted block it
+// does nothing.
+BurstOutcome BurstBlock(GameState& state, RandomSource& random);
+
+// The pop cue for a block of `count` balls.
+Cue BurstCue(const GameState& state, int32_t count);
+
+// Whether some ball in play touches a ball of its own colour.
+bool HasMoveLeft(const GameState& state);
+
+} // namespace fizzlebead

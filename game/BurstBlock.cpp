@@ -1,0 +1,66 @@
+#include "Burst.h"
+
+#include "Collapse.h"
+#include "Selection.h"
+
+namespace fizzlebead {
+
+namespace {
+
+void TakeUndoBoard(GameState& state) {
+    for (int column = 1; column <= Columns; ++column) {
+        for (int row = 1; row <= state.RowsInPlay; ++row)
+            state.Undo.UndoBoard[column][row] = state.Board[column][row];
+    }
+}
+
+std::vector<BurstCell> EmptyMarkedCells(GameState& state) {
+    std::vector<BurstCell> burst;
+    burst.reserve(static_cast<size_t>(state.SelectedCount));
+    for (int column = 1; column <= Columns; ++column) {
+        for (int row = 1; row <= state.RowsInPlay; ++row) {
+            if (state.Selection[column][row] == 1) {
+                burst.push_back({column, row, state.Board[column][row]});
+                state.Board[column][row] = EmptyCell;
+            }
+        }
+    }
+    return burst;
+}
+
+} // namespace
+
+Cue BurstCue(const GameState& state, int32_t count) {
+    if (!state.flag(PlaySounds))
+        return Cue::None;
+    return count < 10 ? Cue::Pop1 : Cue::Pop2;
+}
+
+BurstOutcome BurstBlock(GameState& state, RandomSource& random) {
+    BurstOutcome outcome;
+    if (state.SelectionShown != 1)
+        return outcome;
+
+    const int32_t count = state.SelectedCount;
+    TakeUndoBoard(state);
+    outcome.burst = EmptyMarkedCells(state);
+    outcome.count = count;
+    outcome.showBursts = state.flag(DisplayBursts);
+    outcome.cue = BurstCue(state, count);
+
+    DropBalls(state);
+    CloseUpBoard(state, random);
+
+    state.Undo.UndoScore = state.Score;
+    state.Score += 100 * BlockPoints(count);
+    CancelSelection(state);
+
+    state.UndoAvailable = HasMoveLeft(state);
+    if (!state.UndoAvailable) {
+        outcome.gameOver = true;
+        outcome.report = ShowGameOver(state);
+    }
+    return outcome;
+}
+
+} // namespace fizzlebead

@@ -1,0 +1,33 @@
+// Leaving the game on the board and dealing a new one.
+#pragma once
+
+#include "Cues.h"
+#include "GameState.h"
+#include "Random.h"
+
+namespace fizzlebead {
+
+// Whether New Game must first ask "Do you really want to begin a new game?":
+// Confirm End Game is on and a game is in progress (not after a game over).
+bool NewGameNeedsConfirmation(const GameState& state);
+
+struct NewGameOutcome {
+    Cue cue = Cue::None;  // HiScore or NewGame when sounds are on
+    bool counted = false; // a non-guest game was counted into the statistics
+};
+
+// Counts the game being left into the statistics of its style, unless it is
+// a guest game: the breaker bonus into GameVars[BreakerBonus], the average
+// (score and bonus), one more game played, and the high score raised when
+// Score alone beats it. Returns the cue: HiScore for a raised high score,
+// else NewGame; None with sounds off.
+NewGameOutcome CountGameLeft(GameState& state);
+
+// New Game going ahead (after a Yes, or when nobody was asked): the game is
+// in progress, the game left is counted, the score is 0, the guest flag and
+// the style come from Guest Mode and the next style, the feeding styles move
+// the queue on by 11, and a new board is dealt (row 12 empty in the 11-row
+// styles). Nothing is highlighted and there is nothing to undo.
+NewGameOutcome NewGame(GameState& state, RandomSource& random);
+
+} // namespace fizzlebead

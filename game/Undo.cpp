@@ -1,0 +1,28 @@
+#include "Undo.h"
+
+#include "ColumnQueue.h"
+#include "Selection.h"
+
+namespace fizzlebead {
+
+Cue Undo(GameState& state) {
+    if (!state.UndoAvailable)
+        return Cue::None;
+    const Cue cue = state.flag(PlaySounds) ? Cue::Undo : Cue::None;
+    UndoState& saved = state.Undo;
+    state.Score = saved.UndoScore;
+    if (FeedsColumns(state.style()) && saved.UndoQueueSaved == 1) {
+        state.QueueHead = saved.UndoQueueHead;
+        LoadPreview(state);
+        saved.UndoQueueSaved = 0;
+    }
+    for (int column = 1; column <= Columns; ++column) {
+        for (int row = 1; row <= state.RowsInPlay; ++row)
+            state.Board[column][row] = saved.UndoBoard[column][row];
+    }
+    state.UndoAvailable = false;
+    CancelSelection(state);
+    return cue;
+}
+
+} // namespace fizzlebead

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "BoardText.h"
+#include "Burst.h"
+#include "ColumnQueue.h"
+#include "Selection.h"
+
+namespace fizzlebead {
+namespace {
+
+using testing::BoardText;
+using testing::FixedRandom;
+using testing::MakeGame;
+using testing::Rows;
+
+struct SizeCase {
+    int balls;
+    int32_t sounds;
+    Cue cue;
+};
+
+// A red run of `balls` along the bottom row and a spare green pair above
+// it, so that the game goes on.
+GameState RedRun(int balls) {
+    std::string bottom(Columns, 'B');
+    for (int column = 0; column < balls; ++column)
+        bottom[column] = 'R';
+    return MakeGame(Standard, {"GG.........", bottom});
+}
+
+TEST(BurstBlock, ScoresTheBlockAndAsksForTheCueOfItsSize) {
+    const SizeCase cases[] = {
+        {2, 1, Cue::Pop1},  {9, 1, Cue::Pop1}, {10, 1, Cue::Pop2},
+        {11, 1, Cue::Pop2}, {2, 0, Cue::None}, {10, 0, Cue::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.balls) + " balls, sounds " + std::to_string(c.sounds));
+        GameState state = RedRun(c.balls);
+        state.GameVars[PlaySounds] = c.sounds;
+        state.Score = 300;
+        FixedRandom random(0);
+        ReleaseOnCell(state, 1, 12);
+        SelectBlock(state);
+        const BurstOutcome outcome = BurstBlock(state, random);
+        EXPECT_EQ(outcome.count, c.balls);
+        EXPECT_EQ(outcome.cue, c.cue);
+        EXPECT_EQ(state.Score, 300 + 100 * c.balls * (c.balls - 1));
+        EXPECT_EQ(state.Undo.UndoScore, 300);
+        EXPECT_EQ(state.Score % 100, 0);
+    }
+}
+
+TEST(BurstBlock, ReportsTheBurstBallsAndTakesTheSnapshotFirst) {
+    GameState state = MakeGame(Standard, {
+                                             ".Y.........",
+                                             "GYG........",
+                                             "BYYBRCBRCBB",
+                                         });
+    state.GameVars[DisplayBursts] = 0;
+    const GameState before = state;
+    FixedRandom random(0);
+    ReleaseOnCell(state, 2, 12);
+    SelectBlock(state);
+    ReleaseOnCell(state, 3, 12);
+    const BurstOutcome outcome = BurstBlock(state, random);
+
+    ASSERT_EQ(outcome.burst.size(), 4u);
+    const int expected[4][2] = {{2, 10}, {2, 11}, {2, 12}, {3, 12}};
+    for (size_t i = 0; i < outcome.burst.size(); ++i) {
+        EXPECT_EQ(outcome.burst[i].column, expected[i][0]);
+        EXPECT_EQ(outcome.burst[i].row, expected[i][1]);
+        EXPECT_EQ(outcome.burst[i].colour, YellowBall);
+    }
+    EXPECT_FALSE(outcome.showBursts);
+    EXPECT_EQ(state.Undo.UndoBoard, before.Board);
+    EXPECT_EQ(state.SelectionShown, 0);
+    EXPECT_EQ(state.SelectedCount, 0);
+    EXPECT_EQ(state.Selection, BoardCells{});
+    EXPECT_TRUE(state.UndoAvailable); // the blue pair at the right is left
+    EXPECT_FALSE(outcome.gameOver);
+}
+
+TEST(BurstBlock, ShowsBurstPicturesWhenTheOptionIsOn) {
+    GameState state = RedRun(3);
+    FixedRandom random(0);
+    ReleaseOnCell(state, 1, 12);
+    SelectBlock(state);
+    EXPECT_TRUE(BurstBlock(state, random).showBursts);
+}
+
+TEST(BurstBlock, WithoutAHighlightedBlockChangesNothing) {
+    GameState state = RedRun(3);
+    FixedRandom random(0);
+    const BurstOutcome outcome = BurstBlock(state, random);
+    EXPECT_TRUE(outcome.burst.empty());
+    EXPECT_EQ(outcome.cue, Cue::None);
+    EXPECT_EQ(state.Board, RedRun(3).Board);
+    EXPECT_EQ(state.Score, 0);
+}
+
+TEST(BurstBlock, AFullBoardOfOneColourClearsAndEndsTheGame) {
+    GameState state = MakeGame(Standard, Rows(FullRows, std::string(Columns, 'G')));
+    state.UndoAvailable = true;
+    FixedRandom random(0);
+    ReleaseOnCell(state, 6, 6);
+    SelectBlock(state);
+    ASSERT_EQ(state.SelectedCount, 132);
+    const BurstOutcome outcome = BurstBlock(state, random);
+
+    EXPECT_EQ(state.Score, 100 * 132 * 131);
+    EXPECT_EQ(outcome.cue, Cue::Pop2);
+    EXPECT_TRUE(outcome.gameOver);
+    EXPECT_FALSE(state.UndoAvailable);
+    EXPECT_EQ(state.GameVars[BreakerBonus], 10000);
+    EXPECT_EQ(outcome.report.ScoreText, "17292");
+    EXPECT_EQ(outcome.report.BonusText, "100");
+    EXPECT_EQ(outcome.report.TotalText, "17392");
+    EXPECT_EQ(BoardText(state), testing::ExpectedBoard(FullRows, {}));
+}
+
+TEST(BurstBlock, AFedColumnThatBringsAPairKeepsTheGameGoing) {
+    // Without the new column no two neighbours would share a colour.
+    GameState state = MakeGame(Continuous, {
+                                               "R..........",
+                                               "RBYGBYGBYGB",
+                                           });
+    state.QueueHead = 1;
+    state.ColumnQueue[1] = testing::ColumnFromText("BB");
+    LoadPreview(state);
+    FixedRandom random(0);
+    ReleaseOnCell(state, 1, 11);
+    SelectBlock(state);
+    EXPECT_FALSE(BurstBlock(state, random).gameOver);
+    EXPECT_TRUE(state.UndoAvailable);
+}
+
+TEST(Cues, AreNamedAsTheirRecordings) {
+    const std::pair<Cue, const char*> names[] = {
+        {Cue::None, ""},           {Cue::Pop1, "Pop1"},         {Cue::Pop2, "Pop2"},
+        {Cue::HiScore, "HiScore"}, {Cue::GameOver, "GameOver"}, {Cue::NewGame, "NewGame"},
+        {Cue::Undo, "Undo"},
+    };
+    for (const auto& [cue, name] : names)
+        EXPECT_STREQ(CueName(cue), name);
+}
+
+} // namespace
+} // namespace fizzlebead

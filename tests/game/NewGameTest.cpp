@@ -1,0 +1,262 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "BoardText.h"
+#include "Burst.h"
+#include "EndOfGame.h"
+#include "NewGame.h"
+#include "Selection.h"
+
+namespace fizzlebead {
+namespace {
+
+using testing::ColumnFromText;
+using testing::FixedRandom;
+using testing::MakeGame;
+using testing::Rows;
+
+// A game with `balls` lone balls left at the bottom right (no pair).
+GameState GameLeftWith(int32_t style, int balls) {
+    std::string bottom(Columns, '.');
+    for (int i = 0; i < balls; ++i)
+        bottom[Columns - 1 - i] = i % 2 == 0 ? 'B' : 'G';
+    return MakeGame(style, {bottom});
+}
+
+TEST(NewGame, AsksOnlyWhenConfirmationIsOnAndAGameIsInProgress) {
+    const int table[][3] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}};
+    for (const auto& row : table) {
+        GameState state;
+        state.GameVars[ConfirmEndGame] = row[0];
+        state.GameVars[GameInProgress] = row[1];
+        EXPECT_EQ(NewGameNeedsConfirmation(state), row[2] == 1) << row[0] << row[1];
+    }
+}
+
+TEST(NewGame, DealsAFreshGameInTheNextStyle) {
+    for (const int32_t next : {Standard, Continuous, Shifter, MegaShift}) {
+        SCOPED_TRACE(next);
+        GameState state = GameLeftWith(Shifter, 3);
+        state.GameVars[NextStyle] = next;
+        state.GameVars[GuestMode] = 1;
+        state.GameVars[GameInProgress] = 0;
+        state.Score = 4500;
+        state.Undo.UndoScore = 4300;
+        state.UndoAvailable = true;
+        state.Board[4][12] = RedBall;
+        state.Board[5][12] = RedBall;
+        ReleaseOnCell(state, 4, 12);
+        SelectBlock(state);
+        FixedRandom random(2); // every ball green
+
+        NewGame(state, random);
+
+        EXPECT_EQ(state.GameVars[GameInProgress], 1);
+        EXPECT_EQ(state.GameVars[CurrentStyle], next);
+        EXPECT_EQ(state.GameVars[GuestGame], 1);
+        EXPECT_EQ(state.GameVars[BreakerBonus], 10000);
+        EXPECT_EQ(state.RowsInPlay, RowsForStyle(next));
+        EXPECT_EQ(state.Score, 0);
+        EXPECT_EQ(state.Undo.UndoScore, 0);
+        EXPECT_FALSE(state.UndoAvailable);
+        EXPECT_EQ(state.SelectionShown, 0);
+        EXPECT_EQ(state.SelectedCount, 0);
+        EXPECT_EQ(state.Selection, BoardCells{});
+        const Rows greenRows(RowsForStyle(next), std::string(Columns, 'G'));
+        EXPECT_EQ(testing::BoardText(state), testing::ExpectedBoard(state.RowsInPlay, greenRows));
+        if (FeedsColumns(next)) {
+            for (int column = 1; column <= Columns; ++column)
+                EXPECT_EQ(state.Board[column][FullRows], EmptyCell);
+        }
+    }
+}
+
+struct QueueCase {
+    int head;
+    int newHead;
+    int refilled;
+};
+
+TEST(NewGame, MovesTheQueueElevenPlacesOnInTheFeedingStyles) {
+    const QueueCase cases[] = {{1, 12, 22}, {12, 1, 11}, {22, 11, 21}};
+    for (const int32_t next : {Continuous, MegaShift}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("head " + std::to_string(c.head));
+            GameState state = GameLeftWith(Standard, 8);
+            state.GameVars[NextStyle] = next;
+            for (int position = 1; position <= QueuePositions; ++position)
+                state.ColumnQueue[position] = ColumnFromText(std::string(position % 11 + 1, 'C'));
+            state.QueueHead = c.head;
+            const QueueRing before = state.ColumnQueue;
+            FixedRandom random(0);
+
+            NewGame(state, random);
+
+            EXPECT_EQ(state.QueueHead, c.newHead);
+            EXPECT_EQ(state.PreviewColumn, before[c.newHead]);
+            EXPECT_EQ(state.PreviewCount, c.newHead % 11 + 1);
+            for (int position = 1; position <= QueuePositions; ++position) {
+                EXPECT_EQ(state.ColumnQueue[position] != before[position], position == c.refilled)
+                    << "position " << position;
+            }
+        }
+    }
+}
+
+TEST(NewGame, InStandardAndShifterLeavesTheQueueAlone) {
+    GameState state = GameLeftWith(Continuous, 8);
+    state.GameVars[NextStyle] = Shifter;
+    state.QueueHead = 9;
+    const QueueRing before = state.ColumnQueue;
+    FixedRandom random(0);
+    NewGame(state, random);
+    EXPECT_EQ(state.QueueHead, 9);
+    EXPECT_EQ(state.ColumnQueue, before);
+}
+
+TEST(NewGame, CountsTheGameLeftIntoItsOwnStyle) {
+    // Three balls left and 120 points: 160 points go into the average, only
+    // 120 are compared with the high score.
+    struct Case {
+        int32_t highScore;
+        int32_t sounds;
+        int32_t storedHighScore;
+        Cue cue;
+    };
+    const Case cases[] = {
+        {13000, 1, 13000, Cue::NewGame},
+        {12000, 1, 12000, Cue::NewGame}, // equal is not above
+        {11000, 1, 12000, Cue::HiScore},
+        {11000, 0, 12000, Cue::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.highScore);
+        GameState state = GameLeftWith(Continuous, 3);
+        state.GameVars[NextStyle] = Standard;
+        state.GameVars[PlaySounds] = c.sounds;
+        state.Score = 12000;
+        state.GameVars[HighScore(Continuous)] = c.highScore;
+        state.GameVars[AverageScore(Continuous)] = 1000;
+        state.GameVars[GamesPlayed(Continuous)] = 3;
+        FixedRandom random(0);
+
+        const NewGameOutcome outcome = NewGame(state, random);
+
+        EXPECT_TRUE(outcome.counted);
+        EXPECT_EQ(outcome.cue, c.cue);
+        EXPECT_EQ(state.GameVars[GamesPlayed(Continuous)], 4);
+        EXPECT_EQ(state.GameVars[AverageScore(Continuous)], (3000 + 16000) / 4);
+        EXPECT_EQ(state.GameVars[HighScore(Continuous)], c.storedHighScore);
+        for (const int32_t other : {Standard, Shifter, MegaShift}) {
+            EXPECT_EQ(state.GameVars[GamesPlayed(other)], 0);
+            EXPECT_EQ(state.GameVars[AverageScore(other)], 0);
+            EXPECT_EQ(state.GameVars[HighScore(other)], 0);
+        }
+    }
+}
+
+TEST(NewGame, StoresTheAverageCutToWholeHundredths) {
+    struct Case {
+        int32_t average, games, score, stored;
+    };
+    const Case cases[] = {
+        {1050, 2, 800, 966},               // (21.00 + 8.00) / 3 points
+        {500000, 10000, 500000, 500000},   // average × games needs 64 bits
+        {2000000, 2000, 1000000, 1999500}, // likewise, with a remainder
+    };
+    for (const auto& c : cases) {
+        GameState state = GameLeftWith(Standard, 7);
+        state.Score = c.score;
+        state.GameVars[AverageScore(Standard)] = c.average;
+        state.GameVars[GamesPlayed(Standard)] = c.games;
+        FixedRandom random(0);
+        NewGame(state, random);
+        EXPECT_EQ(state.GameVars[AverageScore(Standard)], c.stored) << c.average;
+        EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], c.games + 1);
+    }
+}
+
+TEST(NewGame, TwiceInARowCountsTheUntouchedDealAsNothing) {
+    GameState state = GameLeftWith(Standard, 6);
+    state.Score = 5000;
+    FixedRandom random(0);
+    NewGame(state, random);
+    EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], 1);
+    EXPECT_EQ(state.GameVars[AverageScore(Standard)], 5000);
+
+    const NewGameOutcome second = NewGame(state, random); // 132 balls left, no bonus
+    EXPECT_EQ(second.cue, Cue::NewGame);
+    EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], 2);
+    EXPECT_EQ(state.GameVars[AverageScore(Standard)], 2500);
+    EXPECT_EQ(state.GameVars[HighScore(Standard)], 5000);
+}
+
+TEST(NewGame, AGuestGameChangesNoStatistic) {
+    GameState state = GameLeftWith(MegaShift, 0);
+    state.GameVars[GuestGame] = 1;
+    state.Score = 90000;
+    for (int slot = 1; slot <= 12; ++slot)
+        state.GameVars[slot] = 100 * slot;
+    const GameVarsArray before = state.GameVars;
+    FixedRandom random(0);
+
+    const NewGameOutcome outcome = NewGame(state, random);
+
+    EXPECT_FALSE(outcome.counted);
+    EXPECT_EQ(outcome.cue, Cue::NewGame);
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_EQ(state.GameVars[slot], before[slot]) << "slot " << slot;
+    EXPECT_EQ(state.GameVars[GuestGame], 0); // Guest Mode is off for the next game
+}
+
+TEST(NewGame, AfterAGameOverStoresWhatTheWindowShowed) {
+    GameState state = MakeGame(Standard, {"RRBGY......"});
+    state.Score = 40000;
+    state.GameVars[AverageScore(Standard)] = 2000;
+    state.GameVars[GamesPlayed(Standard)] = 4;
+    state.GameVars[DecimalAverages] = 1;
+    FixedRandom random(0);
+    ReleaseOnCell(state, 1, 12);
+    SelectBlock(state);
+    const BurstOutcome burst = BurstBlock(state, random);
+    ASSERT_TRUE(burst.gameOver);
+    ASSERT_TRUE(burst.report.HighScore);
+    EXPECT_EQ(GameOverCue(state, burst.report), Cue::HiScore);
+
+    state.GameVars[GameInProgress] = 0; // the Game Over window closes
+    state.GameVars[ConfirmEndGame] = 1;
+    EXPECT_FALSE(NewGameNeedsConfirmation(state));
+    const NewGameOutcome outcome = NewGame(state, random);
+
+    // The high score was raised with the bonus, so the Score alone is not above it.
+    EXPECT_EQ(outcome.cue, Cue::NewGame);
+    EXPECT_EQ(state.GameVars[HighScore(Standard)], 40200 + 4000);
+    EXPECT_EQ(burst.report.AverageText, "104.40");
+    EXPECT_EQ(state.GameVars[AverageScore(Standard)], 10440);
+    EXPECT_EQ(burst.report.GamesText, "5");
+    EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], 5);
+}
+
+TEST(NewGame, AGameOfAStyleWithoutStatisticsCountsNowhere) {
+    // A saved game may carry style 0; its slots would be other styles' figures.
+    GameState state = GameLeftWith(Standard, 2);
+    state.GameVars[CurrentStyle] = 0;
+    state.Score = 70000;
+    for (int slot = 1; slot <= 12; ++slot)
+        state.GameVars[slot] = 100 * slot;
+    const GameVarsArray before = state.GameVars;
+
+    const GameOverReport report = ShowGameOver(state);
+    EXPECT_EQ(report.TotalText, "760");
+    EXPECT_EQ(report.AverageText, "");
+    EXPECT_FALSE(report.HighScore);
+    FixedRandom random(0);
+    EXPECT_FALSE(NewGame(state, random).counted);
+
+    for (int slot = 0; slot <= 12; ++slot)
+        EXPECT_EQ(state.GameVars[slot], before[slot]) << "slot " << slot;
+}
+
+} // namespace
+} // namespace fizzlebead

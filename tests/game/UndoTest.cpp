@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "BoardText.h"
+#include "Burst.h"
+#include "ColumnQueue.h"
+#include "Selection.h"
+#include "Undo.h"
+
+namespace fizzlebead {
+namespace {
+
+using testing::BoardText;
+using testing::ColumnFromText;
+using testing::FixedRandom;
+using testing::MakeGame;
+
+void Burst(GameState& state, RandomSource& random, int column, int row) {
+    ASSERT_EQ(ReleaseOnCell(state, column, row), ReleaseAction::Select);
+    SelectBlock(state);
+    ASSERT_EQ(ReleaseOnCell(state, column, row), ReleaseAction::Burst);
+    BurstBlock(state, random);
+}
+
+TEST(Undo, TakesBackTheLastBurstOnce) {
+    for (const int32_t sounds : {1, 0}) {
+        GameState state = MakeGame(Standard, {
+                                                 "..Y........",
+                                                 "RRG........",
+                                                 "BYYBGGBYCBC",
+                                             });
+        state.GameVars[PlaySounds] = sounds;
+        state.Score = 700;
+        const GameState before = state;
+        FixedRandom random(0);
+        Burst(state, random, 2, 11);
+        ASSERT_TRUE(state.UndoAvailable);
+
+        EXPECT_EQ(Undo(state), sounds == 1 ? Cue::Undo : Cue::None);
+        EXPECT_EQ(state.Board, before.Board);
+        EXPECT_EQ(state.Score, 700);
+        EXPECT_FALSE(state.UndoAvailable);
+
+        const GameState undone = state;
+        EXPECT_EQ(Undo(state), Cue::None); // unavailable: nothing happens
+        EXPECT_EQ(state.Board, undone.Board);
+        EXPECT_EQ(state.Score, undone.Score);
+    }
+}
+
+TEST(Undo, ForgetsABlockHighlightedAfterTheBurst) {
+    GameState state = MakeGame(Standard, {
+                                             "RRG........",
+                                             "BYYBGGBYCBC",
+                                         });
+    FixedRandom random(0);
+    Burst(state, random, 1, 11);
+    ReleaseOnCell(state, 5, 12);
+    SelectBlock(state);
+    ASSERT_EQ(state.SelectionShown, 1);
+
+    Undo(state);
+
+    EXPECT_EQ(state.SelectionShown, 0);
+    EXPECT_EQ(state.SelectedCount, 0);
+    EXPECT_EQ(state.Selection, BoardCells{});
+    EXPECT_EQ(ReleaseOnCell(state, 1, 11), ReleaseAction::Select); // not a burst
+}
+
+TEST(Undo, AfterAFeedBringsTheSameColumnsBack) {
+    for (const int32_t style : {Continuous, MegaShift}) {
+        SCOPED_TRACE(style);
+        GameState state = MakeGame(style, {
+                                              "....G......",
+                                              "BYGRRRBYGBY",
+                                          });
+        state.QueueHead = 21;
+        state.ColumnQueue[21] = ColumnFromText("C");
+        state.ColumnQueue[22] = ColumnFromText("RB");
+        state.ColumnQueue[1] = ColumnFromText("GGY");
+        LoadPreview(state);
+        const GameState before = state;
+        testing::FixedRandom random(3);
+        Burst(state, random, 5, 11);
+        ASSERT_EQ(state.QueueHead, 1);
+        const std::string fedBoard = BoardText(state);
+
+        Undo(state);
+        EXPECT_EQ(state.Board, before.Board);
+        EXPECT_EQ(state.QueueHead, 21);
+        EXPECT_EQ(state.PreviewColumn, before.PreviewColumn);
+        EXPECT_EQ(state.PreviewCount, 1);
+        EXPECT_EQ(state.Undo.UndoQueueSaved, 0);
+
+        testing::FixedRandom other(1);
+        Burst(state, other, 5, 11);
+        EXPECT_EQ(BoardText(state), fedBoard);
+        EXPECT_EQ(state.QueueHead, 1);
+        EXPECT_EQ(state.PreviewColumn, ColumnFromText("GGY"));
+    }
+}
+
+TEST(Undo, LeavesTheQueueAloneOutsideTheFeedingStyles) {
+    // A Standard game after a Continuous one whose last burst saved the queue.
+    GameState state = MakeGame(Standard, {"RRBGBYGBYGG"});
+    state.Undo.UndoQueueSaved = 1;
+    state.Undo.UndoQueueHead = 7;
+    state.QueueHead = 3;
+    state.ColumnQueue[3] = ColumnFromText("BB");
+    LoadPreview(state);
+    FixedRandom random(0);
+    Burst(state, random, 1, 12);
+
+    Undo(state);
+    EXPECT_EQ(state.QueueHead, 3);
+    EXPECT_EQ(state.PreviewColumn, ColumnFromText("BB"));
+    EXPECT_EQ(state.Undo.UndoQueueSaved, 1);
+}
+
+} // namespace
+} // namespace fizzlebead

@@ -1,0 +1,118 @@
+// The six recordings: their wave headers exactly as the game has always had
+// them, sound that starts and ends in silence without clipping, and a player
+// that stays silent when it cannot play.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "GuiApplication.h"
+#include "SoundCues.h"
+
+namespace {
+
+struct RecordingFacts {
+    const char* name;
+    quint32 sampleRate;
+    quint16 bits;
+    quint32 dataBytes;
+};
+
+const RecordingFacts Recordings[] = {
+    {"POP1", 11025, 16, 4876},     {"POP2", 22050, 16, 42434},    {"HISCORE", 11025, 16, 47214},
+    {"GAMEOVER", 11025, 8, 16288}, {"NEWGAME", 11025, 16, 23922}, {"UNDO", 22050, 16, 12324},
+};
+
+QByteArray ReadRecording(const char* name) {
+    EnsureGuiApplication();
+    QFile file(QString(":/sounds/%1.wav").arg(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Samples from -1 to 1.
+QList<double> Samples(const QByteArray& wave, int bits) {
+    QList<double> samples;
+    const auto* data = reinterpret_cast<const uchar*>(wave.constData()) + 44;
+    const int count = (wave.size() - 44) / (bits / 8);
+    for (int i = 0; i < count; ++i) {
+        samples << (bits == 8 ? (data[i] - 128) / 128.0
+                              : qFromLittleEndian<qint16>(data + 2 * i) / 32768.0);
+    }
+    return samples;
+}
+
+} // namespace
+
+TEST(Recordings, HeadersAreExactlyThoseOfTheGamesRecordings) {
+    for (const RecordingFacts& r : Recordings) {
+        SCOPED_TRACE(r.name);
+        const QByteArray wave = ReadRecording(r.name);
+        ASSERT_EQ(wave.size(), 44 + qsizetype(r.dataBytes));
+        const auto* d = reinterpret_cast<const uchar*>(wave.constData());
+        EXPECT_EQ(wave.mid(0, 4), "RIFF");
+        EXPECT_EQ(qFromLittleEndian<quint32>(d + 4), quint32(wave.size() - 8));
+        EXPECT_EQ(wave.mid(8, 4), "WAVE");
+        EXPECT_EQ(wave.mid(12, 4), "fmt ");
+        EXPECT_EQ(qFromLittleEndian<quint32>(d + 16), 16u);
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 20), 1); // PCM
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 22), 1); // mono
+        EXPECT_EQ(qFromLittleEndian<quint32>(d + 24), r.sampleRate);
+        EXPECT_EQ(qFromLittleEndian<quint32>(d + 28), r.sampleRate * r.bits / 8);
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 32), r.bits / 8);
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 34), r.bits);
+        EXPECT_EQ(wave.mid(36, 4), "data");
+        EXPECT_EQ(qFromLittleEndian<quint32>(d + 40), r.dataBytes);
+    }
+}
+
+TEST(Recordings, AreAudibleUnclippedAndStartAndEndInSilence) {
+    for (const RecordingFacts& r : Recordings) {
+        SCOPED_TRACE(r.name);
+        const QList<double> samples = Samples(ReadRecording(r.name), r.bits);
+        ASSERT_FALSE(samples.isEmpty());
+        double peak = 0;
+        for (double s : samples) {
+            peak = std::max(peak, std::abs(s));
+        }
+        EXPECT_GT(peak, 0.5);
+        EXPECT_LT(peak, 0.95);
+        EXPECT_LT(std::abs(samples.first()), 0.01);
+        EXPECT_LT(std::abs(samples.last()), 0.01);
+    }
+}
+
+TEST(CuePlayer, StaysSilentWhateverItIsAsked) {
+    EnsureGuiApplication();
+    fizzlebead::AudioCuePlayer player;
+    // Unknown names, names that are no resource name at all, and real cues in
+    // any case, one cutting off the other; without an audio device the real
+    // ones are silent too.
+    for (const char* name : {"Nothing", "", "../pictures/BLUE", "Pop1", "pop2", "HISCORE",
+                             "GameOver", "NewGame", "Undo", "Pop1"}) {
+        player.PlayCue(name);
+        QCoreApplication::processEvents();
+    }
+    SUCCEED();
+}
+
+// The sound machinery accepts every recording as a wave it can play.
+TEST(Recordings, LoadIntoASoundEffect) {
+    EnsureGuiApplication();
+    for (const RecordingFacts& r : Recordings) {
+        SCOPED_TRACE(r.name);
+        QSoundEffect effect;
+        effect.setSource(QUrl(QString("qrc:/sounds/%1.wav").arg(r.name)));
+        QElapsedTimer waited;
+        waited.start();
+        while (effect.status() != QSoundEffect::Ready && effect.status() != QSoundEffect::Error &&
+               waited.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        EXPECT_EQ(effect.status(), QSoundEffect::Ready);
+    }
+}

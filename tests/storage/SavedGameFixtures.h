@@ -1,0 +1,84 @@
+// Games and boards shared by the saved-game tests.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ColumnQueue.h"
+#include "GameState.h"
+#include "SavedGameCodec.h"
+#include "TextBoard.h"
+
+namespace fizzlebead::fixtures {
+
+// All 12 rows: row 12 holds balls, which the feeding styles must store empty.
+// clang-format off
+inline const std::vector<std::string> SampleBoard = {
+    "...........",
+    "...........",
+    ".....G.....",
+    "....RG.....",
+    "B...RB...C.",
+    "CY..RB..CCG",
+    "CY.YGBY.CCB",
+    "CYBYGBB.RRB",
+    "GRBYGBCBBYC",
+    "RRCGCYBYGCR",
+    "YBGCRBYGCRG",
+    "BCBCBCBCBCB",
+};
+// clang-format on
+
+// A game in the given style in which every stored field holds a value of its own.
+inline GameState SampleGame(int32_t style) {
+    GameState state;
+    state.RowsInPlay = FullRows;
+    testing::SetBoard(state, SampleBoard);
+    state.Score = 12345 * 100;
+    for (int s = Standard; s <= MegaShift; ++s) {
+        state.GameVars[GamesPlayed(s)] = 0x010203 * s;
+        state.GameVars[AverageScore(s)] = 0x040506 + s;
+        state.GameVars[HighScore(s)] = (0x0708 + s) * 100;
+    }
+    // Option bits 0, 2, 4 and 6 set: 0x55.
+    state.GameVars[PlaySounds] = 1;
+    state.GameVars[ConfirmEndGame] = 0;
+    state.GameVars[DecimalAverages] = 1;
+    state.GameVars[DisplayBursts] = 0;
+    state.GameVars[GuestGame] = 1;
+    state.GameVars[SpareBit5] = 0;
+    state.GameVars[SpareBit6] = 1;
+    state.GameVars[SpareBit7] = 0;
+    state.GameVars[GuestMode] = 1;
+    state.GameVars[NextStyle] = Shifter;
+    state.GameVars[CurrentStyle] = style;
+    state.RowsInPlay = RowsForStyle(style);
+    // Queue position p holds (p mod 11) + 1 balls at its bottom.
+    for (int position = 1; position <= QueuePositions; ++position)
+        for (int cell = 1; cell <= QueueCells; ++cell)
+            state.ColumnQueue[position][cell] =
+                cell > QueueCells - (position % 11 + 1) ? (position + cell) % 5 + 1 : EmptyCell;
+    state.QueueHead = 21;
+    LoadPreview(state);
+    return state;
+}
+
+// A column as start-up makes it: 1 to 11 balls resting at the bottom.
+inline bool IsRefilledColumn(const QueueColumn& column) {
+    int cell = 1;
+    while (cell <= QueueCells && column[cell] == EmptyCell)
+        ++cell;
+    if (cell > QueueCells)
+        return false;
+    for (; cell <= QueueCells; ++cell)
+        if (column[cell] < 1 || column[cell] > ColourCount)
+            return false;
+    return true;
+}
+
+inline std::span<const uint8_t> Bytes(const SavedGameBytes& bytes) {
+    return bytes;
+}
+
+} // namespace fizzlebead::fixtures

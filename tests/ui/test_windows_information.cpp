@@ -1,0 +1,208 @@
+// About, Manual and Version History take the main window's place, give it
+// back on closing, and let the menu shortcuts through; the dialog windows
+// are centred over the main window and hold the shortcuts back.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "GameWindows.h"
+#include "WindowPatterns.h"
+
+using namespace fizzlebead;
+using namespace fizzlebead::testing;
+
+namespace {
+
+QPushButton* Ok(QWidget* window) {
+    return window->findChild<QPushButton*>("Button1");
+}
+QPlainTextEdit* Memo(QWidget* window) {
+    return window->findChild<QPlainTextEdit*>("Memo1");
+}
+
+void CloseByTitleBar(QWidget* window) {
+    QCloseEvent close;
+    QApplication::sendEvent(window->windowHandle(), &close);
+}
+
+TEST(CentreOverMain, TruncatesEachHalfDifferenceTowardZero) {
+    struct Case {
+        QRect main;
+        QSize outer;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        // 7 pixels wider, left 101: 97.5 -> 97; left -101: -104.5 -> -104.
+        {QRect(101, 20, 254, 314), QSize(261, 314), QPoint(97, 20)},
+        {QRect(-101, 20, 254, 314), QSize(261, 314), QPoint(-104, 20)},
+        // An odd height difference, above and below the screen's top.
+        {QRect(0, 149, 254, 314), QSize(174, 171), QPoint(40, 220)},
+        {QRect(0, -149, 254, 314), QSize(174, 171), QPoint(40, -77)},
+        // A window the main window's size lands on it; a larger one may go off screen.
+        {QRect(212, 149, 254, 314), QSize(254, 314), QPoint(212, 149)},
+        {QRect(0, 0, 254, 314), QSize(300, 400), QPoint(-23, -43)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CentreOverMain(c.main, c.outer), c.expected)
+            << c.main.x() << "," << c.main.y() << " " << c.outer.width() << "x" << c.outer.height();
+}
+
+class InformationWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = &game.start();
+        main->move(120, 80);
+        main->GameVars(PlaySounds) = 1;
+        main->GameVars(ConfirmEndGame) = 0;
+    }
+
+    struct Window {
+        const char* name;
+        QWidget* window;
+        QAction* item;
+    };
+    std::vector<Window> TextWindows() {
+        return {{"Manual", game.windows().Form6.get(), main->Manual1},
+                {"Version History", game.windows().Form7.get(), main->VersionHistory1}};
+    }
+
+    GameWindows game;
+    TForm1* main = nullptr;
+};
+
+TEST_F(InformationWindows, OpenOverTheMainWindowAndGiveItBackItsPlace) {
+    for (const Window& w : TextWindows()) {
+        const QRect mainFrame = main->frameGeometry();
+        w.item->trigger();
+        ASSERT_TRUE(w.window->isVisible()) << w.name;
+        EXPECT_FALSE(main->isVisible()) << w.name;
+        EXPECT_EQ(w.window->frameGeometry(), mainFrame) << w.name;
+        EXPECT_EQ(w.window->focusWidget(), Ok(w.window)) << w.name;
+
+        QTest::mouseClick(Ok(w.window), Qt::LeftButton);
+        EXPECT_FALSE(w.window->isVisible()) << w.name;
+        EXPECT_TRUE(main->isVisible()) << w.name;
+        EXPECT_EQ(main->frameGeometry(), mainFrame) << w.name;
+    }
+}
+
+TEST_F(InformationWindows, TheMainWindowComesBackWhereTheWindowWasMoved) {
+    std::vector<Window> windows = TextWindows();
+    windows.push_back({"About", game.windows().Form5.get(), main->About1});
+    for (const Window& w : windows) {
+        const QSize mainSize = main->frameGeometry().size();
+        w.item->trigger();
+        w.window->move(-30, 45);
+        CloseByTitleBar(w.window);
+        EXPECT_TRUE(main->isVisible()) << w.name;
+        EXPECT_EQ(main->frameGeometry(), QRect(QPoint(-30, 45), mainSize)) << w.name;
+    }
+}
+
+TEST_F(InformationWindows, AboutIsCentredAtItsOwnSizeTheFirstTimeAndLandsOnTheMainWindowLater) {
+    QWidget* about = game.windows().Form5.get();
+    const QRect mainFrame = main->frameGeometry();
+    // Not shown yet, the window has no frame of its own: it gets the main window's.
+    const QSize designed = about->size() + (mainFrame.size() - main->size());
+    main->About1->trigger();
+    EXPECT_EQ(about->pos(), CentreOverMain(mainFrame, designed));
+    EXPECT_EQ(about->frameGeometry().size(), mainFrame.size());
+    QTest::keyClick(Ok(about), Qt::Key_Return);
+    EXPECT_EQ(main->pos(), CentreOverMain(mainFrame, designed));
+
+    const QRect secondFrame = main->frameGeometry();
+    main->About1->trigger();
+    EXPECT_EQ(about->frameGeometry(), secondFrame);
+    QTest::keyClick(Ok(about), Qt::Key_Escape);
+    EXPECT_EQ(main->frameGeometry(), secondFrame);
+}
+
+TEST_F(InformationWindows, EscClosesFromTheButtonOrTheTextAndEnterInTheTextPressesOk) {
+    for (const Window& w : TextWindows()) {
+        for (const char* focus : {"Button1", "Memo1"}) {
+            for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+                w.item->trigger();
+                QWidget* control = w.window->findChild<QWidget*>(focus);
+                control->setFocus();
+                QTest::keyClick(control, key);
+                EXPECT_FALSE(w.window->isVisible()) << w.name << " " << focus << " " << key;
+                EXPECT_TRUE(main->isVisible()) << w.name << " " << focus << " " << key;
+            }
+        }
+    }
+}
+
+TEST_F(InformationWindows, TheTextCannotBeChangedAndScrollsToItsLastLine) {
+    for (const Window& w : TextWindows()) {
+        w.item->trigger();
+        QPlainTextEdit* memo = Memo(w.window);
+        const QString text = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClicks(memo, "typed");
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        EXPECT_EQ(memo->toPlainText(), text) << w.name;
+
+        QScrollBar* bar = memo->verticalScrollBar();
+        EXPECT_TRUE(bar->isVisible()) << w.name;
+        EXPECT_EQ(bar->value(), 0) << w.name;
+        for (int page = 0; page < 20; ++page)
+            QTest::keyClick(memo, Qt::Key_PageDown);
+        EXPECT_EQ(bar->value(), bar->maximum()) << w.name;
+        EXPECT_GT(bar->maximum(), 0) << w.name;
+        // The last line is on screen.
+        const QTextBlock last = memo->document()->lastBlock();
+        EXPECT_LE(memo->cursorRect(QTextCursor(last)).bottom(), memo->viewport()->height())
+            << w.name;
+        QTest::keyClick(memo, Qt::Key_Escape);
+    }
+}
+
+TEST_F(InformationWindows, ShortcutsActFromAnInformationWindow) {
+    QWidget* manual = game.windows().Form6.get();
+    QWidget* options = game.windows().Form3.get();
+    const QRect mainFrame = main->frameGeometry();
+    main->Manual1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(manual));
+
+    game.cues.played.clear();
+    QTest::keyClick(Ok(manual), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(game.cues.played, QStringList{"NewGame"});
+
+    // Options opens centred over the hidden main window's place.
+    QTest::keyClick(Ok(manual), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(options->isVisible());
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(options->pos(), CentreOverMain(mainFrame, options->frameGeometry().size()));
+    QTest::keyClick(options, Qt::Key_Escape);
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(manual->isVisible());
+}
+
+TEST_F(InformationWindows, ShortcutsDoNothingWhileADialogIsOpen) {
+    QWidget* statistics = game.windows().Form2.get();
+    QWidget* options = game.windows().Form3.get();
+    main->Statistics1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(statistics));
+    EXPECT_EQ(statistics->pos(),
+              CentreOverMain(main->frameGeometry(), statistics->frameGeometry().size()));
+    game.cues.played.clear();
+    QWidget* focus = Ok(statistics);
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(game.cues.played.isEmpty());
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_TRUE(statistics->isVisible());
+    EXPECT_FALSE(main->isEnabled());
+}
+
+} // namespace

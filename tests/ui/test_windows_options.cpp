@@ -1,0 +1,161 @@
+// The Options window: what it shows, and that every way of closing it stores
+// what it shows.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "GameWindows.h"
+
+using namespace fizzlebead;
+using namespace fizzlebead::testing;
+
+namespace {
+
+QCheckBox* Box(QWidget* window, int number) {
+    return window->findChild<QCheckBox*>(QString("CheckBox%1").arg(number));
+}
+QComboBox* StyleList(QWidget* window) {
+    return window->findChild<QComboBox*>("ComboBox1");
+}
+QPushButton* Ok(QWidget* window) {
+    return window->findChild<QPushButton*>("Button1");
+}
+
+void CloseByTitleBar(QWidget* window) {
+    QCloseEvent close;
+    QApplication::sendEvent(window->windowHandle(), &close);
+}
+
+class OptionsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = &game.start();
+        window = game.windows().Form3.get();
+        ResetSettings();
+    }
+
+    void ResetSettings() {
+        // Sounds on, confirmation off, decimals on, bursts off, no guests, MegaShift next.
+        main->GameVars(PlaySounds) = 1;
+        main->GameVars(ConfirmEndGame) = 0;
+        main->GameVars(DecimalAverages) = 1;
+        main->GameVars(DisplayBursts) = 0;
+        main->GameVars(GuestMode) = 0;
+        main->GameVars(GuestGame) = 0;
+        main->GameVars(NextStyle) = MegaShift;
+        main->GameVars(CurrentStyle) = Standard;
+    }
+
+    void Open() {
+        main->Options1->trigger();
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_FALSE(main->isEnabled());
+    }
+
+    GameWindows game;
+    TForm1* main = nullptr;
+    TForm3* window = nullptr;
+};
+
+TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
+    const GameVarsArray before = main->Game().GameVars;
+    Open();
+    EXPECT_TRUE(Box(window, 1)->isChecked());
+    EXPECT_FALSE(Box(window, 2)->isChecked());
+    EXPECT_TRUE(Box(window, 3)->isChecked());
+    EXPECT_FALSE(Box(window, 4)->isChecked());
+    EXPECT_FALSE(Box(window, 5)->isChecked());
+    EXPECT_EQ(StyleList(window)->currentText(), "MegaShift");
+    EXPECT_EQ(window->focusWidget(), Ok(window));
+    QTest::mouseClick(Ok(window), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(main->Game().GameVars, before);
+}
+
+TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {
+    struct Way {
+        const char* name;
+        std::function<void(TForm3*)> close;
+    };
+    auto esc = [](const char* control) {
+        return [control](TForm3* w) {
+            QWidget* focus = w->findChild<QWidget*>(control);
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+        };
+    };
+    const Way ways[] = {
+        {"OK clicked", [](TForm3* w) { QTest::mouseClick(Ok(w), Qt::LeftButton); }},
+        {"Enter on OK", [](TForm3* w) { QTest::keyClick(Ok(w), Qt::Key_Return); }},
+        {"Enter on a check box", [](TForm3* w) { QTest::keyClick(Box(w, 2), Qt::Key_Return); }},
+        {"Enter on the style list",
+         [](TForm3* w) { QTest::keyClick(StyleList(w), Qt::Key_Return); }},
+        {"Esc on OK", esc("Button1")},
+        {"Esc on Play Sounds", esc("CheckBox1")},
+        {"Esc on Confirm End Game", esc("CheckBox2")},
+        {"Esc on Display Decimal Averages", esc("CheckBox3")},
+        {"Esc on Display Bursts", esc("CheckBox4")},
+        {"Esc on Guest Mode", esc("CheckBox5")},
+        {"Esc on the style list", esc("ComboBox1")},
+        {"title bar", [](TForm3* w) { CloseByTitleBar(w); }},
+    };
+    for (const Way& way : ways) {
+        ResetSettings();
+        Open();
+        for (int number = 1; number <= 5; ++number)
+            Box(window, number)->toggle();
+        StyleList(window)->setCurrentIndex(1);
+        way.close(window);
+
+        EXPECT_FALSE(window->isVisible()) << way.name;
+        EXPECT_TRUE(main->isEnabled()) << way.name;
+        EXPECT_EQ(main->GameVars(PlaySounds), 0) << way.name;
+        EXPECT_EQ(main->GameVars(ConfirmEndGame), 1) << way.name;
+        EXPECT_EQ(main->GameVars(DecimalAverages), 0) << way.name;
+        EXPECT_EQ(main->GameVars(DisplayBursts), 1) << way.name;
+        EXPECT_EQ(main->GameVars(GuestMode), 1) << way.name;
+        EXPECT_EQ(main->GameVars(GuestGame), 1) << way.name;
+        EXPECT_EQ(main->GameVars(NextStyle), Continuous) << way.name;
+        // The game on the board keeps its style until the next New Game.
+        EXPECT_EQ(main->GameVars(CurrentStyle), Standard) << way.name;
+    }
+}
+
+TEST_F(OptionsWindow, GuestModeMakesAGuestGameAtOnceButClearingWaitsForTheNextGame) {
+    Open();
+    Box(window, 5)->setChecked(true);
+    window->close();
+    EXPECT_EQ(main->GameVars(GuestMode), 1);
+    EXPECT_EQ(main->GameVars(GuestGame), 1);
+
+    Open();
+    EXPECT_TRUE(Box(window, 5)->isChecked());
+    Box(window, 5)->setChecked(false);
+    window->close();
+    EXPECT_EQ(main->GameVars(GuestMode), 0);
+    EXPECT_EQ(main->GameVars(GuestGame), 1);
+
+    // The box shows the option as last chosen, not the guest game on the board.
+    Open();
+    EXPECT_FALSE(Box(window, 5)->isChecked());
+    window->close();
+    EXPECT_EQ(main->GameVars(GuestGame), 1);
+}
+
+TEST_F(OptionsWindow, AStyleOutsideTheListSelectsNothingAndStoresNoStyle) {
+    for (int32_t stored : {0, 5, -1}) {
+        main->GameVars(NextStyle) = stored;
+        Open();
+        EXPECT_EQ(StyleList(window)->currentIndex(), -1) << stored;
+        window->close();
+        EXPECT_EQ(main->GameVars(NextStyle), 0) << stored;
+    }
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The Statistics window: its twelve cells, Reset with both answers, and the
+// ways of closing it.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "GameWindows.h"
+#include "SavedGameCodec.h"
+
+using namespace fizzlebead;
+using namespace fizzlebead::testing;
+
+namespace {
+
+const QString ResetQuestion = "Do you really want to reset your statistics?";
+
+QString Cell(QWidget* window, int number) {
+    return window->findChild<QLabel*>(QString("Label%1").arg(number))->text();
+}
+
+// Games, Average and High of one row (style 1..4).
+QStringList Row(QWidget* window, int style) {
+    return {Cell(window, style), Cell(window, 4 + style), Cell(window, 8 + style)};
+}
+
+QPushButton* Button(QWidget* window, const char* name) {
+    return window->findChild<QPushButton*>(name);
+}
+
+void CloseByTitleBar(QWidget* window) {
+    QCloseEvent close;
+    QApplication::sendEvent(window->windowHandle(), &close);
+}
+
+// Statistics as the saved-game file on disk holds them.
+GameVarsArray StatisticsOnDisk(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    SeededRandom random(1);
+    GameState state;
+    DecodeSavedGame(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                    DefaultSavedGame(random), ScreenSize{4000, 4000}, state);
+    return state.GameVars;
+}
+
+class StatisticsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = &game.start();
+        window = game.windows().Form2.get();
+        // Standard 12.05 points, Continuous 12.50, Shifter 13.50, MegaShift none.
+        const int32_t games[] = {3, 1, 7, 0};
+        const int32_t averages[] = {1205, 1250, 1350, 0};
+        const int32_t highs[] = {1200, 4599, 90000, 0};
+        for (int style = 1; style <= 4; ++style) {
+            main->GameVars(GamesPlayed(style)) = games[style - 1];
+            main->GameVars(AverageScore(style)) = averages[style - 1];
+            main->GameVars(HighScore(style)) = highs[style - 1];
+        }
+    }
+
+    void Open(bool decimals) {
+        main->GameVars(DecimalAverages) = decimals ? 1 : 0;
+        main->Statistics1->trigger();
+        ASSERT_TRUE(window->isVisible());
+    }
+
+    GameWindows game;
+    TForm1* main = nullptr;
+    TForm2* window = nullptr;
+};
+
+TEST_F(StatisticsWindow, ShowsEachStyleWithAndWithoutDecimals) {
+    Open(true);
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(Row(window, 1), (QStringList{"3", "12.05", "12"}));
+    EXPECT_EQ(Row(window, 2), (QStringList{"1", "12.50", "45"}));
+    EXPECT_EQ(Row(window, 3), (QStringList{"7", "13.50", "900"}));
+    EXPECT_EQ(Row(window, 4), (QStringList{"0", "0.0", "0"}));
+    window->close();
+    EXPECT_TRUE(main->isEnabled());
+
+    // Every opening fills the cells afresh, with the option as it is now.
+    Open(false);
+    EXPECT_EQ(Row(window, 1), (QStringList{"3", "12", "12"}));
+    EXPECT_EQ(Row(window, 2), (QStringList{"1", "12", "45"}));
+    EXPECT_EQ(Row(window, 3), (QStringList{"7", "14", "900"}));
+    EXPECT_EQ(Row(window, 4), (QStringList{"0", "0", "0"}));
+}
+
+TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
+    main->GameVars(PlaySounds) = 0; // options must survive
+    main->GameVars(NextStyle) = 3;
+    const GameVarsArray before = main->Game().GameVars;
+    Open(true);
+    game.boxes.answers = {true};
+    QTest::mouseClick(Button(window, "Button2"), Qt::LeftButton);
+
+    EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+    for (int style = 1; style <= 4; ++style)
+        EXPECT_EQ(Row(window, style), (QStringList{"0", "0.0", "0"})) << style;
+    GameVarsArray expected = before;
+    for (int slot = 1; slot <= 12; ++slot)
+        expected[slot] = 0;
+    EXPECT_EQ(main->Game().GameVars, expected);
+
+    const GameVarsArray onDisk = StatisticsOnDisk(game.scratch.file("Fizzlebe.svg"));
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_EQ(onDisk[slot], 0) << slot;
+
+    // Reopened, the window shows what the reset wrote.
+    Open(true);
+    for (int style = 1; style <= 4; ++style)
+        EXPECT_EQ(Row(window, style), (QStringList{"0", "0.0", "0"})) << style;
+}
+
+TEST_F(StatisticsWindow, ResetOnNoKeepsTheStatisticsAndClosesAllTheSame) {
+    const GameVarsArray before = main->Game().GameVars;
+    Open(true);
+    game.boxes.answers = {false};
+    QTest::mouseClick(Button(window, "Button2"), Qt::LeftButton);
+
+    EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(main->Game().GameVars, before);
+    EXPECT_EQ(Row(window, 1), (QStringList{"3", "12.05", "12"}));
+}
+
+TEST_F(StatisticsWindow, EnterPressesTheFocusedButtonAndEscClosesFromEither) {
+    Open(true);
+    QTest::keyClick(Button(window, "Button1"), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(game.boxes.questions.isEmpty());
+
+    Open(true);
+    game.boxes.answers = {false};
+    Button(window, "Button2")->setFocus();
+    QTest::keyClick(Button(window, "Button2"), Qt::Key_Return);
+    EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
+    EXPECT_FALSE(window->isVisible());
+
+    for (const char* focused : {"Button1", "Button2"}) {
+        Open(true);
+        QTest::keyClick(Button(window, focused), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << focused;
+        EXPECT_TRUE(main->isEnabled()) << focused;
+    }
+    EXPECT_EQ(game.boxes.questions.size(), 1);
+
+    Open(true);
+    CloseByTitleBar(window);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "Pictures.h"
+
+#include <QColor>
+#include <QHash>
+#include <QSize>
+
+// The carried files sit in a static library; calling their initialiser by
+// name makes the linker keep them.
+static void LinkCarriedResources() {
+    Q_INIT_RESOURCE(fizzlebead_resources);
+}
+
+namespace fizzlebead {
+
+namespace {
+
+void EnsureCarriedResources() {
+    static const bool linked = (LinkCarriedResources(), true);
+    (void)linked;
+}
+
+// Resources carry upper-case names of letters, digits and underscores; any
+// other name finds nothing.
+bool IsResourceName(const QString& name) {
+    if (name.isEmpty()) {
+        return false;
+    }
+    for (QChar c : name) {
+        const bool plain = (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Pure red, the colour of the bottom-left pixel, made transparent.
+QImage WithoutKeyColour(const QImage& picture) {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == key) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+QImage Picture(const QString& name) {
+    EnsureCarriedResources();
+    const QString key = name.toUpper();
+    if (!IsResourceName(key)) {
+        return {};
+    }
+    // The board draws the same few pictures over and over; each is decoded
+    // once.
+    static QHash<QString, QImage> loaded;
+    const auto found = loaded.constFind(key);
+    if (found != loaded.constEnd()) {
+        return *found;
+    }
+    QImage picture(QStringLiteral(":/pictures/%1.bmp").arg(key));
+    if (!picture.isNull()) {
+        loaded.insert(key, picture);
+    }
+    return picture;
+}
+
+QIcon ProgramIcon() {
+    EnsureCarriedResources();
+    QIcon icon;
+    for (int size : {16, 32, 48, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/fizzlebead-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+QIcon MenuIcon(const QString& name) {
+    EnsureCarriedResources();
+    const QString key = name.toUpper();
+    if (!IsResourceName(key)) {
+        return {};
+    }
+    const QPixmap pixmap(QStringLiteral(":/icons/%1.png").arg(key));
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+QIcon UndoButtonIcon() {
+    EnsureCarriedResources();
+    const QImage sheet(QStringLiteral(":/icons/UNDOBUTTON.bmp"));
+    if (sheet.isNull()) {
+        return {};
+    }
+    // Two square images side by side: enabled, then disabled.
+    const QImage clear = WithoutKeyColour(sheet);
+    const int side = clear.height();
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(clear.copy(0, 0, side, side)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(clear.copy(side, 0, side, side)), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace fizzlebead

@@ -1,0 +1,65 @@
+#include "Unit2.h"
+
+#include <QLabel>
+
+#include "MessageBoxes.h"
+#include "Texts.h"
+#include "Unit1.h"
+#include "ui_Unit2.h"
+
+using namespace fizzlebead;
+
+TForm2::TForm2(TForm1& main) : SecondaryWindow(main), ui_(std::make_unique<Ui::TForm2>()) {
+    ui_->setupUi(this);
+    FinishLayout();
+    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::Open() {
+    Main().OpenDialog(this);
+    FillCells();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::FillCells() {
+    QLabel* const games[] = {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4};
+    QLabel* const averages[] = {ui_->Label5, ui_->Label6, ui_->Label7, ui_->Label8};
+    QLabel* const highs[] = {ui_->Label9, ui_->Label10, ui_->Label11, ui_->Label12};
+    const bool decimals = Main().GameVars(DecimalAverages) == 1;
+    for (int style = Standard; style <= MegaShift; ++style) {
+        const int row = style - 1;
+        games[row]->setText(QString::number(Main().GameVars(GamesPlayed(style))));
+        averages[row]->setText(
+            QString::fromStdString(AverageText(Main().GameVars(AverageScore(style)), decimals)));
+        highs[row]->setText(QString::fromStdString(PointsText(Main().GameVars(HighScore(style)))));
+    }
+}
+
+void TForm2::Button2Click() {
+    if (AskConfirmation(this, "Do you really want to reset your statistics?")) {
+        const QString zeroAverage = Main().GameVars(DecimalAverages) == 1 ? "0.0" : "0";
+        for (QLabel* cell : {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label9,
+                             ui_->Label10, ui_->Label11, ui_->Label12})
+            cell->setText("0");
+        for (QLabel* cell : {ui_->Label5, ui_->Label6, ui_->Label7, ui_->Label8})
+            cell->setText(zeroAverage);
+        for (int style = Standard; style <= MegaShift; ++style) {
+            Main().GameVars(GamesPlayed(style)) = 0;
+            Main().GameVars(AverageScore(style)) = 0;
+            Main().GameVars(HighScore(style)) = 0;
+        }
+        // Written at once, so that the reset holds even if the program never
+        // reaches its normal end.
+        Main().SaveGame();
+    }
+    close();
+}
+
+void TForm2::FormClose() {
+    Main().DialogClosed();
+}

@@ -1,0 +1,33 @@
+// The Statistics window: games played, average score and high score for
+// each game style, and the Reset button that clears them.
+#pragma once
+
+#include <memory>
+
+#include "SecondaryWindow.h"
+
+namespace Ui {
+class TForm2;
+}
+
+class TForm2 : public SecondaryWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm2(TForm1& main);
+    ~TForm2() override;
+
+    // Statistics1Click's work: over the disabled main window, with the
+    // twelve cells filled afresh.
+    void Open();
+
+    void Button2Click();
+
+protected:
+    void FormClose() override;
+
+private:
+    void FillCells();
+
+    std::unique_ptr<Ui::TForm2> ui_;
+};

@@ -1,0 +1,36 @@
+// The Game Over window: the finished game's score, breaker bonus and total,
+// the style's average and games played. Closing it starts the next game.
+#pragma once
+
+#include <memory>
+
+#include "SecondaryWindow.h"
+
+namespace Ui {
+class TForm4;
+}
+namespace fizzlebead {
+struct GameOverReport;
+}
+
+class TForm4 : public SecondaryWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm4(TForm1& main);
+    ~TForm4() override;
+
+    // Shows the report over the disabled main window, captioned "High Score!"
+    // or "Game Over!". In a guest game the average and the games played keep
+    // their old texts here; FormShow covers them.
+    void Open(const fizzlebead::GameOverReport& report);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void FormClose() override;
+
+private:
+    void FormShow();
+
+    std::unique_ptr<Ui::TForm4> ui_;
+};

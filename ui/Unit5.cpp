@@ -1,0 +1,19 @@
+#include "Unit5.h"
+
+#include "Fonts.h"
+#include "ui_Unit5.h"
+
+TForm5::TForm5(TForm1& main)
+    : InformationWindow(main, /*centreFirst=*/true), ui_(std::make_unique<Ui::TForm5>()) {
+    ui_->setupUi(this);
+    ui_->Label1->setFont(fizzlebead::UiFont(24, true));
+    for (QLabel* label : {ui_->Label1, ui_->Label2, ui_->Label3}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 128)); // navy
+        label->setPalette(palette);
+    }
+    FinishLayout();
+    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TForm5::~TForm5() = default;

@@ -1,0 +1,64 @@
+#include "Unit7.h"
+
+#include "ui_Unit7.h"
+
+QString VersionHistoryText() {
+    // Every line at most 68 characters; rules are 68 hyphens.
+    return QString::fromUtf8(
+        R"TEXT(--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project's issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------)TEXT");
+}
+
+TForm7::TForm7(TForm1& main)
+    : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::TForm7>()) {
+    ui_->setupUi(this);
+    // Long lines wrap at word boundaries; a rule, having none, runs to the edge.
+    ui_->Memo1->setWordWrapMode(QTextOption::WordWrap);
+    ui_->Memo1->setPlainText(VersionHistoryText());
+    FinishLayout();
+    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TForm7::~TForm7() = default;
