@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the desktop integration: the desktop entry and the AppStream metainfo
 # validate, they agree with each other and with the name the program gives
-# itself, and an install into a scratch prefix lays down the program, the
-# entry, the metainfo and every icon in the theme at its own size.
+# itself, an install into a scratch prefix lays down the program, the entry,
+# the metainfo and every icon in the theme at its own size, and the Debian
+# package holds them with the libraries it needs as dependencies.
 #
 #   check-packaging.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
@@ -90,6 +91,31 @@ else
   fail "cmake --install failed"
 fi
 rm -f "$prefix.log"
+
+echo "== Debian package"
+if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+  if cpack --config "$build_dir/CPackConfig.cmake" -B "$prefix/package" >"$prefix/cpack.log" 2>&1; then
+    deb=$(find "$prefix/package" -maxdepth 1 -name "fizzlebead_${version}_*.deb" | head -n 1)
+    if [ -n "$deb" ]; then
+      [ "$(dpkg-deb -f "$deb" Package)" = fizzlebead ] || fail "the package is not named fizzlebead"
+      [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+      # The libraries the program links, found by dpkg-shlibdeps.
+      dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt Widgets"
+      contents=$(dpkg-deb --contents "$deb")
+      for file in usr/bin/fizzlebead "usr/share/applications/$desktop_id.desktop" \
+        usr/share/icons/hicolor/48x48/apps/fizzlebead.png; do
+        grep -q "\./$file\$" <<<"$contents" || fail "the package lacks /$file"
+      done
+    else
+      fail "cpack made no fizzlebead_${version}_*.deb"
+    fi
+  else
+    cat "$prefix/cpack.log"
+    fail "cpack failed"
+  fi
+else
+  echo "skipped: dpkg-deb or dpkg-shlibdeps is not installed"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures packaging check(s) failed"
