@@ -22,7 +22,9 @@ inline void PutBE(Bytes& out, uint32_t value, int size) {
 }
 
 inline void PutText(Bytes& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
+    for (char c : text) {
+        out.push_back(static_cast<uint8_t>(c));
+    }
 }
 
 } // namespace resgen

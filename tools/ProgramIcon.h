@@ -11,7 +11,7 @@ namespace resgen {
 // The icon drawn at size x size pixels on a transparent ground.
 Canvas ProgramIcon(int size);
 
-// The same icon as a scalable SVG document.
+// The same icon as a scalable SVG image.
 std::string ProgramIconSvg();
 
 } // namespace resgen

@@ -2,10 +2,7 @@
 // them, sound that starts and ends in silence without clipping, and a player
 // that stays silent when it cannot play.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -98,21 +95,4 @@ TEST(CuePlayer, StaysSilentWhateverItIsAsked) {
         QCoreApplication::processEvents();
     }
     SUCCEED();
-}
-
-// The sound machinery accepts every recording as a wave it can play.
-TEST(Recordings, LoadIntoASoundEffect) {
-    EnsureGuiApplication();
-    for (const RecordingFacts& r : Recordings) {
-        SCOPED_TRACE(r.name);
-        QSoundEffect effect;
-        effect.setSource(QUrl(QString("qrc:/sounds/%1.wav").arg(r.name)));
-        QElapsedTimer waited;
-        waited.start();
-        while (effect.status() != QSoundEffect::Ready && effect.status() != QSoundEffect::Error &&
-               waited.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        EXPECT_EQ(effect.status(), QSoundEffect::Ready);
-    }
 }

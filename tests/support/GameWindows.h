@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <memory>
 
@@ -81,6 +82,9 @@ public:
         services.pause = [this](int milliseconds) { pauses << milliseconds; };
         windows_ = CreateWindows(services);
         windows_.Form1->show();
+        // Shortcuts act only in the active window.
+        windows_.Form1->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(windows_.Form1.get());
         return *windows_.Form1;
     }
 

@@ -191,8 +191,9 @@ TEST(BoardPainting, BubbleIsATintedCircleWithTheNumberAtItsOffset) {
                         return true;
             return false;
         };
-        if (c.dx > 3)
+        if (c.dx > 3) {
             EXPECT_FALSE(darkInColumns(left + 3, left + c.dx - 1));
+        }
         EXPECT_TRUE(darkInColumns(left + c.dx, left + c.dx + 3));
     }
 }
