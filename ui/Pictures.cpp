@@ -71,6 +71,22 @@ QImage Picture(const QString& name) {
     return picture;
 }
 
+namespace {
+
+// Adds the image to the icon at its own size and blown up without smoothing
+// for screens of two and three device pixels a pixel, so it stays crisp.
+void AddCrisp(QIcon& icon, const QImage& image, QIcon::Mode mode) {
+    icon.addPixmap(QPixmap::fromImage(image), mode);
+    for (int factor : {2, 3}) {
+        QImage large =
+            image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        large.setDevicePixelRatio(factor);
+        icon.addPixmap(QPixmap::fromImage(large), mode);
+    }
+}
+
+} // namespace
+
 QIcon ProgramIcon() {
     EnsureCarriedResources();
     QIcon icon;
@@ -86,8 +102,13 @@ QIcon MenuIcon(const QString& name) {
     if (!IsResourceName(key)) {
         return {};
     }
-    const QPixmap pixmap(QStringLiteral(":/icons/%1.png").arg(key));
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    const QImage image(QStringLiteral(":/icons/%1.png").arg(key));
+    if (image.isNull()) {
+        return {};
+    }
+    QIcon icon;
+    AddCrisp(icon, image, QIcon::Normal);
+    return icon;
 }
 
 QIcon UndoButtonIcon() {
@@ -100,8 +121,8 @@ QIcon UndoButtonIcon() {
     const QImage clear = WithoutKeyColour(sheet);
     const int side = clear.height();
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(clear.copy(0, 0, side, side)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(clear.copy(side, 0, side, side)), QIcon::Disabled);
+    AddCrisp(icon, clear.copy(0, 0, side, side), QIcon::Normal);
+    AddCrisp(icon, clear.copy(side, 0, side, side), QIcon::Disabled);
     return icon;
 }
 
