@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "BoardText.h"
 #include "ColumnQueue.h"
 #include "GameState.h"
 #include "SavedGameCodec.h"
-#include "BoardText.h"
 
 namespace fizzlebead::fixtures {
 

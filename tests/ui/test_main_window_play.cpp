@@ -5,9 +5,9 @@
 
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
+#include "BoardText.h"
 #include "GameWindows.h"
 #include "SavedGameCodec.h"
-#include "BoardText.h"
 #include "Unit4.h"
 
 using namespace fizzlebead;
