@@ -20,6 +20,8 @@ ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 echo "== build with sanitizers"
 scripts/build.sh build-asan -DFIZZLEBEAD_SANITIZE=ON -DFIZZLEBEAD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+echo "== fuzzing"
+scripts/fuzz.sh
 echo "== tests with sanitizers"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

@@ -5,6 +5,7 @@
 #include "Program.h"
 
 int main(int argc, char* argv[]) {
+    ReportStep("main reached");
     return fizzlebead::RunProgram(argc, argv, [] {
         ReportFirstFrame();
         QCoreApplication::exit(0);

@@ -1,9 +1,17 @@
 // The least a Qt 6 program can do to show a window of the game's size with a
-// grid of 11 x 12 cells, stopped right after its first painted frame.
+// grid of 11 x 12 cells, stopped right after its first painted frame. Built
+// again with LINK_MULTIMEDIA, it also loads Qt Multimedia and its libraries
+// without using them, which prices what linking them costs; built with
+// DRAW_TEXT, it draws one line of text in the default font, which prices what
+// any window that shows text pays for the system's fonts.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+
+#ifdef LINK_MULTIMEDIA
+#include <QMediaDevices>
+#endif
 
 #include "FirstFrame.h"
 
@@ -16,6 +24,9 @@ protected:
         for (int column = 0; column < 11; ++column)
             for (int row = 0; row < 12; ++row)
                 painter.fillRect(14 + 20 * column + 1, 4 + 20 * row + 1, 18, 18, Qt::blue);
+#ifdef DRAW_TEXT
+        painter.drawText(14, 266, QStringLiteral("Score: 0    Standard"));
+#endif
         if (!reported_) {
             reported_ = true;
             QTimer::singleShot(0, [] {
@@ -30,10 +41,18 @@ private:
 };
 
 int main(int argc, char* argv[]) {
+    ReportStep("main reached");
+#ifdef LINK_MULTIMEDIA
+    // Never called; taking its address keeps the library linked.
+    volatile auto keep = &QMediaDevices::audioOutputs;
+    (void)keep;
+#endif
     QApplication app(argc, argv);
+    ReportStep("QApplication");
     Grid grid;
     grid.setFixedSize(248, 274);
     grid.setWindowTitle("Grid");
     grid.show();
+    ReportStep("window shown");
     return app.exec();
 }
