@@ -61,17 +61,27 @@ GameRun::GameRun(XServer& server, const SavedGameBytes& savedGame)
         !main_)
         throw std::runtime_error("the main window did not appear; the program said:\n" +
                                  ProgramOutput());
-    std::optional<Point> found;
+    // The window may still be laid out and placed when it first shows: the
+    // board counts as shown once its frame stays in one place.
+    std::optional<Point> last;
     if (!WaitUntil(
-            [this, &found] {
-                const Rect window = server_.Geometry(main_);
-                found = FindBoardOrigin(server_.Grab(window));
-                if (found)
-                    origin_ = Point{window.left + found->x, window.top + found->y};
-                return found.has_value();
+            [this, &last] {
+                const std::optional<Point> now = Locate();
+                const bool steady = now && last && now->x == last->x && now->y == last->y;
+                last = now;
+                return steady;
             },
             30s))
         throw std::runtime_error("the board frame was not drawn");
+}
+
+std::optional<Point> GameRun::Locate() {
+    const Rect window = server_.Geometry(main_);
+    const std::optional<Point> found = FindBoardOrigin(server_.Grab(window));
+    if (!found)
+        return std::nullopt;
+    origin_ = Point{window.left + found->x, window.top + found->y};
+    return origin_;
 }
 
 GameRun::~GameRun() {
@@ -91,6 +101,7 @@ void GameRun::KeepFiles() {
 }
 
 Image GameRun::Board() {
+    Locate();
     return server_.Grab(Rect{origin_.x, origin_.y, ClientWidth, ClientHeight});
 }
 
@@ -103,6 +114,7 @@ Point GameRun::OnScreen(Point board) const {
 }
 
 void GameRun::ClickCell(int column, int row, unsigned button) {
+    Locate();
     const Point cell = OnScreen(CellOrigin(column, row));
     server_.Click(cell.x + 10, cell.y + 10, button);
 }
@@ -117,10 +129,17 @@ void GameRun::KeyOnMain(const std::string& combination) {
 }
 
 std::optional<::Window> GameRun::WaitForWindow(const std::string& title) {
+    // Shown, and drawn: the picture of the window has settled.
     std::optional<::Window> window;
+    Image last;
     WaitUntil([&] {
         window = server_.ShownWindow(title);
-        return window.has_value();
+        if (!window)
+            return false;
+        Image now = server_.Grab(server_.Geometry(*window));
+        const bool settled = now.width() > 0 && now == last;
+        last = std::move(now);
+        return settled;
     });
     return window;
 }

@@ -30,7 +30,8 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
-    // The board area as shown now, (0, 0) at the board's client origin.
+    // The board area as shown now, (0, 0) at the board's client origin (where
+    // the frame shows, or last showed).
     Image Board();
     // The whole screen as shown now.
     Image Screen();
@@ -42,7 +43,7 @@ public:
     void KeyOn(::Window window, const std::string& combination);
     void KeyOnMain(const std::string& combination);
 
-    // Waits for a window of that title to be shown (or to be gone).
+    // Waits for a window of that title to be shown and drawn (or to be gone).
     std::optional<::Window> WaitForWindow(const std::string& title);
     bool WaitForWindowGone(const std::string& title);
 
@@ -68,6 +69,10 @@ public:
     void KeepFiles();
 
 private:
+    // Finds the board frame in the main window as it is now and keeps its
+    // place; nothing when no frame shows.
+    std::optional<Point> Locate();
+
     XServer& server_;
     std::string directory_;
     pid_t program_ = 0;

@@ -33,6 +33,8 @@ public:
     }
     void set(int x, int y, Rgb colour) { pixels_[y * width_ + x] = colour; }
 
+    friend bool operator==(const Image&, const Image&) = default;
+
     Image Cropped(int left, int top, int width, int height) const;
     // Writes a binary PPM (P6) file.
     void WritePpm(const std::string& path) const;

@@ -31,8 +31,11 @@ TEST(KeyboardDialogs, OpenWithShortcutsAndCloseWithEscOrEnter) {
         run.KeyOnMain(dialog.shortcut);
         const std::optional<::Window> window = run.WaitForWindow(dialog.title);
         ASSERT_TRUE(window.has_value());
-        // The main window takes no clicks while the dialog is open.
+        // The main window takes no clicks while the dialog is open. Without a
+        // window manager the toolkit itself gives the keyboard focus to a
+        // clicked window, a moment later: wait for that before the key.
         run.ClickCell(3, 12);
+        WaitUntil([&run] { return run.server().FocusedWindow() == run.mainWindow(); }, 2s);
         run.KeyOn(*window, dialog.closeKey);
         ASSERT_TRUE(run.WaitForWindowGone(dialog.title));
         EXPECT_TRUE(NoOutline(run.Board(), FullRows)) << "a click reached the board";

@@ -189,6 +189,13 @@ void XServer::Focus(::Window window) {
     XSync(display_, False);
 }
 
+::Window XServer::FocusedWindow() {
+    ::Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focused, &revert);
+    return focused;
+}
+
 void XServer::Key(const std::string& combination) {
     std::vector<KeyCode> keys;
     std::istringstream parts(combination);

@@ -47,6 +47,7 @@ public:
     // Gives the window the keyboard focus, as a window manager would on a click
     // on its title bar.
     void Focus(::Window window);
+    ::Window FocusedWindow();
     // Presses a key such as "Escape", "Return", "ctrl+z" and lets it go.
     void Key(const std::string& combination);
 
