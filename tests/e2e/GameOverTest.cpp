@@ -89,20 +89,14 @@ TEST_P(GameOver, EnterStartsTheNextGameCountedAndSaved) {
         << Lines(run.Rows(rows));
 
     // The finished game is on disk before the program ends.
-    GameState saved;
     EXPECT_TRUE(WaitUntil([&] {
-        const std::vector<uint8_t> bytes = run.FileBytes();
-        if (bytes.size() != SavedGameSize)
-            return false;
-        SavedGameBytes whole{};
-        std::copy(bytes.begin(), bytes.end(), whole.begin());
-        saved = Decode(whole);
-        return saved.GameVars[GamesPlayed(style)] == ending.counted.gamesPlayed;
+        const std::optional<GameState> now = SavedGameNow(run);
+        return now && now->GameVars[GamesPlayed(style)] == ending.counted.gamesPlayed;
     })) << "the counted game was not saved at once";
 
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
-    saved = Decode(run.SavedGame());
+    const GameState saved = Decode(run.SavedGame());
     EXPECT_EQ(saved.GameVars[GamesPlayed(style)], ending.counted.gamesPlayed);
     EXPECT_EQ(saved.GameVars[AverageScore(style)], ending.counted.averageScore);
     EXPECT_EQ(saved.GameVars[HighScore(style)], ending.counted.highScore * 100);

@@ -27,6 +27,15 @@ std::string MakeScratchDirectory() {
     return pattern;
 }
 
+// In a sanitised build, leaks of system libraries are not the program's.
+std::string LeakSuppressions() {
+    const char* options = std::getenv("LSAN_OPTIONS");
+    std::string variable = "LSAN_OPTIONS=";
+    if (options && *options)
+        variable += std::string(options) + ":";
+    return variable + "suppressions=" + LSAN_SUPPRESSIONS;
+}
+
 } // namespace
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
@@ -46,11 +55,12 @@ GameRun::GameRun(XServer& server, const SavedGameBytes& savedGame)
         std::ofstream file(SavedGamePath(), std::ios::binary);
         file.write(reinterpret_cast<const char*>(savedGame.data()), savedGame.size());
     }
-    program_ = StartChild({FIZZLEBEAD_PROGRAM},
-                          ChildOptions{directory_,
-                                       {"DISPLAY=" + server_.displayName(), "QT_QPA_PLATFORM=xcb"},
-                                       directory_ + "/program.log",
-                                       {}});
+    program_ =
+        StartChild({FIZZLEBEAD_PROGRAM}, ChildOptions{directory_,
+                                                      {"DISPLAY=" + server_.displayName(),
+                                                       "QT_QPA_PLATFORM=xcb", LeakSuppressions()},
+                                                      directory_ + "/program.log",
+                                                      {}});
     if (!WaitUntil(
             [this] {
                 const auto window = server_.ShownWindow("Fizzlebead");

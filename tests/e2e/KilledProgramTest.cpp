@@ -10,7 +10,6 @@ namespace {
 TEST(KilledProgram, KeepsTheGameCountedByNewGame) {
     SavedGame game{.style = Continuous,
                    .rows = {"BRBRBRBRBGG"},
-                   .queue = {"Y", "C"},
                    .statistics = {{{}, {2, 3000, 50}, {}, {}}},
                    .score = 60};
     GameRun run(SharedServer(), Encode(game));
@@ -26,8 +25,8 @@ TEST(KilledProgram, KeepsTheGameCountedByNewGame) {
     // Counted: the 60 points join the average (no bonus with 11 balls left)
     // and beat the high score of 50.
     auto counted = [&run] {
-        const std::vector<uint8_t> bytes = run.FileBytes();
-        return bytes.size() == SavedGameSize && bytes[139 + 8] == 0 && bytes[139 + 10] == 3;
+        const std::optional<GameState> now = SavedGameNow(run);
+        return now && now->GameVars[GamesPlayed(Continuous)] == 3;
     };
     EXPECT_TRUE(WaitUntil(counted)) << "the counted game was not written at once";
     run.Kill(SIGKILL);
@@ -43,6 +42,11 @@ TEST(KilledProgram, KeepsTheGameCountedByNewGame) {
     EXPECT_EQ(saved.GameVars[CurrentStyle], Continuous);
     for (int s : {Standard, Shifter, MegaShift})
         EXPECT_EQ(saved.GameVars[GamesPlayed(s)], 0);
+    // The next game's board: 11 full rows, row 12 empty.
+    const std::vector<std::string> rows = AllRows(saved);
+    for (int r = 1; r <= FullRows; ++r)
+        EXPECT_EQ(rows[r - 1].find_first_not_of(r <= FedRows ? "BCGRY" : "."), std::string::npos)
+            << "row " << r << ": " << rows[r - 1];
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // program, and waits that report what the screen showed when they fail.
 #pragma once
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,16 @@ inline void ExpectRows(GameRun& run, const std::vector<std::string>& rows) {
     EXPECT_TRUE(run.WaitForRows(rows))
         << "the board shows" << Lines(run.Rows(static_cast<int>(rows.size()))) << "\nnot"
         << Lines(rows);
+}
+
+// The saved game on disk now, when the file is whole.
+inline std::optional<GameState> SavedGameNow(const GameRun& run) {
+    const std::vector<uint8_t> bytes = run.FileBytes();
+    if (bytes.size() != SavedGameSize)
+        return std::nullopt;
+    SavedGameBytes whole{};
+    std::copy(bytes.begin(), bytes.end(), whole.begin());
+    return Decode(whole);
 }
 
 // Keeps a failed run's directory, with a picture of the screen.
