@@ -9,7 +9,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick libx11-dev libxtst-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )

@@ -1,0 +1,63 @@
+#include "SavedGames.h"
+
+#include "TextBoard.h"
+
+namespace fizzlebead::e2e {
+
+using fizzlebead::testing::ColourOfLetter;
+using fizzlebead::testing::LetterOfColour;
+using fizzlebead::testing::StateWithBoard;
+
+SavedGameBytes Encode(const SavedGame& game) {
+    GameState state = StateWithBoard(game.style, game.rows);
+    state.Score = game.score * 100;
+    for (int style = Standard; style <= MegaShift; ++style) {
+        const StyleStatistics& figures = game.statistics[style - 1];
+        state.GameVars[GamesPlayed(style)] = figures.gamesPlayed;
+        state.GameVars[AverageScore(style)] = figures.averageScore;
+        state.GameVars[HighScore(style)] = figures.highScore * 100;
+    }
+    state.GameVars[PlaySounds] = (game.options & PlaySoundsBit) ? 1 : 0;
+    state.GameVars[ConfirmEndGame] = (game.options & ConfirmEndGameBit) ? 1 : 0;
+    state.GameVars[DecimalAverages] = (game.options & DecimalAveragesBit) ? 1 : 0;
+    state.GameVars[DisplayBursts] = (game.options & DisplayBurstsBit) ? 1 : 0;
+    state.QueueHead = 1;
+    for (std::size_t j = 0; j < game.queue.size(); ++j) {
+        const std::string& column = game.queue[j];
+        const int first = QueueCells - static_cast<int>(column.size()) + 1;
+        for (std::size_t k = 0; k < column.size(); ++k)
+            state.ColumnQueue[j + 1][first + static_cast<int>(k)] = ColourOfLetter(column[k]);
+    }
+    SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{0, 0}, ScreenSize{4096, 4096});
+    constexpr std::size_t BoardOffset = 7;
+    for (std::size_t c = 0; c < game.row12.size(); ++c)
+        bytes[BoardOffset + FullRows * c + (FullRows - 1)] =
+            static_cast<uint8_t>(ColourOfLetter(game.row12[c]));
+    return bytes;
+}
+
+GameState Decode(const SavedGameBytes& bytes) {
+    GameState state;
+    DecodeSavedGame(bytes, SavedGameBytes{}, ScreenSize{4096, 4096}, state);
+    return state;
+}
+
+std::vector<std::string> AllRows(const GameState& state) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= FullRows; ++row) {
+        std::string text;
+        for (int column = 1; column <= Columns; ++column)
+            text += LetterOfColour(state.Board[column][row]);
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+std::vector<std::string> PaddedRows(int32_t style, const std::vector<std::string>& bottomRows) {
+    std::vector<std::string> rows(RowsForStyle(style) - bottomRows.size(),
+                                  std::string(Columns, '.'));
+    rows.insert(rows.end(), bottomRows.begin(), bottomRows.end());
+    return rows;
+}
+
+} // namespace fizzlebead::e2e

@@ -1,0 +1,62 @@
+// A private X server (Xvfb) for the end-to-end tests, and a player's hands on
+// it: real mouse and key events through the XTest extension, and screenshots.
+// No window manager runs, so top-level windows sit where the program puts them
+// and have no frame.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "Image.h"
+
+namespace fizzlebead::e2e {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class XServer {
+public:
+    // Starts Xvfb on a free display number with a 24-bit screen of the size
+    // given, and connects to it.
+    static std::unique_ptr<XServer> Start(int width = 800, int height = 600);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& displayName() const { return displayName_; }
+
+    // The shown top-level windows whose title is exactly `title`.
+    std::vector<::Window> ShownWindows(const std::string& title);
+    // The one shown window of that title, if exactly one is shown.
+    std::optional<::Window> ShownWindow(const std::string& title);
+    Rect Geometry(::Window window);
+
+    Image Grab(const Rect& area);
+    Image GrabScreen();
+
+    // Moves the pointer and presses and releases a mouse button there.
+    void Click(int x, int y, unsigned button = 1);
+    // Gives the window the keyboard focus, as a window manager would on a click
+    // on its title bar.
+    void Focus(::Window window);
+    ::Window FocusedWindow();
+    // Presses a key such as "Escape", "Return", "ctrl+z" and lets it go.
+    void Key(const std::string& combination);
+
+private:
+    XServer() = default;
+
+    pid_t server_ = 0;
+    std::string displayName_;
+    Display* display_ = nullptr;
+};
+
+} // namespace fizzlebead::e2e
