@@ -217,6 +217,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A click on the disabled main window must not take the keys away from
+    // the open dialog.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && openDialog_ &&
+        openDialog_->isVisible())
+        openDialog_->activateWindow();
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && CommandsAllowed())
         close();
@@ -350,12 +359,14 @@ QSize TForm1::OuterSize(const QWidget* window) const {
 
 void TForm1::OpenDialog(QWidget* dialog) {
     dialogOpen_ = true;
+    openDialog_ = dialog;
     setEnabled(false);
     dialog->move(CentreOverMain(frameGeometry(), OuterSize(dialog)));
 }
 
 void TForm1::DialogClosed() {
     dialogOpen_ = false;
+    openDialog_ = nullptr;
     setEnabled(true);
     if (isVisible())
         activateWindow();

@@ -118,6 +118,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -134,5 +135,6 @@ private:
     fizzlebead::GameState game_;
     SecondaryWindows windows_;
     bool dialogOpen_ = false;
+    QWidget* openDialog_ = nullptr;
     bool quitWithoutSaving_ = false;
 };

@@ -3,6 +3,8 @@
 // nothing the file keeps.
 #include <sys/wait.h>
 
+#include <chrono>
+
 #include "PlayTestSupport.h"
 
 namespace fizzlebead::e2e {
@@ -31,12 +33,22 @@ TEST(KeyboardDialogs, OpenWithShortcutsAndCloseWithEscOrEnter) {
         run.KeyOnMain(dialog.shortcut);
         const std::optional<::Window> window = run.WaitForWindow(dialog.title);
         ASSERT_TRUE(window.has_value());
-        // The main window takes no clicks while the dialog is open. Without a
-        // window manager the toolkit itself gives the keyboard focus to a
-        // clicked window, a moment later: wait for that before the key.
+        // The main window takes no clicks while the dialog is open, and a
+        // click on it leaves the keys with the dialog.
+        // The click may move the focus to the main window for a moment: wait
+        // until the dialog has held it for a while.
         run.ClickCell(3, 12);
-        WaitUntil([&run] { return run.server().FocusedWindow() == run.mainWindow(); }, 2s);
-        run.KeyOn(*window, dialog.closeKey);
+        auto since = std::chrono::steady_clock::now();
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (run.server().FocusedWindow() != *window)
+                    since = now;
+                return now - since >= 300ms;
+            },
+            3s))
+            << "the click on the main window took the keys from the dialog";
+        run.server().Key(dialog.closeKey);
         ASSERT_TRUE(run.WaitForWindowGone(dialog.title));
         EXPECT_TRUE(NoOutline(run.Board(), FullRows)) << "a click reached the board";
         EXPECT_TRUE(run.Running());

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <sys/wait.h>
 
+#include "BoardText.h"
 #include "PlayTestSupport.h"
-#include "TextBoard.h"
 
 namespace fizzlebead::e2e {
 namespace {
@@ -138,7 +138,7 @@ TEST_P(PlayEachStyle, BurstsUndoesAndSavesTheGameOnEsc) {
         const std::string& column = game.storedQueue[j];
         std::string stored;
         for (int k = 1; k <= QueueCells; ++k)
-            stored += fizzlebead::testing::LetterOfColour(saved.ColumnQueue[j + 1][k]);
+            stored += fizzlebead::testing::SymbolOf(saved.ColumnQueue[j + 1][k]);
         EXPECT_EQ(stored, std::string(QueueCells - column.size(), '.') + column)
             << "queue column " << j + 1 << " of the file";
     }

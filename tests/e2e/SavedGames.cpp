@@ -1,15 +1,16 @@
 #include "SavedGames.h"
 
-#include "TextBoard.h"
+#include "BoardText.h"
 
 namespace fizzlebead::e2e {
 
-using fizzlebead::testing::ColourOfLetter;
-using fizzlebead::testing::LetterOfColour;
-using fizzlebead::testing::StateWithBoard;
+using fizzlebead::testing::ColourOf;
+using fizzlebead::testing::ColumnFromText;
+using fizzlebead::testing::MakeGame;
+using fizzlebead::testing::SymbolOf;
 
 SavedGameBytes Encode(const SavedGame& game) {
-    GameState state = StateWithBoard(game.style, game.rows);
+    GameState state = MakeGame(game.style, game.rows);
     state.Score = game.score * 100;
     for (int style = Standard; style <= MegaShift; ++style) {
         const StyleStatistics& figures = game.statistics[style - 1];
@@ -22,17 +23,13 @@ SavedGameBytes Encode(const SavedGame& game) {
     state.GameVars[DecimalAverages] = (game.options & DecimalAveragesBit) ? 1 : 0;
     state.GameVars[DisplayBursts] = (game.options & DisplayBurstsBit) ? 1 : 0;
     state.QueueHead = 1;
-    for (std::size_t j = 0; j < game.queue.size(); ++j) {
-        const std::string& column = game.queue[j];
-        const int first = QueueCells - static_cast<int>(column.size()) + 1;
-        for (std::size_t k = 0; k < column.size(); ++k)
-            state.ColumnQueue[j + 1][first + static_cast<int>(k)] = ColourOfLetter(column[k]);
-    }
+    for (std::size_t j = 0; j < game.queue.size(); ++j)
+        state.ColumnQueue[j + 1] = ColumnFromText(game.queue[j]);
     SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{0, 0}, ScreenSize{4096, 4096});
     constexpr std::size_t BoardOffset = 7;
     for (std::size_t c = 0; c < game.row12.size(); ++c)
         bytes[BoardOffset + FullRows * c + (FullRows - 1)] =
-            static_cast<uint8_t>(ColourOfLetter(game.row12[c]));
+            static_cast<uint8_t>(ColourOf(game.row12[c]));
     return bytes;
 }
 
@@ -47,7 +44,7 @@ std::vector<std::string> AllRows(const GameState& state) {
     for (int row = 1; row <= FullRows; ++row) {
         std::string text;
         for (int column = 1; column <= Columns; ++column)
-            text += LetterOfColour(state.Board[column][row]);
+            text += SymbolOf(state.Board[column][row]);
         rows.push_back(text);
     }
     return rows;
