@@ -48,7 +48,7 @@ void CloseOnTermination(QApplication& app, TForm1& main) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });
 }
 
-// Calls `callback` once, after the widget's first paint.
+// Calls the callback once, after the widget's first paint.
 class FirstPaintWatch : public QObject {
 public:
     FirstPaintWatch(QWidget* widget, std::function<void()> callback)
@@ -69,6 +69,10 @@ private:
 };
 
 } // namespace
+
+void CallAfterFirstPaint(QWidget* widget, std::function<void()> callback) {
+    new FirstPaintWatch(widget, std::move(callback));
+}
 
 int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
     QApplication app(argc, argv);
@@ -91,7 +95,7 @@ int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
     QObject::connect(&main, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     CloseOnTermination(app, main);
     if (onFirstFrame)
-        new FirstPaintWatch(main.Board, std::move(onFirstFrame));
+        CallAfterFirstPaint(main.Board, std::move(onFirstFrame));
     main.show();
     return app.exec();
 }

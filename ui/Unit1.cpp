@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
@@ -55,7 +56,9 @@ TForm1::TForm1(MainWindowServices services) : services_(std::move(services)) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(ProgramIcon());
+    // Decoding every size of the icon takes a few milliseconds: it follows
+    // the first frame.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
     setFont(UiFont(8));
 
     Board = new BoardView(game_, this);

@@ -11,6 +11,7 @@
 #include "BoardView.h"
 #include "FirstFrame.h"
 #include "Fonts.h"
+#include "Program.h"
 #include "Random.h"
 #include "SoundCues.h"
 #include "Unit1.h"
@@ -22,27 +23,6 @@ namespace {
 class NoCues final : public CueSink {
 public:
     void PlayCue(const QString&) override {}
-};
-
-class FirstPaintWatch : public QObject {
-public:
-    explicit FirstPaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    ReportFirstFrame();
-                    QCoreApplication::exit(0);
-                },
-                Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
 };
 
 } // namespace
@@ -63,7 +43,10 @@ int main(int argc, char* argv[]) {
     services.cues = &cues;
     services.pause = [](int milliseconds) { QThread::msleep(milliseconds); };
     TForm1 main(std::move(services));
-    FirstPaintWatch watch(main.Board);
+    CallAfterFirstPaint(main.Board, [] {
+        ReportFirstFrame();
+        QCoreApplication::exit(0);
+    });
     main.show();
     return app.exec();
 }

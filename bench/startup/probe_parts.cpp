@@ -17,6 +17,7 @@
 #include "FirstFrame.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "Program.h"
 #include "Random.h"
 #include "SavedGameStore.h"
 #include "SoundCues.h"
@@ -24,31 +25,6 @@
 #include "Windows.h"
 
 using namespace fizzlebead;
-
-namespace {
-
-class FirstPaintWatch : public QObject {
-public:
-    explicit FirstPaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    ReportFirstFrame();
-                    QCoreApplication::exit(0);
-                },
-                Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     ReportStep("main reached");
@@ -107,7 +83,10 @@ int main(int argc, char* argv[]) {
     auto manual = std::make_unique<TForm6>(*main);
     auto history = std::make_unique<TForm7>(*main);
     ReportStep("TForm2..TForm7");
-    FirstPaintWatch watch(main->Board);
+    CallAfterFirstPaint(main->Board, [] {
+        ReportFirstFrame();
+        QCoreApplication::exit(0);
+    });
     main->show();
     ReportStep("main window shown");
     return app.exec();

@@ -10,38 +10,13 @@
 #include "BoardView.h"
 #include "FirstFrame.h"
 #include "Fonts.h"
+#include "Program.h"
 #include "Random.h"
 #include "SoundCues.h"
 #include "Unit1.h"
 #include "Windows.h"
 
 using namespace fizzlebead;
-
-namespace {
-
-// Reports the first frame once the board's first paint is done.
-class FirstPaintWatch : public QObject {
-public:
-    explicit FirstPaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    ReportFirstFrame();
-                    QCoreApplication::exit(0);
-                },
-                Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     ReportStep("main reached");
@@ -84,7 +59,10 @@ int main(int argc, char* argv[]) {
                                         windows.Form4.get(), windows.Form5.get(),
                                         windows.Form6.get(), windows.Form7.get()});
 
-    FirstPaintWatch watch(main.Board);
+    CallAfterFirstPaint(main.Board, [] {
+        ReportFirstFrame();
+        QCoreApplication::exit(0);
+    });
     main.show();
     ReportStep("main window shown");
     return app.exec();
