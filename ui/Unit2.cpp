@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "MessageBoxes.h"
+#include "Settings.h"
 #include "Texts.h"
 #include "Unit1.h"
 #include "ui_Unit2.h"
@@ -48,11 +49,7 @@ void TForm2::Button2Click() {
             cell->setText("0");
         for (QLabel* cell : {ui_->Label5, ui_->Label6, ui_->Label7, ui_->Label8})
             cell->setText(zeroAverage);
-        for (int style = Standard; style <= MegaShift; ++style) {
-            Main().GameVars(GamesPlayed(style)) = 0;
-            Main().GameVars(AverageScore(style)) = 0;
-            Main().GameVars(HighScore(style)) = 0;
-        }
+        ResetStatistics(Main().Game());
         // Written at once, so that the reset holds even if the program never
         // reaches its normal end.
         Main().SaveGame();

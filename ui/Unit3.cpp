@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "Settings.h"
 #include "Unit1.h"
 #include "ui_Unit3.h"
 
@@ -22,31 +23,26 @@ void TForm3::Open() {
 }
 
 void TForm3::FillControls() {
-    ui_->CheckBox1->setChecked(Main().GameVars(PlaySounds) == 1);
-    ui_->CheckBox2->setChecked(Main().GameVars(ConfirmEndGame) == 1);
-    ui_->CheckBox3->setChecked(Main().GameVars(DecimalAverages) == 1);
-    ui_->CheckBox4->setChecked(Main().GameVars(DisplayBursts) == 1);
-    // The option as last chosen, not whether the game on the board is a guest game.
-    ui_->CheckBox5->setChecked(Main().GameVars(GuestMode) == 1);
+    const OptionChoices choices = CurrentOptions(Main().Game());
+    ui_->CheckBox1->setChecked(choices.PlaySounds);
+    ui_->CheckBox2->setChecked(choices.ConfirmEndGame);
+    ui_->CheckBox3->setChecked(choices.DecimalAverages);
+    ui_->CheckBox4->setChecked(choices.DisplayBursts);
+    ui_->CheckBox5->setChecked(choices.GuestMode);
     // A style outside 1..4 (only a foreign file brings one) selects nothing.
-    const int32_t style = Main().GameVars(NextStyle);
+    const int32_t style = choices.NextStyle;
     ui_->ComboBox1->setCurrentIndex(style >= Standard && style <= MegaShift ? style - 1 : -1);
 }
 
 void TForm3::StoreSettings() {
-    Main().GameVars(PlaySounds) = ui_->CheckBox1->isChecked() ? 1 : 0;
-    Main().GameVars(ConfirmEndGame) = ui_->CheckBox2->isChecked() ? 1 : 0;
-    Main().GameVars(DecimalAverages) = ui_->CheckBox3->isChecked() ? 1 : 0;
-    Main().GameVars(DisplayBursts) = ui_->CheckBox4->isChecked() ? 1 : 0;
-    // Ticking makes the game on the board a guest game at once; clearing
-    // waits for the next new game.
-    if (ui_->CheckBox5->isChecked()) {
-        Main().GameVars(GuestGame) = 1;
-        Main().GameVars(GuestMode) = 1;
-    } else {
-        Main().GameVars(GuestMode) = 0;
-    }
-    Main().GameVars(NextStyle) = ui_->ComboBox1->currentIndex() + 1;
+    OptionChoices choices;
+    choices.PlaySounds = ui_->CheckBox1->isChecked();
+    choices.ConfirmEndGame = ui_->CheckBox2->isChecked();
+    choices.DecimalAverages = ui_->CheckBox3->isChecked();
+    choices.DisplayBursts = ui_->CheckBox4->isChecked();
+    choices.GuestMode = ui_->CheckBox5->isChecked();
+    choices.NextStyle = ui_->ComboBox1->currentIndex() + 1;
+    StoreOptions(Main().Game(), choices);
 }
 
 void TForm3::FormClose() {

@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 
+#include "Cues.h"
 #include "EndOfGame.h"
 #include "Unit1.h"
 #include "ui_Unit4.h"
@@ -17,7 +18,8 @@ TForm4::TForm4(TForm1& main) : SecondaryWindow(main), ui_(std::make_unique<Ui::T
 TForm4::~TForm4() = default;
 
 void TForm4::Open(const GameOverReport& report) {
-    setWindowTitle(report.HighScore ? "High Score!" : "Game Over!");
+    report_ = report;
+    setWindowTitle(QString::fromLatin1(GameOverCaption(report)));
     ui_->Label1->setText(QString::fromStdString(report.ScoreText));
     ui_->Label2->setText(QString::fromStdString(report.BonusText));
     ui_->Label3->setText(QString::fromStdString(report.TotalText));
@@ -47,10 +49,9 @@ void TForm4::FormShow() {
     for (QWidget* label : {ui_->Label4, ui_->Label5, ui_->Label9, ui_->Label10})
         label->setEnabled(!guest);
 
-    if (Main().GameVars(PlaySounds) == 1 && windowTitle() == "High Score!")
-        Main().Cues().PlayCue("HiScore");
-    if (Main().GameVars(PlaySounds) == 1 && windowTitle() == "Game Over!")
-        Main().Cues().PlayCue("GameOver");
+    const Cue cue = GameOverCue(Main().Game(), report_);
+    if (cue != Cue::None)
+        Main().Cues().PlayCue(QString::fromLatin1(CueName(cue)));
 }
 
 void TForm4::FormClose() {

@@ -4,13 +4,11 @@
 
 #include <memory>
 
+#include "EndOfGame.h"
 #include "SecondaryWindow.h"
 
 namespace Ui {
 class TForm4;
-}
-namespace fizzlebead {
-struct GameOverReport;
 }
 
 class TForm4 : public SecondaryWindow {
@@ -33,4 +31,5 @@ private:
     void FormShow();
 
     std::unique_ptr<Ui::TForm4> ui_;
+    fizzlebead::GameOverReport report_;
 };
