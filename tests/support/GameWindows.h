@@ -3,6 +3,8 @@
 // message boxes answered by the test.
 #pragma once
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QImage>
 #include <QStringList>
@@ -25,6 +27,12 @@ public:
     void PlayCue(const QString& name) override { played << name; }
     QStringList played;
 };
+
+// Closes a window as its title bar's close button does.
+inline void CloseByTitleBar(QWidget* window) {
+    QCloseEvent close;
+    QApplication::sendEvent(window->windowHandle(), &close);
+}
 
 // A scratch working directory for the saved-game file, left when the test ends.
 class ScratchDirectory {

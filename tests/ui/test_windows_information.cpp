@@ -26,11 +26,6 @@ QPlainTextEdit* Memo(QWidget* window) {
     return window->findChild<QPlainTextEdit*>("Memo1");
 }
 
-void CloseByTitleBar(QWidget* window) {
-    QCloseEvent close;
-    QApplication::sendEvent(window->windowHandle(), &close);
-}
-
 TEST(CentreOverMain, TruncatesEachHalfDifferenceTowardZero) {
     struct Case {
         QRect main;

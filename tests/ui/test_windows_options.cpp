@@ -26,11 +26,6 @@ QPushButton* Ok(QWidget* window) {
     return window->findChild<QPushButton*>("Button1");
 }
 
-void CloseByTitleBar(QWidget* window) {
-    QCloseEvent close;
-    QApplication::sendEvent(window->windowHandle(), &close);
-}
-
 class OptionsWindow : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -31,11 +31,6 @@ QPushButton* Button(QWidget* window, const char* name) {
     return window->findChild<QPushButton*>(name);
 }
 
-void CloseByTitleBar(QWidget* window) {
-    QCloseEvent close;
-    QApplication::sendEvent(window->windowHandle(), &close);
-}
-
 // Statistics as the saved-game file on disk holds them.
 GameVarsArray StatisticsOnDisk(const QString& path) {
     QFile file(path);
