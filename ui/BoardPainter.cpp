@@ -1,8 +1,6 @@
 #include "BoardPainter.h"
 
-#include <QFontMetrics>
-
-#include "Fonts.h"
+#include "BubbleDigits.h"
 #include "Pictures.h"
 
 namespace fizzlebead {
@@ -132,17 +130,13 @@ void DrawPointsBubble(QPainter& painter, const GameState& state) {
     painter.setBrush(tint);
     painter.drawEllipse(left, top, BubbleSize - 1, BubbleSize - 1);
 
+    // The number sits at its offset from the left edge, centred from top to
+    // bottom, where the circle is widest; its background takes the tint.
     const int points = state.SelectedCount * (state.SelectedCount - 1);
-    const QString text = QString::number(points);
-    QFont font = UiFont(7);
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const QRect textBox(left + BubbleTextOffset(points), top + 7, metrics.horizontalAdvance(text),
-                        metrics.height());
-    painter.fillRect(textBox, tint);
-    painter.setPen(Qt::black);
-    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    const int textLeft = left + BubbleTextOffset(points);
+    const int textTop = top + (BubbleSize - BubbleDigitHeight) / 2;
+    painter.fillRect(textLeft, textTop, BubbleNumberWidth(points), BubbleDigitHeight, tint);
+    DrawBubbleNumber(painter, textLeft, textTop, points, Qt::black);
     painter.restore();
 }
 

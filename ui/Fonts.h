@@ -1,6 +1,6 @@
 // The game's fonts. The windows were laid out for an 8-point sans serif of
-// 11-pixel character height and the points bubble for 7-point "Tahoma";
-// "Tahoma" itself comes from Debian's fonts-wine when it is installed.
+// 11-pixel character height; "Tahoma" comes from Debian's fonts-wine when it
+// is installed.
 #pragma once
 
 #include <QFont>

@@ -198,6 +198,42 @@ TEST(BoardPainting, BubbleIsATintedCircleWithTheNumberAtItsOffset) {
     }
 }
 
+TEST(BoardPainting, BubbleDigitsNeverTouchForAnyScore) {
+    // Every value a block can score, from a pair to a full board of one colour.
+    for (int balls = 2; balls <= Columns * FullRows; ++balls) {
+        const int points = balls * (balls - 1);
+        SCOPED_TRACE(points);
+        GameState state = EmptyBoard(Standard);
+        Highlight(state, {{4, 4}, {5, 4}}, 29 + 20, 19 + 20);
+        state.SelectedCount = balls;
+        const QImage image = Paint(state);
+        const QRgb tint = BubbleTint(RedBall).rgb();
+        const int left = state.BubbleLeft, top = state.BubbleTop;
+        auto tinted = [&](int x, int fromY, int toY) {
+            for (int y = fromY; y <= toY; ++y)
+                if (image.pixel(left + x, top + y) != tint)
+                    return false;
+            return true;
+        };
+        // The number keeps to the rows where the circle is widest (x 1 to 23
+        // inside the outline): above and below them the circle is plain tint.
+        for (int x = 5; x <= 19; ++x) {
+            EXPECT_TRUE(tinted(x, 3, 8)) << "above the number at x " << x;
+            EXPECT_TRUE(tinted(x, 16, 21)) << "below the number at x " << x;
+        }
+        // Across those rows, columns of pure tint cut the number into one run
+        // of ink per digit.
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 1; x <= 23; ++x) {
+            const bool ink = !tinted(x, 9, 15);
+            runs += ink && !inRun;
+            inRun = ink;
+        }
+        EXPECT_EQ(runs, QString::number(points).size());
+    }
+}
+
 TEST(BoardGeometry, CellAtPointTruncatesTowardZero) {
     struct Case {
         int x, y, column, row;
