@@ -9,9 +9,17 @@
 # The desktop entry carries the name the program gives itself
 # (QGuiApplication::setDesktopFileName("fizzlebead")), so desktops match the
 # running window to it; the AppStream component names that entry as its
-# launchable.
+# launchable. The entry starts the game with --data-folder, so that a game
+# started from the menu keeps its saved game in the player's data folder
+# rather than in the home folder.
 
 include(GNUInstallDirs)
+
+# The program goes to bin/ in an install and to games/ in the Debian package,
+# where Debian keeps games; everything else is the same in both.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
+install(TARGETS fizzlebead RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(TARGETS fizzlebead RUNTIME DESTINATION games COMPONENT debian_program EXCLUDE_FROM_ALL)
 
 set(FIZZLEBEAD_DESKTOP_ID fizzlebead)
 set(FIZZLEBEAD_APPSTREAM_ID io.github.fizzlebead.fizzlebead)
@@ -31,8 +39,30 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/fizzlebead.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The manual page and the changelog, compressed as Debian wants them: at the
+# best ratio and without a time stamp, so that every build is the same.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(compressed)
+foreach(file fizzlebead.6 changelog)
+  set(copy ${PROJECT_BINARY_DIR}/packaging/${file})
+  add_custom_command(OUTPUT ${copy}.gz
+                     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${file} ${copy}
+                     COMMAND ${GZIP_PROGRAM} -9nf ${copy}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${file}
+                     VERBATIM)
+  list(APPEND compressed ${copy}.gz)
+endforeach()
+add_custom_target(fizzlebead_documents ALL DEPENDS ${compressed})
+add_dependencies(fizzlebead fizzlebead_documents)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/fizzlebead.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # The Debian package.
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL game debian_program)
 set(CPACK_PACKAGE_NAME fizzlebead)
 set(CPACK_PACKAGE_VENDOR "the Fizzlebead developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -45,11 +75,16 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "board closes up after a burst."
        ""
        "Statistics, options and the game in progress are kept in the file"
-       "Fizzlebe.svg in the directory the game is started from.")
+       "Fizzlebe.svg: in ~/.local/share/fizzlebead when the game is started from"
+       "the desktop menu, in the working directory when it is started from a"
+       "terminal.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the Fizzlebead developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Fizzlebead developers <fizzlebead@users.noreply.github.com>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/fizzlebead/fizzlebead)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -11,7 +11,7 @@ packages=(
   clang-format
   xvfb xdotool x11-utils imagemagick libx11-dev libxtst-dev
   clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
 )
 
 missing=()

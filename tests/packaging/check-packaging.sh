@@ -2,15 +2,19 @@
 # Checks the desktop integration: the desktop entry and the AppStream metainfo
 # validate, they agree with each other and with the name the program gives
 # itself, an install into a scratch prefix lays down the program, the entry,
-# the metainfo and every icon in the theme at its own size, and the Debian
-# package holds them with the libraries it needs as dependencies.
+# the metainfo, every icon in the theme at its own size, the manual page, the
+# changelog and the copyright file; the installed entry's command keeps the
+# saved game in the player's data folder; the Debian package holds it all with
+# the program among the games and the libraries it needs as dependencies, and
+# Debian's own checker finds nothing wrong with it.
 #
-#   check-packaging.sh SOURCE_DIR BUILD_DIR VERSION
+#   check-packaging.sh SOURCE_DIR BUILD_DIR VERSION [plain|sanitised]
 set -euo pipefail
 
 source_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 version=$3
+build_kind=${4:-plain}
 
 for tool in desktop-file-validate appstreamcli; do
   if ! command -v "$tool" >/dev/null; then
@@ -43,7 +47,8 @@ png_size() {
 
 echo "== desktop entry"
 desktop-file-validate "$desktop_file" || fail "desktop-file-validate rejects $desktop_file"
-[ "$(desktop_value "$desktop_file" Exec)" = fizzlebead ] || fail "Exec is not the installed program"
+[ "$(desktop_value "$desktop_file" Exec)" = "fizzlebead --data-folder" ] \
+  || fail "Exec is not the installed program keeping its saved game in the data folder"
 [ "$(desktop_value "$desktop_file" Icon)" = fizzlebead ] || fail "Icon is not the themed icon name"
 
 echo "== metainfo"
@@ -53,6 +58,15 @@ grep -q "<launchable type=\"desktop-id\">$desktop_id.desktop</launchable>" "$met
   || fail "the metainfo does not launch $desktop_id.desktop"
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" \
   || fail "the metainfo has no dated release $version"
+
+echo "== licence"
+# The GNU GPL, version 3 or later: its full text, and the same words everywhere.
+grep -q "GNU GENERAL PUBLIC LICENSE" "$source_dir/LICENSE" && grep -q "Version 3, 29 June 2007" "$source_dir/LICENSE" \
+  || fail "LICENSE does not hold the GNU GPL version 3"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" \
+  || fail "the metainfo does not name the licence"
+grep -q "^License: GPL-3+$" "$source_dir/packaging/copyright" || fail "the copyright file does not name the licence"
+grep -q "version 3 of the License, or" "$source_dir/README.md" || fail "the README has no licence notice"
 
 echo "== the program's own name"
 # The window is matched to its desktop entry by this name.
@@ -65,6 +79,9 @@ trap 'rm -rf "$prefix"' EXIT
 if cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1; then
   expected=(
     bin/fizzlebead
+    share/man/man6/fizzlebead.6.gz
+    share/doc/fizzlebead/changelog.gz
+    share/doc/fizzlebead/copyright
     "share/applications/$desktop_id.desktop"
     "share/metainfo/$appstream_id.metainfo.xml"
     share/icons/hicolor/scalable/apps/fizzlebead.svg
@@ -76,6 +93,9 @@ if cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1; then
     [ -f "$prefix/$file" ] || fail "not installed: $file"
   done
   [ -x "$prefix/bin/fizzlebead" ] || fail "bin/fizzlebead is not executable"
+  for file in share/man/man6/fizzlebead.6.gz share/doc/fizzlebead/changelog.gz; do
+    gzip -t "$prefix/$file" 2>/dev/null || fail "$file is not compressed"
+  done
   for size in "${icon_sizes[@]}"; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/fizzlebead.png
     [ -f "$icon" ] || continue
@@ -92,6 +112,65 @@ else
 fi
 rm -f "$prefix.log"
 
+echo "== the desktop entry's command and the saved game"
+# Runs the installed entry's command as a desktop does, in the home folder, on
+# a private X server; presses Enter on the first start's message and closes
+# the game as a logout would. The saved game must be in the data folder.
+#   run_entry HOME XDG_DATA_HOME|"" FOLDER
+run_entry() {
+  local home=$1 data_home=$2 folder=$3 exec_line command game status
+  exec_line=$(desktop_value "$prefix/share/applications/$desktop_id.desktop" Exec)
+  read -r -a command <<<"$exec_line"
+  mkdir -p "$home"
+  (
+    cd "$home"
+    unset XDG_DATA_HOME
+    [ -z "$data_home" ] || export XDG_DATA_HOME=$data_home
+    HOME=$home PATH="$prefix/bin:$PATH" DISPLAY=$display QT_QPA_PLATFORM=xcb \
+      exec "${command[@]}" >"$home.log" 2>&1
+  ) &
+  game=$!
+  local box
+  box=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^Error$' | head -n 1) || true
+  if [ -z "$box" ]; then
+    fail "no first-start message from: $exec_line (HOME=$home XDG_DATA_HOME=$data_home)"
+  else
+    DISPLAY=$display timeout 10 xdotool windowfocus --sync "$box" key Return || true
+    DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^Fizzlebead$' >/dev/null \
+      || fail "the main window did not show"
+  fi
+  kill -TERM "$game" 2>/dev/null || true
+  status=0
+  wait "$game" || status=$?
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+  local saved=$folder/Fizzlebe.svg
+  if [ ! -f "$saved" ]; then
+    fail "no saved game in $folder"
+    find "$home" "$data_home" -ls 2>/dev/null || true
+    cat "$home.log"
+  else
+    [ "$(stat -c %s "$saved")" -eq 296 ] || fail "the saved game in $folder is not 296 bytes"
+    [ "$(od -An -tu1 -N1 "$saved" | tr -d ' ')" = 1 ] || fail "the saved game in $folder is not of version 1"
+  fi
+  [ ! -e "$home/Fizzlebe.svg" ] || fail "the saved game was also left in the home folder"
+}
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -f "$prefix/bin/fizzlebead" ]; then
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$prefix/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$prefix/display" ] && break
+    sleep 0.1
+  done
+  display=:$(head -n 1 "$prefix/display")
+  trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$prefix"' EXIT
+  run_entry "$prefix/home" "" "$prefix/home/.local/share/fizzlebead"
+  run_entry "$prefix/home2" "$prefix/data" "$prefix/data/fizzlebead"
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+else
+  echo "skipped: Xvfb or xdotool is not installed (scripts/setup.sh installs them)"
+fi
+
 echo "== Debian package"
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   if cpack --config "$build_dir/CPackConfig.cmake" -B "$prefix/package" >"$prefix/cpack.log" 2>&1; then
@@ -102,10 +181,24 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
       # The libraries the program links, found by dpkg-shlibdeps.
       dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt Widgets"
       contents=$(dpkg-deb --contents "$deb")
-      for file in usr/bin/fizzlebead "usr/share/applications/$desktop_id.desktop" \
-        usr/share/icons/hicolor/48x48/apps/fizzlebead.png; do
+      # Debian keeps games in /usr/games.
+      for file in usr/games/fizzlebead "usr/share/applications/$desktop_id.desktop" \
+        usr/share/icons/hicolor/48x48/apps/fizzlebead.png usr/share/man/man6/fizzlebead.6.gz \
+        usr/share/doc/fizzlebead/changelog.gz usr/share/doc/fizzlebead/copyright; do
         grep -q "\./$file\$" <<<"$contents" || fail "the package lacks /$file"
       done
+      ! grep -q '\./usr/bin/' <<<"$contents" || fail "the package has a program in /usr/bin"
+      # Debian's own checker: informational tags are fine, errors and warnings are not.
+      if [ "$build_kind" = sanitised ]; then
+        echo "skipped: lintian looks at the package of a plain build, not of a sanitised one"
+      elif command -v lintian >/dev/null; then
+        if ! lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$prefix/lintian.log" 2>&1; then
+          cat "$prefix/lintian.log"
+          fail "lintian finds errors or warnings in the package"
+        fi
+      else
+        echo "skipped: lintian is not installed (scripts/setup.sh installs it)"
+      fi
     else
       fail "cpack made no fizzlebead_${version}_*.deb"
     fi
