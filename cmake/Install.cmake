@@ -60,6 +60,8 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_SOURCE_DIR}
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
+# One package of every component but `program`: the game, with the program in
+# games/.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENTS_ALL game debian_program)
