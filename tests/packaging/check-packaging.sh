@@ -140,6 +140,11 @@ run_entry() {
       || fail "the main window did not show"
   fi
   kill -TERM "$game" 2>/dev/null || true
+  for _ in $(seq 200); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$game" 2>/dev/null && fail "the game did not end when asked to"
   status=0
   wait "$game" || status=$?
   [ "$status" -eq 0 ] || fail "the game ended with status $status"
