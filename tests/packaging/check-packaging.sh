@@ -59,6 +59,13 @@ grep -q "<launchable type=\"desktop-id\">$desktop_id.desktop</launchable>" "$met
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" \
   || fail "the metainfo has no dated release $version"
 
+echo "== manual page and changelog"
+# Both name the version being packaged (the Version History's newest one).
+[ "$(sed -n '1s/^fizzlebead (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")" = "$version" ] \
+  || fail "the changelog's newest entry is not version $version"
+grep -q "^\.TH FIZZLEBEAD 6 [0-9-]* \"Fizzlebead $version\"" "$source_dir/packaging/fizzlebead.6" \
+  || fail "the manual page is not of version $version"
+
 echo "== licence"
 # The GNU GPL, version 3 or later: its full text, and the same words everywhere.
 grep -q "GNU GENERAL PUBLIC LICENSE" "$source_dir/LICENSE" && grep -q "Version 3, 29 June 2007" "$source_dir/LICENSE" \
