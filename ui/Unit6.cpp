@@ -1,5 +1,6 @@
 #include "Unit6.h"
 
+#include "HelpTextFlow.h"
 #include "ui_Unit6.h"
 
 QString ManualText() {
@@ -103,10 +104,8 @@ progress and the options stay as they are.
 TForm6::TForm6(TForm1& main)
     : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::TForm6>()) {
     ui_->setupUi(this);
-    // Long lines wrap at word boundaries; a rule, having none, runs to the edge.
-    ui_->Memo1->setWordWrapMode(QTextOption::WordWrap);
-    ui_->Memo1->setPlainText(ManualText());
     FinishLayout();
+    fizzlebead::ShowFlowingText(*ui_->Memo1, ManualText());
     connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
 }
 

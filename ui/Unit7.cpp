@@ -1,5 +1,6 @@
 #include "Unit7.h"
 
+#include "HelpTextFlow.h"
 #include "ui_Unit7.h"
 
 QString VersionHistoryText() {
@@ -54,10 +55,8 @@ QString VersionHistoryText() {
 TForm7::TForm7(TForm1& main)
     : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::TForm7>()) {
     ui_->setupUi(this);
-    // Long lines wrap at word boundaries; a rule, having none, runs to the edge.
-    ui_->Memo1->setWordWrapMode(QTextOption::WordWrap);
-    ui_->Memo1->setPlainText(VersionHistoryText());
     FinishLayout();
+    fizzlebead::ShowFlowingText(*ui_->Memo1, VersionHistoryText());
     connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -1,9 +1,15 @@
 // The Manual and the Version History as the player reads them.
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "Fonts.h"
+#include "GameWindows.h"
+#include "HelpTextFlow.h"
 #include "Unit6.h"
 #include "Unit7.h"
+
+using namespace fizzlebead;
 
 namespace {
 
@@ -131,6 +137,101 @@ TEST(VersionHistoryText, ListsTheVersionsNewestFirstWithTheirEntries) {
     EXPECT_NE(lines[v101 - 2], Rule);
     EXPECT_EQ(lines[v100 - 1], "");
     EXPECT_EQ(lines[v100 - 2], Rule);
+}
+
+// The words of a text in order, the hyphens of rules and headers left out.
+QStringList Words(const QString& text) {
+    QStringList words;
+    for (QString word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        word.remove(QRegularExpression("^-{2,}|-{2,}$"));
+        if (!word.isEmpty())
+            words << word;
+    }
+    return words;
+}
+
+struct StoredText {
+    const char* name;
+    QString (*text)();
+};
+const StoredText HelpTexts[] = {{"Manual", ManualText}, {"Version History", VersionHistoryText}};
+
+TEST(HelpTextFlow, KeepsTheWordsInOrderAndEveryLineWithinTheWidth) {
+    const QFontMetrics metrics(UiFont());
+    auto measure = [&](const QString& line) { return metrics.horizontalAdvance(line); };
+    for (const StoredText& help : HelpTexts) {
+        for (int width : {150, 221, 400}) {
+            SCOPED_TRACE(std::string(help.name) + " at " + std::to_string(width));
+            const QString stored = help.text();
+            const QStringList flowed = FlowHelpText(stored, measure, width).split('\n');
+            EXPECT_EQ(Words(flowed.join('\n')), Words(stored));
+            for (const QString& line : flowed) {
+                EXPECT_LE(measure(line), width) << line.toStdString();
+                // Full width: a rule would not take one hyphen more.
+                if (!line.isEmpty() && line.count('-') == line.size()) {
+                    EXPECT_GT(measure(line + '-'), width);
+                }
+            }
+            // The empty lines between sections stay, and nothing is added.
+            EXPECT_EQ(flowed.count(QString()), stored.split('\n').count(QString()));
+        }
+    }
+}
+
+TEST(HelpTextFlow, ParagraphsRejoinAndContinueAtTheirIndent) {
+    // Measured in characters, in a box 24 wide; '|' ends a line.
+    auto characters = [](const QString& line) { return static_cast<int>(line.size()); };
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"   A paragraph begins\nindented and goes on\nat the margin.",
+         "   A paragraph begins|indented and goes on at|the margin."},
+        {"    - An option that goes on\n      under its text here.",
+         "    - An option that|      goes on under its|      text here."},
+        {"- Average: the average,\n  with two decimals.",
+         "- Average: the average,|  with two decimals."},
+        {"[F] A change that goes\n     on by five spaces.",
+         "[F] A change that goes|     on by five spaces."},
+        {"- A step\n- Another step\n1. A heading\n[A] - Added",
+         "- A step|- Another step|1. A heading|[A] - Added"},
+        {"   Heading\n\n   Paragraph\n------\nafter a rule",
+         "   Heading||   Paragraph|------------------------|after a rule"},
+        {"Unbreakable-wordfartoolongforthebox here", "Unbreakable-wordfartoolongforthebox|here"},
+        {"----------------[ v1.03 ]---[08.09.2025]----------------",
+         "---[ v1.03 ]---[08.09.2025]---"},
+    };
+    for (const Case& c : cases) {
+        const int width = QString(c.stored).startsWith("---") ? 30 : 24;
+        EXPECT_EQ(FlowHelpText(c.stored, characters, width).replace('\n', '|').toStdString(),
+                  c.shown);
+    }
+}
+
+TEST(HelpTextFlow, TheWindowsShowTheirTextFlowingAtTheBoxWidth) {
+    fizzlebead::testing::GameWindows game;
+    TForm1& main = game.start();
+    const struct {
+        QWidget* window;
+        QAction* item;
+        QString (*text)();
+    } windows[] = {{game.windows().Form6.get(), main.Manual1, ManualText},
+                   {game.windows().Form7.get(), main.VersionHistory1, VersionHistoryText}};
+    for (const auto& w : windows) {
+        w.item->trigger();
+        auto* memo = w.window->findChild<QPlainTextEdit*>("Memo1");
+        ASSERT_NE(memo, nullptr);
+        const QFontMetrics metrics(memo->font());
+        const int inside = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+        const QStringList lines = memo->toPlainText().split('\n');
+        EXPECT_GT(lines.size(), w.text().split('\n').size()) << "narrower than written";
+        for (const QString& line : lines)
+            EXPECT_LT(metrics.horizontalAdvance(line), inside) << line.toStdString();
+        EXPECT_EQ(Words(memo->toPlainText()), Words(w.text()));
+        w.window->grab().save(QString("/tmp/memo-%1.png").arg(lines.size()));
+        QTest::keyClick(memo, Qt::Key_Escape);
+    }
 }
 
 } // namespace
