@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Cues.h"
@@ -25,14 +26,17 @@ struct BurstOutcome {
     Cue cue = Cue::None;          // Pop1 below 10 balls, Pop2 from 10, when sounds are on
     bool gameOver = false;        // no move is left
     GameOverReport report;        // filled when gameOver
+    // With showBursts: the game as the screen shows it under the burst
+    // pictures, the board before the burst without the highlight.
+    std::optional<GameState> shownUnderBursts;
 };
 
-// Bursts the highlighted block: takes the undo snapshot, empties the block,
-// lets the balls fall, closes the board up in the current style (feeding new
-// columns in Continuous and MegaShift), adds BlockPoints to the score and
-// takes the highlight away. Undo becomes available when a move is left;
-// when none is, the game ends (ShowGameOver). Without a highlighted block it
-// does nothing.
+// Bursts the highlighted block (a release on it, Release.h, is the way in):
+// takes the undo snapshot, empties the block, lets the balls fall, closes the
+// board up in the current style (feeding new columns in Continuous and
+// MegaShift), adds BlockPoints to the score and takes the highlight away.
+// Undo becomes available when a move is left; when none is, the game ends
+// (ShowGameOver). Without a highlighted block it does nothing.
 BurstOutcome BurstBlock(GameState& state, RandomSource& random);
 
 // The pop cue for a block of `count` balls.

@@ -2,17 +2,11 @@
 
 #include "Collapse.h"
 #include "Selection.h"
+#include "Undo.h"
 
 namespace fizzlebead {
 
 namespace {
-
-void TakeUndoBoard(GameState& state) {
-    for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            state.Undo.UndoBoard[column][row] = state.Board[column][row];
-    }
-}
 
 std::vector<BurstCell> EmptyMarkedCells(GameState& state) {
     std::vector<BurstCell> burst;
@@ -42,16 +36,19 @@ BurstOutcome BurstBlock(GameState& state, RandomSource& random) {
         return outcome;
 
     const int32_t count = state.SelectedCount;
-    TakeUndoBoard(state);
-    outcome.burst = EmptyMarkedCells(state);
+    TakeUndoSnapshot(state);
     outcome.count = count;
     outcome.showBursts = state.flag(DisplayBursts);
+    if (outcome.showBursts) {
+        outcome.shownUnderBursts = state;
+        CancelSelection(*outcome.shownUnderBursts);
+    }
+    outcome.burst = EmptyMarkedCells(state);
     outcome.cue = BurstCue(state, count);
 
     DropBalls(state);
     CloseUpBoard(state, random);
 
-    state.Undo.UndoScore = state.Score;
     state.Score += 100 * BlockPoints(count);
     CancelSelection(state);
 

@@ -22,8 +22,8 @@ void CloseColumnsRight(GameState& state);
 void ShiftRowsRight(GameState& state);
 
 // Continuous and MegaShift: each empty column, from the left, receives the
-// preview column and the queue moves on one place. Saves the queue head for
-// undo first, even when no column is fed. Returns the number of columns fed.
+// preview column and the queue moves on one place. Returns the number of
+// columns fed.
 int FeedColumns(GameState& state, RandomSource& random);
 
 // The style's closing-up after the fall: Standard closes the columns up to

@@ -7,8 +7,6 @@
 namespace fizzlebead {
 
 int FeedColumns(GameState& state, RandomSource& random) {
-    state.Undo.UndoQueueSaved = 1;
-    state.Undo.UndoQueueHead = state.QueueHead;
     const int rows = state.RowsInPlay;
     const int copied = std::min(rows, QueueCells);
     int fed = 0;

@@ -36,4 +36,9 @@ NewGameOutcome NewGame(GameState& state, RandomSource& random) {
     return outcome;
 }
 
+NewGameOutcome NewGameAfterGameOver(GameState& state, RandomSource& random) {
+    state.GameVars[GameInProgress] = 0;
+    return NewGame(state, random);
+}
+
 } // namespace fizzlebead

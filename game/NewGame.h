@@ -30,4 +30,9 @@ NewGameOutcome CountGameLeft(GameState& state);
 // styles). Nothing is highlighted and there is nothing to undo.
 NewGameOutcome NewGame(GameState& state, RandomSource& random);
 
+// The Game Over window has closed: the finished game is no longer in
+// progress (GameInProgress := 0), so the New Game that follows asks nothing
+// and counts it.
+NewGameOutcome NewGameAfterGameOver(GameState& state, RandomSource& random);
+
 } // namespace fizzlebead

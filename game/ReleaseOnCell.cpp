@@ -1,15 +1,26 @@
+#include "Release.h"
+
 #include "Selection.h"
 
 namespace fizzlebead {
 
-ReleaseAction ReleaseOnCell(GameState& state, int column, int row) {
+ReleaseOutcome ReleaseOnCell(GameState& state, RandomSource& random, int column, int row) {
     state.ClickColumn = column;
     state.ClickRow = row;
-    if (state.SelectionShown == 1)
-        return MarkedAt(state, column, row) ? ReleaseAction::Burst : ReleaseAction::Cancel;
-    if (CanSelect(state, column, row))
-        return ReleaseAction::Select;
-    return ReleaseAction::Nothing;
+    ReleaseOutcome outcome;
+    if (state.SelectionShown == 1) {
+        if (MarkedAt(state, column, row)) {
+            outcome.action = ReleaseAction::Burst;
+            outcome.burst = BurstBlock(state, random);
+        } else {
+            outcome.action = ReleaseAction::Cancel;
+            CancelSelection(state);
+        }
+    } else if (CanSelect(state, column, row)) {
+        outcome.action = ReleaseAction::Select;
+        SelectBlock(state);
+    }
+    return outcome;
 }
 
 } // namespace fizzlebead

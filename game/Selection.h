@@ -1,5 +1,5 @@
-// Highlighting a block of balls with a mouse release, and taking the
-// highlight away again.
+// Highlighting a block of balls and taking the highlight away again: the
+// steps of a release on the board (Release.h).
 #pragma once
 
 #include <cstdint>
@@ -8,22 +8,10 @@
 
 namespace fizzlebead {
 
-enum class ReleaseAction { Nothing, Select, Cancel, Burst };
-
 // Whether (column, row) holds a ball that touches a ball of its own colour on
 // its left, right, top or bottom, so that its block can be highlighted.
 // Diagonal contact does not count; any column and row is safe.
 bool CanSelect(const GameState& state, int column, int row);
-
-// What a mouse release on cell (column, row) does, and remembers the cell in
-// ClickColumn/ClickRow. Any column and row is safe: cells outside columns
-// 1..11 and rows 1..RowsInPlay read empty and unmarked.
-//   Burst:   a block is highlighted and the cell belongs to it;
-//   Cancel:  a block is highlighted and the cell does not belong to it;
-//   Select:  nothing is highlighted and the cell holds a ball that touches a
-//            ball of its colour (left, right, above or below);
-//   Nothing: anything else.
-ReleaseAction ReleaseOnCell(GameState& state, int column, int row);
 
 // Highlights the block of the ball at (ClickColumn, ClickRow): marks it in
 // Selection, sets SelectionShown, SelectedCount and places the points bubble.

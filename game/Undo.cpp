@@ -5,6 +5,19 @@
 
 namespace fizzlebead {
 
+void TakeUndoSnapshot(GameState& state) {
+    UndoState& saved = state.Undo;
+    for (int column = 1; column <= Columns; ++column) {
+        for (int row = 1; row <= state.RowsInPlay; ++row)
+            saved.UndoBoard[column][row] = state.Board[column][row];
+    }
+    saved.UndoScore = state.Score;
+    if (FeedsColumns(state.style())) {
+        saved.UndoQueueHead = state.QueueHead;
+        saved.UndoQueueSaved = 1;
+    }
+}
+
 Cue Undo(GameState& state) {
     if (!state.UndoAvailable)
         return Cue::None;

@@ -20,8 +20,8 @@
 #include "MessageBoxes.h"
 #include "NewGame.h"
 #include "Pictures.h"
+#include "Release.h"
 #include "SavedGameStore.h"
-#include "Selection.h"
 #include "StartUp.h"
 #include "Texts.h"
 #include "Undo.h"
@@ -257,33 +257,27 @@ void TForm1::FormMouseUp(int x, int y) {
     if (!CommandsAllowed())
         return;
     const Cell cell = CellAtPoint(x, y);
-    switch (ReleaseOnCell(game_, cell.column, cell.row)) {
+    const ReleaseOutcome outcome = ReleaseOnCell(game_, *services_.random, cell.column, cell.row);
+    switch (outcome.action) {
     case ReleaseAction::Nothing:
         return;
     case ReleaseAction::Select:
-        SelectBlock(game_);
-        break;
     case ReleaseAction::Cancel:
-        CancelSelection(game_);
-        break;
+        Board->update();
+        return;
     case ReleaseAction::Burst:
-        BurstHighlightedBlock();
+        ShowBurst(outcome.burst);
         return;
     }
-    Board->update();
 }
 
-void TForm1::BurstHighlightedBlock() {
-    GameState before = game_;
-    before.SelectionShown = 0;
-    before.Selection = {};
-    const BurstOutcome outcome = BurstBlock(game_, *services_.random);
-    if (outcome.showBursts) {
+void TForm1::ShowBurst(const BurstOutcome& outcome) {
+    if (outcome.shownUnderBursts) {
         std::vector<BoardView::BurstPicture> pictures;
         for (const BurstCell& cell : outcome.burst)
             pictures.push_back(
                 {cell.column, cell.row, BurstPictureName(cell.colour, outcome.count)});
-        Board->ShowBurst(before, pictures);
+        Board->ShowBurst(*outcome.shownUnderBursts, pictures);
     }
     PlayCue(outcome.cue);
     if (outcome.showBursts && services_.pause)
@@ -300,7 +294,10 @@ void TForm1::NewGame1Click() {
     if (NewGameNeedsConfirmation(game_) &&
         !AskConfirmation(this, QString::fromLatin1(NewGameQuestion)))
         return;
-    const NewGameOutcome outcome = NewGame(game_, *services_.random);
+    ShowNewGame(NewGame(game_, *services_.random));
+}
+
+void TForm1::ShowNewGame(const NewGameOutcome& outcome) {
     PlayCue(outcome.cue);
     Label4->setText(QString::fromStdString(StyleName(game_.style(), false)));
     ShowState();
@@ -394,8 +391,6 @@ void TForm1::InformationWindowClosed(QWidget* window) {
 }
 
 void TForm1::GameOverClosed() {
-    game_.GameVars[GameInProgress] = 0;
-    dialogOpen_ = false;
-    NewGame1->trigger();
+    ShowNewGame(NewGameAfterGameOver(game_, *services_.random));
     DialogClosed();
 }

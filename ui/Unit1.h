@@ -25,7 +25,9 @@ class BoardView;
 
 namespace fizzlebead {
 enum class Cue;
-}
+struct BurstOutcome;
+struct NewGameOutcome;
+} // namespace fizzlebead
 
 // The six secondary windows, created once after the main window.
 struct SecondaryWindows {
@@ -125,7 +127,8 @@ private:
     void BuildMenu();
     void BuildStatusPanel();
     void ShowState();
-    void BurstHighlightedBlock();
+    void ShowBurst(const fizzlebead::BurstOutcome& outcome);
+    void ShowNewGame(const fizzlebead::NewGameOutcome& outcome);
     bool CommandsAllowed() const;
     void PlayCue(fizzlebead::Cue cue);
     fizzlebead::ScreenSize Screen() const;

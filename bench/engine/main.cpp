@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Burst.h"
 #include "NewGame.h"
+#include "Release.h"
 #include "Selection.h"
 #include "StartUp.h"
 
@@ -47,10 +47,8 @@ bool PlayRandomMove(GameState& state, RandomSource& random,
     if (cells.empty())
         return false;
     const auto [column, row] = cells[random.Random(static_cast<int32_t>(cells.size()))];
-    ReleaseOnCell(state, column, row);
-    SelectBlock(state);
-    ReleaseOnCell(state, column, row);
-    BurstBlock(state, random);
+    ReleaseOnCell(state, random, column, row);
+    ReleaseOnCell(state, random, column, row);
     return true;
 }
 
@@ -73,8 +71,7 @@ SelfPlayFigures TimeSelfPlay(int32_t style, double budgetSeconds) {
             while (PlayRandomMove(state, random, cells))
                 ++bursts;
             sink = sink + state.Score;
-            state.GameVars[GameInProgress] = 0;
-            NewGame(state, random);
+            NewGameAfterGameOver(state, random);
             ++games;
         }
     } while (SecondsSince(start) < budgetSeconds);
@@ -93,10 +90,8 @@ double TimeBurstOnFullBoard(const GameState& board, int column, int row, bool co
     for (int round = 0; round < rounds; ++round) {
         state = board;
         if (!copyOnly) {
-            ReleaseOnCell(state, column, row);
-            SelectBlock(state);
-            ReleaseOnCell(state, column, row);
-            BurstBlock(state, random);
+            ReleaseOnCell(state, random, column, row);
+            ReleaseOnCell(state, random, column, row);
         }
         sink = sink + state.Score + state.Board[column][row];
     }
@@ -135,8 +130,7 @@ int main() {
             oneColour.Board[c][r] = RedBall;
     }
     GameState probe = dealt;
-    ReleaseOnCell(probe, column, row);
-    SelectBlock(probe);
+    ReleaseOnCell(probe, random, column, row);
 
     const double copy = TimeBurstOnFullBoard(dealt, column, row, true);
     const double typical = TimeBurstOnFullBoard(dealt, column, row, false);

@@ -25,8 +25,8 @@
 
 #include "BoardGeometry.h"
 #include "BoardView.h"
-#include "Burst.h"
 #include "NewGame.h"
+#include "Release.h"
 #include "SavedGameCodec.h"
 #include "Selection.h"
 #include "SoundCues.h"
@@ -94,8 +94,8 @@ Cell SelectableCell(const GameState& state) {
 }
 
 GameState Selected(GameState state, Cell cell) {
-    ReleaseOnCell(state, cell.column, cell.row);
-    SelectBlock(state);
+    SeededRandom unused(0); // a highlight draws nothing at random
+    ReleaseOnCell(state, unused, cell.column, cell.row);
     return state;
 }
 
@@ -268,7 +268,8 @@ int main(int argc, char* argv[]) {
     int status = 0;
     for (const ReleaseCase& release : cases) {
         GameState probe = release.before;
-        if (release.expected == ReleaseAction::Burst && BurstBlock(probe, random).gameOver) {
+        if (release.expected == ReleaseAction::Burst &&
+            ReleaseOnCell(probe, random, release.cell.column, release.cell.row).burst.gameOver) {
             std::fprintf(stderr, "%s would end the game\n", release.name.c_str());
             status = 1;
             continue;

@@ -3,7 +3,7 @@
 #include "BoardText.h"
 #include "Burst.h"
 #include "ColumnQueue.h"
-#include "Selection.h"
+#include "Releases.h"
 
 namespace fizzlebead {
 namespace {
@@ -12,6 +12,7 @@ using testing::BoardText;
 using testing::FixedRandom;
 using testing::MakeGame;
 using testing::Rows;
+using testing::SelectAndBurst;
 
 struct SizeCase {
     int balls;
@@ -39,9 +40,7 @@ TEST(BurstBlock, ScoresTheBlockAndAsksForTheCueOfItsSize) {
         state.GameVars[PlaySounds] = c.sounds;
         state.Score = 300;
         FixedRandom random(0);
-        ReleaseOnCell(state, 1, 12);
-        SelectBlock(state);
-        const BurstOutcome outcome = BurstBlock(state, random);
+        const BurstOutcome outcome = SelectAndBurst(state, random, 1, 12);
         EXPECT_EQ(outcome.count, c.balls);
         EXPECT_EQ(outcome.cue, c.cue);
         EXPECT_EQ(state.Score, 300 + 100 * c.balls * (c.balls - 1));
@@ -59,10 +58,10 @@ TEST(BurstBlock, ReportsTheBurstBallsAndTakesTheSnapshotFirst) {
     state.GameVars[DisplayBursts] = 0;
     const GameState before = state;
     FixedRandom random(0);
-    ReleaseOnCell(state, 2, 12);
-    SelectBlock(state);
-    ReleaseOnCell(state, 3, 12);
-    const BurstOutcome outcome = BurstBlock(state, random);
+    ASSERT_EQ(ReleaseOnCell(state, random, 2, 12).action, ReleaseAction::Select);
+    const ReleaseOutcome release = ReleaseOnCell(state, random, 3, 12);
+    ASSERT_EQ(release.action, ReleaseAction::Burst);
+    const BurstOutcome& outcome = release.burst;
 
     ASSERT_EQ(outcome.burst.size(), 4u);
     const int expected[4][2] = {{2, 10}, {2, 11}, {2, 12}, {3, 12}};
@@ -72,6 +71,7 @@ TEST(BurstBlock, ReportsTheBurstBallsAndTakesTheSnapshotFirst) {
         EXPECT_EQ(outcome.burst[i].colour, YellowBall);
     }
     EXPECT_FALSE(outcome.showBursts);
+    EXPECT_FALSE(outcome.shownUnderBursts);
     EXPECT_EQ(state.Undo.UndoBoard, before.Board);
     EXPECT_EQ(state.SelectionShown, 0);
     EXPECT_EQ(state.SelectedCount, 0);
@@ -80,12 +80,16 @@ TEST(BurstBlock, ReportsTheBurstBallsAndTakesTheSnapshotFirst) {
     EXPECT_FALSE(outcome.gameOver);
 }
 
-TEST(BurstBlock, ShowsBurstPicturesWhenTheOptionIsOn) {
+TEST(BurstBlock, ShowsBurstPicturesOverTheBoardBeforeTheBurstWithoutTheHighlight) {
     GameState state = RedRun(3);
+    const GameState before = state;
     FixedRandom random(0);
-    ReleaseOnCell(state, 1, 12);
-    SelectBlock(state);
-    EXPECT_TRUE(BurstBlock(state, random).showBursts);
+    const BurstOutcome outcome = SelectAndBurst(state, random, 1, 12);
+    EXPECT_TRUE(outcome.showBursts);
+    ASSERT_TRUE(outcome.shownUnderBursts);
+    EXPECT_EQ(outcome.shownUnderBursts->Board, before.Board);
+    EXPECT_EQ(outcome.shownUnderBursts->SelectionShown, 0);
+    EXPECT_EQ(outcome.shownUnderBursts->Selection, BoardCells{});
 }
 
 TEST(BurstBlock, WithoutAHighlightedBlockChangesNothing) {
@@ -102,10 +106,9 @@ TEST(BurstBlock, AFullBoardOfOneColourClearsAndEndsTheGame) {
     GameState state = MakeGame(Standard, Rows(FullRows, std::string(Columns, 'G')));
     state.UndoAvailable = true;
     FixedRandom random(0);
-    ReleaseOnCell(state, 6, 6);
-    SelectBlock(state);
+    ASSERT_EQ(ReleaseOnCell(state, random, 6, 6).action, ReleaseAction::Select);
     ASSERT_EQ(state.SelectedCount, 132);
-    const BurstOutcome outcome = BurstBlock(state, random);
+    const BurstOutcome outcome = ReleaseOnCell(state, random, 6, 6).burst;
 
     EXPECT_EQ(state.Score, 100 * 132 * 131);
     EXPECT_EQ(outcome.cue, Cue::Pop2);
@@ -128,9 +131,7 @@ TEST(BurstBlock, AFedColumnThatBringsAPairKeepsTheGameGoing) {
     state.ColumnQueue[1] = testing::ColumnFromText("BB");
     LoadPreview(state);
     FixedRandom random(0);
-    ReleaseOnCell(state, 1, 11);
-    SelectBlock(state);
-    EXPECT_FALSE(BurstBlock(state, random).gameOver);
+    EXPECT_FALSE(SelectAndBurst(state, random, 1, 11).gameOver);
     EXPECT_TRUE(state.UndoAvailable);
 }
 

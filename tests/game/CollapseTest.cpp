@@ -5,7 +5,7 @@
 #include "BoardText.h"
 #include "Burst.h"
 #include "ColumnQueue.h"
-#include "Selection.h"
+#include "Releases.h"
 
 namespace fizzlebead {
 namespace {
@@ -16,13 +16,7 @@ using testing::ExpectedBoard;
 using testing::FixedRandom;
 using testing::MakeGame;
 using testing::Rows;
-
-BurstOutcome ClickTwice(GameState& state, RandomSource& random, int column, int row) {
-    EXPECT_EQ(ReleaseOnCell(state, column, row), ReleaseAction::Select);
-    SelectBlock(state);
-    EXPECT_EQ(ReleaseOnCell(state, column, row), ReleaseAction::Burst);
-    return BurstBlock(state, random);
-}
+using testing::SelectAndBurst;
 
 // Every queue position holds a full yellow column, so that refills show.
 void FillQueue(GameState& state) {
@@ -122,7 +116,7 @@ TEST(BurstBlock, ClosesTheBoardUpInEachStyle) {
         SCOPED_TRACE(c.name);
         GameState state = MakeGame(c.style, c.before);
         FixedRandom random(0);
-        ClickTwice(state, random, c.column, c.row);
+        SelectAndBurst(state, random, c.column, c.row);
         EXPECT_EQ(BoardText(state), ExpectedBoard(state.RowsInPlay, c.after));
     }
 }
@@ -176,7 +170,7 @@ TEST(BurstBlock, MegaShiftShiftsFeedsAtTheLeftAndShiftsAgain) {
         LoadPreview(state);
         FixedRandom random(0);
 
-        ClickTwice(state, random, c.column, c.row);
+        SelectAndBurst(state, random, c.column, c.row);
 
         EXPECT_EQ(BoardText(state), ExpectedBoard(FedRows, c.after));
         EXPECT_EQ(state.QueueHead, 6);
@@ -207,7 +201,7 @@ TEST(BurstBlock, FeedingOneColumnMovesTheQueueRoundTheRing) {
         const QueueRing queue = state.ColumnQueue;
         FixedRandom random(0);
 
-        ClickTwice(state, random, 1, 11);
+        SelectAndBurst(state, random, 1, 11);
 
         EXPECT_EQ(BoardText(state), ExpectedBoard(FedRows, {
                                                                "G..........",
@@ -235,7 +229,7 @@ TEST(BurstBlock, SeveralEmptiedColumnsAreFedFromTheLeftInQueueOrder) {
     const QueueRing queue = state.ColumnQueue;
     FixedRandom random(0);
 
-    ClickTwice(state, random, 5, 11);
+    SelectAndBurst(state, random, 5, 11);
 
     EXPECT_EQ(BoardText(state), ExpectedBoard(FedRows, {
                                                            ".R.........",
@@ -262,7 +256,7 @@ TEST(BurstBlock, ABurstThatFeedsNothingStillSavesTheQueueHead) {
         const GameState before = state;
         FixedRandom random(0);
 
-        ClickTwice(state, random, 1, 11);
+        SelectAndBurst(state, random, 1, 11);
 
         EXPECT_EQ(BoardText(state), ExpectedBoard(FedRows, {"BBYGBYGBYGG"}));
         EXPECT_EQ(state.QueueHead, 7);
@@ -282,7 +276,7 @@ TEST(BurstBlock, StandardAndShifterLeaveTheQueueAlone) {
         const GameState before = state;
         FixedRandom random(0);
 
-        ClickTwice(state, random, 1, 12);
+        SelectAndBurst(state, random, 1, 12);
 
         EXPECT_EQ(state.ColumnQueue, before.ColumnQueue);
         EXPECT_EQ(state.QueueHead, before.QueueHead);

@@ -3,7 +3,7 @@
 #include "BoardText.h"
 #include "Burst.h"
 #include "EndOfGame.h"
-#include "Selection.h"
+#include "Releases.h"
 
 namespace fizzlebead {
 namespace {
@@ -47,9 +47,7 @@ TEST(ShowGameOver, ABurstLeavingThreeLoneBallsEndsWithFortyPoints) {
     state.Score = 1200;
     state.UndoAvailable = true;
     testing::FixedRandom random(0);
-    ReleaseOnCell(state, 2, 12);
-    SelectBlock(state);
-    const BurstOutcome outcome = BurstBlock(state, random);
+    const BurstOutcome outcome = testing::SelectAndBurst(state, random, 2, 12);
 
     ASSERT_TRUE(outcome.gameOver);
     EXPECT_FALSE(state.UndoAvailable);

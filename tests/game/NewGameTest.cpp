@@ -6,7 +6,7 @@
 #include "Burst.h"
 #include "EndOfGame.h"
 #include "NewGame.h"
-#include "Selection.h"
+#include "Releases.h"
 
 namespace fizzlebead {
 namespace {
@@ -46,9 +46,8 @@ TEST(NewGame, DealsAFreshGameInTheNextStyle) {
         state.UndoAvailable = true;
         state.Board[4][12] = RedBall;
         state.Board[5][12] = RedBall;
-        ReleaseOnCell(state, 4, 12);
-        SelectBlock(state);
         FixedRandom random(2); // every ball green
+        ReleaseOnCell(state, random, 4, 12);
 
         NewGame(state, random);
 
@@ -217,17 +216,14 @@ TEST(NewGame, AfterAGameOverStoresWhatTheWindowShowed) {
     state.GameVars[GamesPlayed(Standard)] = 4;
     state.GameVars[DecimalAverages] = 1;
     FixedRandom random(0);
-    ReleaseOnCell(state, 1, 12);
-    SelectBlock(state);
-    const BurstOutcome burst = BurstBlock(state, random);
+    const BurstOutcome burst = testing::SelectAndBurst(state, random, 1, 12);
     ASSERT_TRUE(burst.gameOver);
     ASSERT_TRUE(burst.report.HighScore);
     EXPECT_EQ(GameOverCue(state, burst.report), Cue::HiScore);
 
-    state.GameVars[GameInProgress] = 0; // the Game Over window closes
     state.GameVars[ConfirmEndGame] = 1;
-    EXPECT_FALSE(NewGameNeedsConfirmation(state));
-    const NewGameOutcome outcome = NewGame(state, random);
+    const NewGameOutcome outcome = NewGameAfterGameOver(state, random); // the window closes
+    EXPECT_EQ(state.GameVars[GameInProgress], 1);
 
     // The high score was raised with the bonus, so the Score alone is not above it.
     EXPECT_EQ(outcome.cue, Cue::NewGame);

@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "BoardText.h"
+#include "Release.h"
 #include "Selection.h"
 
 namespace fizzlebead {
 namespace {
 
 using testing::ExpectedBoard;
+using testing::FixedRandom;
 using testing::MakeGame;
 using testing::Rows;
+
+// What a release on (column, row) did.
+ReleaseAction Release(GameState& state, int column, int row) {
+    FixedRandom random(0);
+    return ReleaseOnCell(state, random, column, row).action;
+}
 
 // The marks of the highlighted block as text, '#' for a marked cell.
 std::string MarkedText(const GameState& state) {
@@ -58,12 +66,12 @@ TEST(ReleaseOnCell, WithNothingHighlightedOnlyABallTouchingItsColourSelects) {
     for (const auto& c : cases) {
         GameState state = MakeGame(Standard, kMixedBoard);
         const GameState before = state;
-        EXPECT_EQ(ReleaseOnCell(state, c.column, c.row), c.expected)
-            << "(" << c.column << ", " << c.row << ")";
+        const ReleaseAction action = Release(state, c.column, c.row);
+        EXPECT_EQ(action, c.expected) << "(" << c.column << ", " << c.row << ")";
         EXPECT_EQ(state.ClickColumn, c.column);
         EXPECT_EQ(state.ClickRow, c.row);
         EXPECT_EQ(state.Board, before.Board);
-        EXPECT_EQ(state.SelectionShown, 0);
+        EXPECT_EQ(state.SelectionShown, action == ReleaseAction::Select ? 1 : 0);
     }
 }
 
@@ -76,11 +84,11 @@ TEST(ReleaseOnCell, WithABlockHighlightedAnyOfItsBallsBurstsAndAnythingElseCance
     };
     for (const auto& c : cases) {
         GameState state = MakeGame(Standard, kMixedBoard);
-        ASSERT_EQ(ReleaseOnCell(state, 3, 11), ReleaseAction::Select);
-        SelectBlock(state);
-        EXPECT_EQ(ReleaseOnCell(state, c.column, c.row), c.expected)
+        ASSERT_EQ(Release(state, 3, 11), ReleaseAction::Select);
+        EXPECT_EQ(Release(state, c.column, c.row), c.expected)
             << "(" << c.column << ", " << c.row << ")";
         EXPECT_EQ(state.ClickColumn, c.column);
+        EXPECT_EQ(state.SelectionShown, 0);
     }
 }
 
@@ -88,8 +96,8 @@ TEST(ReleaseOnCell, RowTwelveIsOutOfPlayInTheElevenRowStyles) {
     for (const int32_t style : {Continuous, MegaShift}) {
         GameState state = MakeGame(style, {"B.........."});
         state.Board[1][12] = BlueBall; // a stray ball below the board must not pair up
-        EXPECT_EQ(ReleaseOnCell(state, 1, 11), ReleaseAction::Nothing);
-        EXPECT_EQ(ReleaseOnCell(state, 1, 12), ReleaseAction::Nothing);
+        EXPECT_EQ(Release(state, 1, 11), ReleaseAction::Nothing);
+        EXPECT_EQ(Release(state, 1, 12), ReleaseAction::Nothing);
     }
 }
 
@@ -155,8 +163,7 @@ TEST(SelectBlock, MarksExactlyTheConnectedBlockWhateverItsShape) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameState state = MakeGame(Standard, c.board);
-        ASSERT_EQ(ReleaseOnCell(state, c.column, c.row), ReleaseAction::Select);
-        SelectBlock(state);
+        ASSERT_EQ(Release(state, c.column, c.row), ReleaseAction::Select);
         EXPECT_EQ(MarkedText(state), ExpectedBoard(FullRows, c.marks));
         int marked = 0;
         for (const char symbol : MarkedText(state))
@@ -203,25 +210,22 @@ TEST(SelectBlock, PlacesTheBubbleAboveAndLeftOfTheTopRowsLeftmostBall) {
         GameState state = MakeGame(Standard, {});
         for (const auto& [column, row] : c.block)
             state.Board[column][row] = RedBall;
-        ASSERT_EQ(ReleaseOnCell(state, c.click.first, c.click.second), ReleaseAction::Select);
-        SelectBlock(state);
+        ASSERT_EQ(Release(state, c.click.first, c.click.second), ReleaseAction::Select);
         EXPECT_EQ(state.SelectedCount, static_cast<int32_t>(c.block.size()));
         EXPECT_EQ(state.BubbleLeft, c.left);
         EXPECT_EQ(state.BubbleTop, c.top);
     }
 }
 
-TEST(CancelSelection, TakesTheHighlightAwayAndNothingElse) {
+TEST(ReleaseOnCell, CancellingTakesTheHighlightAwayAndNothingElse) {
     GameState state = MakeGame(Standard, kMixedBoard);
     state.Score = 4200;
     state.UndoAvailable = true;
     state.Undo.UndoScore = 1200;
-    ReleaseOnCell(state, 1, 12);
-    SelectBlock(state);
+    ASSERT_EQ(Release(state, 1, 12), ReleaseAction::Select);
     const GameState selected = state;
 
-    EXPECT_EQ(ReleaseOnCell(state, 3, 11), ReleaseAction::Cancel); // another block
-    CancelSelection(state);
+    EXPECT_EQ(Release(state, 3, 11), ReleaseAction::Cancel); // another block
     EXPECT_EQ(state.SelectionShown, 0);
     EXPECT_EQ(state.SelectedCount, 0);
     EXPECT_EQ(state.Selection, BoardCells{});
@@ -230,7 +234,7 @@ TEST(CancelSelection, TakesTheHighlightAwayAndNothingElse) {
     EXPECT_TRUE(state.UndoAvailable);
     EXPECT_EQ(state.Undo.UndoScore, 1200);
     // A cancelling release never selects; the next one does.
-    EXPECT_EQ(ReleaseOnCell(state, 3, 11), ReleaseAction::Select);
+    EXPECT_EQ(Release(state, 3, 11), ReleaseAction::Select);
 }
 
 TEST(BlockPoints, AreNTimesNMinusOne) {

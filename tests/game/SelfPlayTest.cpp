@@ -6,7 +6,7 @@
 
 #include "Burst.h"
 #include "NewGame.h"
-#include "Selection.h"
+#include "Release.h"
 #include "StartUp.h"
 #include "Undo.h"
 
@@ -168,15 +168,15 @@ void ExpectUndoRestores(GameState afterBurst, const GameState& beforeBurst) {
 
 void PlayOneMove(GameState& state, RandomSource& random, const std::vector<Cell>& choices) {
     const Cell first = choices[random.Random(static_cast<int32_t>(choices.size()))];
-    ASSERT_EQ(ReleaseOnCell(state, first.column, first.row), ReleaseAction::Select);
-    SelectBlock(state);
+    ASSERT_EQ(ReleaseOnCell(state, random, first.column, first.row).action, ReleaseAction::Select);
     ASSERT_TRUE(BlockIsWhole(state));
     const Cell second = AnyMarkedCell(state, random);
-    ASSERT_EQ(ReleaseOnCell(state, second.column, second.row), ReleaseAction::Burst);
 
     const GameState before = state;
     const int32_t n = state.SelectedCount;
-    const BurstOutcome outcome = BurstBlock(state, random);
+    const ReleaseOutcome release = ReleaseOnCell(state, random, second.column, second.row);
+    ASSERT_EQ(release.action, ReleaseAction::Burst);
+    const BurstOutcome& outcome = release.burst;
 
     ASSERT_EQ(outcome.count, n);
     ASSERT_EQ(static_cast<int32_t>(outcome.burst.size()), n);
@@ -217,9 +217,8 @@ TEST(SelfPlay, RandomGamesKeepTheBoardSoundAndUndoExact) {
                     return;
             }
             gamesOver += !HasMoveLeft(state);
-            state.GameVars[GameInProgress] = 0;
             const int32_t played = state.GameVars[GamesPlayed(style)];
-            NewGame(state, random);
+            NewGameAfterGameOver(state, random);
             ASSERT_EQ(state.GameVars[GamesPlayed(style)], played + 1);
         }
         EXPECT_GT(gamesOver, GamesPerStyle / 2);

@@ -3,7 +3,7 @@
 #include "BoardText.h"
 #include "Burst.h"
 #include "ColumnQueue.h"
-#include "Selection.h"
+#include "Releases.h"
 #include "Undo.h"
 
 namespace fizzlebead {
@@ -13,13 +13,7 @@ using testing::BoardText;
 using testing::ColumnFromText;
 using testing::FixedRandom;
 using testing::MakeGame;
-
-void Burst(GameState& state, RandomSource& random, int column, int row) {
-    ASSERT_EQ(ReleaseOnCell(state, column, row), ReleaseAction::Select);
-    SelectBlock(state);
-    ASSERT_EQ(ReleaseOnCell(state, column, row), ReleaseAction::Burst);
-    BurstBlock(state, random);
-}
+using testing::SelectAndBurst;
 
 TEST(Undo, TakesBackTheLastBurstOnce) {
     for (const int32_t sounds : {1, 0}) {
@@ -32,7 +26,7 @@ TEST(Undo, TakesBackTheLastBurstOnce) {
         state.Score = 700;
         const GameState before = state;
         FixedRandom random(0);
-        Burst(state, random, 2, 11);
+        SelectAndBurst(state, random, 2, 11);
         ASSERT_TRUE(state.UndoAvailable);
 
         EXPECT_EQ(Undo(state), sounds == 1 ? Cue::Undo : Cue::None);
@@ -53,9 +47,8 @@ TEST(Undo, ForgetsABlockHighlightedAfterTheBurst) {
                                              "BYYBGGBYCBC",
                                          });
     FixedRandom random(0);
-    Burst(state, random, 1, 11);
-    ReleaseOnCell(state, 5, 12);
-    SelectBlock(state);
+    SelectAndBurst(state, random, 1, 11);
+    ReleaseOnCell(state, random, 5, 12);
     ASSERT_EQ(state.SelectionShown, 1);
 
     Undo(state);
@@ -63,7 +56,7 @@ TEST(Undo, ForgetsABlockHighlightedAfterTheBurst) {
     EXPECT_EQ(state.SelectionShown, 0);
     EXPECT_EQ(state.SelectedCount, 0);
     EXPECT_EQ(state.Selection, BoardCells{});
-    EXPECT_EQ(ReleaseOnCell(state, 1, 11), ReleaseAction::Select); // not a burst
+    EXPECT_EQ(ReleaseOnCell(state, random, 1, 11).action, ReleaseAction::Select); // not a burst
 }
 
 TEST(Undo, AfterAFeedBringsTheSameColumnsBack) {
@@ -80,7 +73,7 @@ TEST(Undo, AfterAFeedBringsTheSameColumnsBack) {
         LoadPreview(state);
         const GameState before = state;
         testing::FixedRandom random(3);
-        Burst(state, random, 5, 11);
+        SelectAndBurst(state, random, 5, 11);
         ASSERT_EQ(state.QueueHead, 1);
         const std::string fedBoard = BoardText(state);
 
@@ -92,7 +85,7 @@ TEST(Undo, AfterAFeedBringsTheSameColumnsBack) {
         EXPECT_EQ(state.Undo.UndoQueueSaved, 0);
 
         testing::FixedRandom other(1);
-        Burst(state, other, 5, 11);
+        SelectAndBurst(state, other, 5, 11);
         EXPECT_EQ(BoardText(state), fedBoard);
         EXPECT_EQ(state.QueueHead, 1);
         EXPECT_EQ(state.PreviewColumn, ColumnFromText("GGY"));
@@ -108,7 +101,7 @@ TEST(Undo, LeavesTheQueueAloneOutsideTheFeedingStyles) {
     state.ColumnQueue[3] = ColumnFromText("BB");
     LoadPreview(state);
     FixedRandom random(0);
-    Burst(state, random, 1, 12);
+    SelectAndBurst(state, random, 1, 12);
 
     Undo(state);
     EXPECT_EQ(state.QueueHead, 3);
