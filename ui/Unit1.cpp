@@ -15,6 +15,7 @@
 #include "BoardView.h"
 #include "Burst.h"
 #include "Cues.h"
+#include "DisabledLook.h"
 #include "EndOfGame.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
@@ -60,6 +61,7 @@ TForm1::TForm1(MainWindowServices services) : services_(std::move(services)) {
     // the first frame.
     QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
     setFont(UiFont(8));
+    KeepLookWhileDisabled(*this);
 
     Board = new BoardView(game_, this);
     Board->onRelease = [this](int x, int y) { FormMouseUp(x, y); };
@@ -141,7 +143,7 @@ void TForm1::BuildStatusPanel() {
     Label3 = addLabel(54, false);
     Label4 = addLabel(138, true);
 
-    SpeedButton1 = new QToolButton(Board);
+    SpeedButton1 = new OwnStateToolButton(Board);
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setIcon(UndoButtonIcon());

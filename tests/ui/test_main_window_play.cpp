@@ -117,6 +117,30 @@ TEST_F(PlayThroughWindow, UndoByKeyAndButtonOnlyWhenEnabled) {
     }
 }
 
+TEST_F(PlayThroughWindow, AWindowHeldByADialogKeepsItsLook) {
+    TForm1& main = startWith(Standard, TwoBlocks);
+    // The undo button disabled, then enabled after a burst.
+    for (bool afterBurst : {false, true}) {
+        SCOPED_TRACE(afterBurst ? "after a burst" : "fresh");
+        if (afterBurst) {
+            releaseOn(1, 12);
+            releaseOn(1, 12);
+        }
+        ASSERT_EQ(main.SpeedButton1->isEnabled(), afterBurst);
+        const std::pair<QAction*, QWidget*> dialogs[] = {
+            {main.Options1, game.windows().Form3.get()},
+            {main.Statistics1, game.windows().Form2.get()}};
+        for (const auto& [item, dialog] : dialogs) {
+            const QImage normal = main.grab().toImage();
+            item->trigger();
+            ASSERT_FALSE(main.isEnabled());
+            EXPECT_EQ(main.grab().toImage(), normal) << item->text().toStdString();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            ASSERT_TRUE(main.isEnabled());
+        }
+    }
+}
+
 TEST_F(PlayThroughWindow, NewGameAsksWhileAGameIsInProgress) {
     TForm1& main = startWith(Standard, TwoBlocks);
     const QImage fresh = game.board();
