@@ -54,9 +54,11 @@ constexpr int AverageScore(int style) {
 constexpr int HighScore(int style) {
     return 8 + style;
 }
-constexpr int SpareBit7 = 13; // carried through the option bits untouched
-constexpr int SpareBit6 = 14;
-constexpr int SpareBit5 = 15;
+// The view: the zoom factor less one in two bits, and the shapes on the balls.
+// Files written before the view existed hold 0 in all three: factor 1, no shapes.
+constexpr int ZoomHighBit = 13;
+constexpr int ZoomLowBit = 14;
+constexpr int ShapesOnBalls = 15;
 constexpr int GuestGame = 16;
 constexpr int DisplayBursts = 17;
 constexpr int DecimalAverages = 18;

@@ -44,7 +44,7 @@ constexpr std::size_t HighScoreByte(int style) {
     return GamesPlayedByte(style) + 6;
 }
 
-// Option bit b carries GameVars slot 20 - b: bit 0 PlaySounds ... bit 7 spare slot 13.
+// Option bit b carries GameVars slot 20 - b: bit 0 PlaySounds ... bit 7 the zoom's high bit.
 constexpr int OptionBitSlot(int bit) {
     return PlaySounds - bit;
 }

@@ -68,7 +68,7 @@ inline std::string UnplayableReason(const GameState& state, const DecodedGame& d
             if (column[cell] == EmptyCell)
                 return "gap in a refilled queue column";
     }
-    for (int slot = SpareBit7; slot <= GuestMode; ++slot)
+    for (int slot = ZoomHighBit; slot <= GuestMode; ++slot)
         if (state.GameVars[slot] != 0 && state.GameVars[slot] != 1)
             return "flag outside 0/1";
     for (int slot = GamesPlayed(Standard); slot <= HighScore(MegaShift); ++slot)

@@ -158,7 +158,7 @@ TEST(SavedGameCodec, ReadsEachFieldByItsRule) {
         {"left equal to the width", {{3, 0x07}, {4, 0x80}}, left, 0},
         {"left beyond the width", {{3, 0xFF}, {4, 0xFF}}, left, 0},
         {"largest high score", {{145, 0xFF}, {146, 0xFF}}, var(HighScore(1)), 6553500},
-        {"option bits all set: spare slot 13", {{171, 0xFF}}, var(SpareBit7), 1},
+        {"option bits all set: zoom high bit", {{171, 0xFF}}, var(ZoomHighBit), 1},
         {"option bit 4 is the guest game", {{171, 0x10}}, var(GuestGame), 1},
         {"option bit 4 alone leaves sounds off", {{171, 0x10}}, var(PlaySounds), 0},
         {"board byte 5", {{7, 5}}, board(1, 1), 5},

@@ -47,9 +47,9 @@ inline GameState SampleGame(int32_t style) {
     state.GameVars[DecimalAverages] = 1;
     state.GameVars[DisplayBursts] = 0;
     state.GameVars[GuestGame] = 1;
-    state.GameVars[SpareBit5] = 0;
-    state.GameVars[SpareBit6] = 1;
-    state.GameVars[SpareBit7] = 0;
+    state.GameVars[ShapesOnBalls] = 0;
+    state.GameVars[ZoomLowBit] = 1;
+    state.GameVars[ZoomHighBit] = 0;
     state.GameVars[GuestMode] = 1;
     state.GameVars[NextStyle] = Shifter;
     state.GameVars[CurrentStyle] = style;
