@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BallSymbols.h"
 #include "Palette.h"
 #include "ShadedBall.h"
 #include "Shapes.h"
@@ -101,6 +102,27 @@ std::vector<NamedPicture> BoardPictures() {
         pictures.push_back({ball.name + "_Y", glow});
     }
     return pictures;
+}
+
+std::vector<NamedPicture> ShapedBoardPictures() {
+    std::vector<NamedPicture> shaped;
+    for (NamedPicture& p : BoardPictures()) {
+        if (p.name == "BLANK")
+            continue;
+        const std::size_t underscore = p.name.find('_');
+        const std::string colour = p.name.substr(0, underscore);
+        const std::string variant =
+            underscore == std::string::npos ? "" : p.name.substr(underscore);
+        const double centre = p.picture.Width() / 2.0;
+        if (variant.empty())
+            PaintBallSymbol(p.picture, colour, centre, centre, 4, false);
+        else if (variant == "_SM")
+            PaintBallSymbol(p.picture, colour, centre, centre, 3, false);
+        else // the burst pictures: black over the middle of the rays
+            PaintBallSymbol(p.picture, colour, centre, centre, 4, true);
+        shaped.push_back(std::move(p));
+    }
+    return shaped;
 }
 
 } // namespace resgen

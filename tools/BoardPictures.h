@@ -13,6 +13,10 @@ namespace resgen {
 // "BLUE_X", "BLUE_Y", ...).
 std::vector<NamedPicture> BoardPictures();
 
+// The second set: the 20 ball pictures under the same names, each with its
+// colour's symbol (no "BLANK", which has no ball).
+std::vector<NamedPicture> ShapedBoardPictures();
+
 // The star of eight rays in the given colour on a 20 x 20 picture.
 void PaintBurstRays(Canvas& picture, Colour colour);
 

@@ -1,5 +1,6 @@
 // fizzlebead_resgen [FOLDER]: draws the pictures and icons and synthesises
-// the sounds into FOLDER/pictures, FOLDER/icons and FOLDER/sounds (by default
+// the sounds into FOLDER/pictures, FOLDER/shapes (the pictures with a symbol
+// on every ball), FOLDER/icons and FOLDER/sounds (by default
 // the source tree's resources folder). The same program always writes the
 // same bytes.
 #include <cstdio>
@@ -52,15 +53,19 @@ int main(int argc, char** argv) {
     }
     const fs::path root = argc == 2 ? fs::path(argv[1]) : fs::path(FIZZLEBEAD_RESOURCE_DIR);
     const fs::path pictures = root / "pictures";
+    const fs::path shapes = root / "shapes";
     const fs::path icons = root / "icons";
     const fs::path sounds = root / "sounds";
-    if (!MakeFolder(pictures) || !MakeFolder(icons) || !MakeFolder(sounds)) {
+    if (!MakeFolder(pictures) || !MakeFolder(shapes) || !MakeFolder(icons) || !MakeFolder(sounds)) {
         return 1;
     }
 
     bool ok = true;
     for (const resgen::NamedPicture& p : resgen::BoardPictures()) {
         ok &= WriteFile(pictures / (p.name + ".bmp"), resgen::EncodeBmp(p.picture));
+    }
+    for (const resgen::NamedPicture& p : resgen::ShapedBoardPictures()) {
+        ok &= WriteFile(shapes / (p.name + ".bmp"), resgen::EncodeBmp(p.picture));
     }
     for (const resgen::NamedPicture& p : resgen::MenuIcons()) {
         ok &= WriteFile(icons / (p.name + ".png"), resgen::EncodePng(p.picture));

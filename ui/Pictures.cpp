@@ -51,23 +51,27 @@ QImage WithoutKeyColour(const QImage& picture) {
 
 } // namespace
 
-QImage Picture(const QString& name) {
+QImage Picture(const QString& name, PictureSet set) {
     EnsureCarriedResources();
     const QString key = name.toUpper();
     if (!IsResourceName(key)) {
         return {};
     }
+    const QString folder =
+        set == PictureSet::Shapes ? QStringLiteral("shapes") : QStringLiteral("pictures");
     // The board draws the same few pictures over and over; each is decoded
     // once.
     static QHash<QString, QImage> loaded;
-    const auto found = loaded.constFind(key);
+    const QString path = QStringLiteral(":/%1/%2.bmp").arg(folder, key);
+    const auto found = loaded.constFind(path);
     if (found != loaded.constEnd()) {
         return *found;
     }
-    QImage picture(QStringLiteral(":/pictures/%1.bmp").arg(key));
-    if (!picture.isNull()) {
-        loaded.insert(key, picture);
+    QImage picture(path);
+    if (picture.isNull()) {
+        return set == PictureSet::Shapes ? Picture(name, PictureSet::Plain) : picture;
     }
+    loaded.insert(path, picture);
     return picture;
 }
 

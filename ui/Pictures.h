@@ -9,9 +9,14 @@
 
 namespace fizzlebead {
 
+// The two sets of board pictures: the plain balls, and the same balls each
+// carrying its colour's symbol.
+enum class PictureSet { Plain, Shapes };
+
 // A board picture by name: "Blank", "Blue", "Cyan_sm", "Red_X", "Yellow_y"...
-// A null image when there is no picture of that name.
-QImage Picture(const QString& name);
+// A null image when there is no picture of that name. A picture without a
+// ball ("Blank") is the same in both sets.
+QImage Picture(const QString& name, PictureSet set = PictureSet::Plain);
 
 // The program's icon (three shaded balls), every size it is drawn in.
 QIcon ProgramIcon();

@@ -11,7 +11,7 @@ namespace {
 
 QStringList FilesUnder(const QString& root) {
     QStringList files;
-    for (const char* folder : {"pictures", "icons", "sounds"}) {
+    for (const char* folder : {"pictures", "shapes", "icons", "sounds"}) {
         QDirIterator it(root + "/" + folder, QDir::Files);
         while (it.hasNext()) {
             files << QDir(root).relativeFilePath(it.next());
@@ -40,7 +40,7 @@ TEST(GeneratedFiles, SourceTreeMatchesAFreshRunOfTheGenerator) {
     const QString committed = FIZZLEBEAD_RESOURCE_DIR;
     const QStringList files = FilesUnder(fresh.path());
     EXPECT_EQ(files, FilesUnder(committed));
-    EXPECT_EQ(files.size(), 21 + 8 + 5 + 1 + 1 + 6);
+    EXPECT_EQ(files.size(), 21 + 20 + 8 + 5 + 1 + 1 + 6);
     for (const QString& file : files) {
         EXPECT_TRUE(Contents(fresh.path() + "/" + file) == Contents(committed + "/" + file))
             << file.toStdString() << " differs: run fizzlebead_resgen and commit its output";
