@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPushButton>
 
 #include "Fonts.h"
+#include "HelpTextFlow.h"
 #include "Unit1.h"
+#include "WindowPatterns.h"
 
 namespace {
 
@@ -28,8 +31,10 @@ void SecondaryWindow::FinishLayout() {
     setFixedSize(size());
     SizeLabelsToText(*this);
     // The first control in the tab order has the focus at the first opening.
-    if (QWidget* first = findChild<QWidget*>("Button1"))
-        first->setFocus();
+    if (auto* button = findChild<QPushButton*>("Button1")) {
+        connect(button, &QPushButton::clicked, this, &QWidget::close);
+        button->setFocus();
+    }
 }
 
 void SecondaryWindow::done(int result) {
@@ -44,6 +49,24 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+QSize SecondaryWindow::OuterSize() const {
+    if (isVisible())
+        return frameGeometry().size();
+    return size() + main_.frameGeometry().size() - main_.size();
+}
+
+void DialogWindow::ShowOverMain() {
+    Main().DialogOpened(this);
+    move(fizzlebead::CentreOverMain(Main().frameGeometry(), OuterSize()));
+    show();
+    raise();
+    activateWindow();
+}
+
+void DialogWindow::FormClose() {
+    Main().DialogClosed();
+}
+
 InformationWindow::InformationWindow(TForm1& main, bool centreFirst)
     : SecondaryWindow(main), centreFirst_(centreFirst) {
     // The main window hides while this one is open, and its menu bar with
@@ -52,10 +75,27 @@ InformationWindow::InformationWindow(TForm1& main, bool centreFirst)
                 main.Manual1, main.VersionHistory1, main.About1});
 }
 
+void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& text) {
+    FinishLayout();
+    fizzlebead::ShowFlowingText(box, text);
+}
+
 void InformationWindow::Open() {
-    Main().OpenInformationWindow(this, centreFirst_);
+    TForm1& main = Main();
+    if (centreFirst_)
+        move(fizzlebead::CentreOverMain(main.frameGeometry(), OuterSize()));
+    else
+        move(main.pos());
+    // The same outer size as the main window.
+    setFixedSize(main.frameGeometry().size() - (OuterSize() - size()));
+    main.hide();
+    show();
+    activateWindow();
 }
 
 void InformationWindow::FormClose() {
-    Main().InformationWindowClosed(this);
+    TForm1& main = Main();
+    main.move(pos());
+    main.show();
+    main.activateWindow();
 }

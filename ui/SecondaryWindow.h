@@ -1,11 +1,14 @@
 // What the six secondary windows share: a fixed frame with only a close
-// button, the game's font, and a close handler that runs on every way of
-// closing (a button, Enter, Esc from any control, the title bar's close
-// button). Closing only hides the window; it lives as long as the program.
+// button, the game's font, a Button1 that closes the window, a close handler
+// that runs on every way of closing (a button, Enter, Esc from any control,
+// the title bar's close button), and where the window goes relative to the
+// main window. Closing only hides the window; it lives as long as the
+// program.
 #pragma once
 
 #include <QDialog>
 
+class QPlainTextEdit;
 class TForm1;
 
 class SecondaryWindow : public QDialog {
@@ -21,7 +24,8 @@ public:
 protected:
     // Fixes the window at the client size its layout was drawn in, gives it
     // the game's font, lets labels drawn with a width of 0 take the width of
-    // their text and gives the focus to Button1, first in every tab order.
+    // their text, lets Button1 close the window and gives it the focus: it
+    // is first in every tab order.
     void FinishLayout();
 
     // Runs once for each close of the shown window, before it hides.
@@ -31,8 +35,29 @@ protected:
 
     TForm1& Main() { return main_; }
 
+    // The window's outer size. Before its first showing it has no frame of
+    // its own and is given the main window's.
+    QSize OuterSize() const;
+
 private:
     TForm1& main_;
+};
+
+// Statistics, Options and Game Over: each shows over the disabled main
+// window, centred on it, and hands the main window back when it closes.
+class DialogWindow : public SecondaryWindow {
+    Q_OBJECT
+
+public:
+    using SecondaryWindow::SecondaryWindow;
+
+protected:
+    // Disables the main window, centres this window over it and shows it,
+    // active, on top.
+    void ShowOverMain();
+
+    // The main window is usable again: the last step of every close.
+    void FormClose() override;
 };
 
 // About, Manual and Version History: each takes the main window's place and
@@ -50,6 +75,10 @@ public:
     void Open();
 
 protected:
+    // The Manual's and the Version History's layout: FinishLayout, and
+    // `text` in the read-only text box, flowing at its width.
+    void FinishTextLayout(QPlainTextEdit& box, const QString& text);
+
     void FormClose() override;
 
 private:

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -32,7 +31,6 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit7.h"
-#include "WindowPatterns.h"
 
 using namespace fizzlebead;
 
@@ -77,80 +75,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::AttachWindows(const SecondaryWindows& windows) {
     windows_ = windows;
-}
-
-// ---------------------------------------------------------------- building
-
-void TForm1::BuildMenu() {
-    auto addItem = [this](QMenu* menu, const char* caption, const char* icon, QKeySequence keys,
-                          void (TForm1::*handler)()) {
-        QAction* action =
-            menu->addAction(MenuIcon(QString::fromLatin1(icon)), QString::fromLatin1(caption));
-        action->setShortcut(keys);
-        // Shortcuts act from every window of the program, as long as no
-        // dialog has disabled the main window.
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    NewGame1 = addItem(game, "&New Game", "NewGame", QKeySequence(Qt::CTRL | Qt::Key_N),
-                       &TForm1::NewGame1Click);
-    game->addSeparator();
-    ExitProgram1 = addItem(game, "E&xit Program", "ExitProgram", QKeySequence(Qt::ALT | Qt::Key_F4),
-                           &TForm1::ExitProgram1Click);
-
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    Undo1 =
-        addItem(options, "&Undo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo1Click);
-    Undo1->setEnabled(false);
-    options->addSeparator();
-    Options1 = addItem(options, "&Options...", "Options", QKeySequence(Qt::CTRL | Qt::Key_O),
-                       &TForm1::Options1Click);
-    Statistics1 = addItem(options, "&Statistics...", "Statistics",
-                          QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Statistics1Click);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    Manual1 = addItem(help, "&Manual...", "Manual", QKeySequence(), &TForm1::Manual1Click);
-    VersionHistory1 = addItem(help, "&Version History...", "VersionHistory", QKeySequence(),
-                              &TForm1::VersionHistory1Click);
-    help->addSeparator();
-    About1 = addItem(help, "&About...", "About", QKeySequence(), &TForm1::About1Click);
-}
-
-void TForm1::BuildStatusPanel() {
-    Panel3 = new QFrame(Board);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3->setLineWidth(1);
-    Panel3->setGeometry(3, 251, 219, 20);
-
-    auto addLabel = [this](int x, bool blueBold) {
-        auto* label = new QLabel(Panel3);
-        label->move(x, 3);
-        label->setFixedHeight(13);
-        label->setFont(UiFont(8, blueBold));
-        if (blueBold) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, Qt::blue);
-            label->setPalette(palette);
-        }
-        return label;
-    };
-    Label1 = addLabel(11, true);
-    Label1->setText(QStringLiteral("Score:"));
-    Label1->adjustSize();
-    Label3 = addLabel(54, false);
-    Label4 = addLabel(138, true);
-
-    SpeedButton1 = new OwnStateToolButton(Board);
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setIcon(UndoButtonIcon());
-    SpeedButton1->setIconSize(QSize(16, 16));
-    SpeedButton1->setGeometry(224, 250, 22, 22);
-    SpeedButton1->setEnabled(false);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 }
 
 // ------------------------------------------------------- start-up, shutdown
@@ -239,7 +163,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 // ------------------------------------------------------------ the commands
 
 bool TForm1::CommandsAllowed() const {
-    return !dialogOpen_;
+    return openDialog_ == nullptr;
 }
 
 void TForm1::PlayCue(Cue cue) {
@@ -351,48 +275,20 @@ void TForm1::About1Click() {
         windows_.About->Open();
 }
 
-// ------------------------------------------------- secondary window patterns
+// ---------------------------------------------------------- dialogs held
 
-QSize TForm1::OuterSize(const QWidget* window) const {
-    // A window not yet shown has no frame; give it the main window's frame.
-    const QSize frame = frameGeometry().size() - size();
-    return window->isVisible() ? window->frameGeometry().size() : window->size() + frame;
-}
-
-void TForm1::OpenDialog(QWidget* dialog) {
-    dialogOpen_ = true;
+void TForm1::DialogOpened(QWidget* dialog) {
     openDialog_ = dialog;
     setEnabled(false);
-    dialog->move(CentreOverMain(frameGeometry(), OuterSize(dialog)));
 }
 
 void TForm1::DialogClosed() {
-    dialogOpen_ = false;
     openDialog_ = nullptr;
     setEnabled(true);
     if (isVisible())
         activateWindow();
 }
 
-void TForm1::OpenInformationWindow(QWidget* window, bool centreFirst) {
-    const QSize frame = frameGeometry().size() - size();
-    if (centreFirst)
-        window->move(CentreOverMain(frameGeometry(), OuterSize(window)));
-    else
-        window->move(pos());
-    window->setFixedSize(size() + frame - (OuterSize(window) - window->size()));
-    hide();
-    window->show();
-    window->activateWindow();
-}
-
-void TForm1::InformationWindowClosed(QWidget* window) {
-    move(window->pos());
-    show();
-    activateWindow();
-}
-
 void TForm1::GameOverClosed() {
     ShowNewGame(NewGameAfterGameOver(game_, *services_.random));
-    DialogClosed();
 }

@@ -61,18 +61,10 @@ public:
     fizzlebead::GameState& Game() { return game_; }
     int32_t& GameVars(int slot) { return game_.GameVars[slot]; }
 
-    // The dialog window pattern (Statistics, Options, Game Over): the main
-    // window is disabled and the dialog placed over it. The dialog fills and
-    // shows itself; its close handler calls DialogClosed as its last step.
-    void OpenDialog(QWidget* dialog);
+    // A dialog (Statistics, Options, Game Over) holds the main window: it is
+    // disabled and no command runs until DialogClosed.
+    void DialogOpened(QWidget* dialog);
     void DialogClosed();
-
-    // The information window pattern (About, Manual, Version History): the
-    // window takes the main window's place and outer size (About is first
-    // centred with its own size) and the main window hides. On closing, the
-    // main window comes back at the window's place.
-    void OpenInformationWindow(QWidget* window, bool centreFirst);
-    void InformationWindowClosed(QWidget* window);
 
     // Writes the saved-game file now; false when that failed (the previous
     // file is then unchanged).
@@ -81,7 +73,7 @@ public:
     // Where the cues play; callers test the Play Sounds option first.
     fizzlebead::CueSink& Cues() { return *services_.cues; }
 
-    // The Game Over window has closed: the game is over, the next one begins.
+    // The Game Over window is closing: the game is over, the next one begins.
     void GameOverClosed();
 
     // Menu commands and the controls of the status panel.
@@ -132,12 +124,10 @@ private:
     bool CommandsAllowed() const;
     void PlayCue(fizzlebead::Cue cue);
     fizzlebead::ScreenSize Screen() const;
-    QSize OuterSize(const QWidget* window) const;
 
     MainWindowServices services_;
     fizzlebead::GameState game_;
     SecondaryWindows windows_;
-    bool dialogOpen_ = false;
-    QWidget* openDialog_ = nullptr;
+    QWidget* openDialog_ = nullptr; // the dialog holding the main window
     bool quitWithoutSaving_ = false;
 };

@@ -10,21 +10,17 @@
 
 using namespace fizzlebead;
 
-TForm2::TForm2(TForm1& main) : SecondaryWindow(main), ui_(std::make_unique<Ui::TForm2>()) {
+TForm2::TForm2(TForm1& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm2>()) {
     ui_->setupUi(this);
     FinishLayout();
-    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 }
 
 TForm2::~TForm2() = default;
 
 void TForm2::Open() {
-    Main().OpenDialog(this);
     FillCells();
-    show();
-    raise();
-    activateWindow();
+    ShowOverMain();
 }
 
 void TForm2::FillCells() {
@@ -56,8 +52,4 @@ void TForm2::Button2Click() {
         Main().SaveGame();
     }
     close();
-}
-
-void TForm2::FormClose() {
-    Main().DialogClosed();
 }

@@ -10,7 +10,7 @@ namespace Ui {
 class TForm2;
 }
 
-class TForm2 : public SecondaryWindow {
+class TForm2 : public DialogWindow {
     Q_OBJECT
 
 public:
@@ -22,9 +22,6 @@ public:
     void Open();
 
     void Button2Click();
-
-protected:
-    void FormClose() override;
 
 private:
     void FillCells();

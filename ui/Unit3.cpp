@@ -6,20 +6,16 @@
 
 using namespace fizzlebead;
 
-TForm3::TForm3(TForm1& main) : SecondaryWindow(main), ui_(std::make_unique<Ui::TForm3>()) {
+TForm3::TForm3(TForm1& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm3>()) {
     ui_->setupUi(this);
     FinishLayout();
-    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
 }
 
 TForm3::~TForm3() = default;
 
 void TForm3::Open() {
-    Main().OpenDialog(this);
     FillControls();
-    show();
-    raise();
-    activateWindow();
+    ShowOverMain();
 }
 
 void TForm3::FillControls() {
@@ -47,5 +43,5 @@ void TForm3::StoreSettings() {
 
 void TForm3::FormClose() {
     StoreSettings();
-    Main().DialogClosed();
+    DialogWindow::FormClose();
 }

@@ -10,7 +10,7 @@ namespace Ui {
 class TForm3;
 }
 
-class TForm3 : public SecondaryWindow {
+class TForm3 : public DialogWindow {
     Q_OBJECT
 
 public:

@@ -9,10 +9,9 @@
 
 using namespace fizzlebead;
 
-TForm4::TForm4(TForm1& main) : SecondaryWindow(main), ui_(std::make_unique<Ui::TForm4>()) {
+TForm4::TForm4(TForm1& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm4>()) {
     ui_->setupUi(this);
     FinishLayout();
-    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
 }
 
 TForm4::~TForm4() = default;
@@ -27,10 +26,7 @@ void TForm4::Open(const GameOverReport& report) {
         ui_->Label4->setText(QString::fromStdString(report.AverageText));
         ui_->Label5->setText(QString::fromStdString(report.GamesText));
     }
-    Main().OpenDialog(this);
-    show();
-    raise();
-    activateWindow();
+    ShowOverMain();
 }
 
 void TForm4::showEvent(QShowEvent* event) {
@@ -56,4 +52,5 @@ void TForm4::FormShow() {
 
 void TForm4::FormClose() {
     Main().GameOverClosed();
+    DialogWindow::FormClose();
 }

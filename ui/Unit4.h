@@ -11,7 +11,7 @@ namespace Ui {
 class TForm4;
 }
 
-class TForm4 : public SecondaryWindow {
+class TForm4 : public DialogWindow {
     Q_OBJECT
 
 public:

@@ -13,7 +13,6 @@ TForm5::TForm5(TForm1& main)
         label->setPalette(palette);
     }
     FinishLayout();
-    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
 }
 
 TForm5::~TForm5() = default;

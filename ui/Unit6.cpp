@@ -1,6 +1,5 @@
 #include "Unit6.h"
 
-#include "HelpTextFlow.h"
 #include "ui_Unit6.h"
 
 QString ManualText() {
@@ -104,9 +103,7 @@ progress and the options stay as they are.
 TForm6::TForm6(TForm1& main)
     : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::TForm6>()) {
     ui_->setupUi(this);
-    FinishLayout();
-    fizzlebead::ShowFlowingText(*ui_->Memo1, ManualText());
-    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
+    FinishTextLayout(*ui_->Memo1, ManualText());
 }
 
 TForm6::~TForm6() = default;

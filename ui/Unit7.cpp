@@ -1,6 +1,5 @@
 #include "Unit7.h"
 
-#include "HelpTextFlow.h"
 #include "ui_Unit7.h"
 
 QString VersionHistoryText() {
@@ -55,9 +54,7 @@ QString VersionHistoryText() {
 TForm7::TForm7(TForm1& main)
     : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::TForm7>()) {
     ui_->setupUi(this);
-    FinishLayout();
-    fizzlebead::ShowFlowingText(*ui_->Memo1, VersionHistoryText());
-    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::close);
+    FinishTextLayout(*ui_->Memo1, VersionHistoryText());
 }
 
 TForm7::~TForm7() = default;

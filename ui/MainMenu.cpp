@@ -1,0 +1,46 @@
+// The main window's menu bar: Game, Options and Help, with their shortcuts
+// and icons.
+#include <QMenuBar>
+
+#include "Pictures.h"
+#include "Unit1.h"
+
+using namespace fizzlebead;
+
+void TForm1::BuildMenu() {
+    auto addItem = [this](QMenu* menu, const char* caption, const char* icon, QKeySequence keys,
+                          void (TForm1::*handler)()) {
+        QAction* action =
+            menu->addAction(MenuIcon(QString::fromLatin1(icon)), QString::fromLatin1(caption));
+        action->setShortcut(keys);
+        // Shortcuts act from every window of the program, as long as no
+        // dialog has disabled the main window.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    NewGame1 = addItem(game, "&New Game", "NewGame", QKeySequence(Qt::CTRL | Qt::Key_N),
+                       &TForm1::NewGame1Click);
+    game->addSeparator();
+    ExitProgram1 = addItem(game, "E&xit Program", "ExitProgram", QKeySequence(Qt::ALT | Qt::Key_F4),
+                           &TForm1::ExitProgram1Click);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    Undo1 =
+        addItem(options, "&Undo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::Undo1Click);
+    Undo1->setEnabled(false);
+    options->addSeparator();
+    Options1 = addItem(options, "&Options...", "Options", QKeySequence(Qt::CTRL | Qt::Key_O),
+                       &TForm1::Options1Click);
+    Statistics1 = addItem(options, "&Statistics...", "Statistics",
+                          QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Statistics1Click);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    Manual1 = addItem(help, "&Manual...", "Manual", QKeySequence(), &TForm1::Manual1Click);
+    VersionHistory1 = addItem(help, "&Version History...", "VersionHistory", QKeySequence(),
+                              &TForm1::VersionHistory1Click);
+    help->addSeparator();
+    About1 = addItem(help, "&About...", "About", QKeySequence(), &TForm1::About1Click);
+}

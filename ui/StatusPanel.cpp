@@ -1,0 +1,47 @@
+// The status panel below the board: the score, the style's name and the
+// undo button.
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+#include "BoardView.h"
+#include "DisabledLook.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "Unit1.h"
+
+using namespace fizzlebead;
+
+void TForm1::BuildStatusPanel() {
+    Panel3 = new QFrame(Board);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel3->setLineWidth(1);
+    Panel3->setGeometry(3, 251, 219, 20);
+
+    auto addLabel = [this](int x, bool blueBold) {
+        auto* label = new QLabel(Panel3);
+        label->move(x, 3);
+        label->setFixedHeight(13);
+        label->setFont(UiFont(8, blueBold));
+        if (blueBold) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::blue);
+            label->setPalette(palette);
+        }
+        return label;
+    };
+    Label1 = addLabel(11, true);
+    Label1->setText(QStringLiteral("Score:"));
+    Label1->adjustSize();
+    Label3 = addLabel(54, false);
+    Label4 = addLabel(138, true);
+
+    SpeedButton1 = new OwnStateToolButton(Board);
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setIcon(UndoButtonIcon());
+    SpeedButton1->setIconSize(QSize(16, 16));
+    SpeedButton1->setGeometry(224, 250, 22, 22);
+    SpeedButton1->setEnabled(false);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+}
