@@ -7,6 +7,7 @@
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "Pictures.h"
+#include "ReleaseReach.h"
 
 using namespace fizzlebead;
 
@@ -37,8 +38,29 @@ void BoardView::paintEvent(QPaintEvent*) {
     DrawBoard(painter, state_);
 }
 
+namespace {
+
+QPoint ClientPoint(const QMouseEvent& event) {
+    return QPoint(static_cast<int>(std::floor(event.position().x())),
+                  static_cast<int>(std::floor(event.position().y())));
+}
+
+} // namespace
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const QPoint point = ClientPoint(*event);
+        leftPressedOverBoard_ = Contains(BoardFrame, point.x(), point.y());
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPointF point = event->position();
-    if (onRelease)
-        onRelease(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
+    const QPoint point = ClientPoint(*event);
+    const bool left = event->button() == Qt::LeftButton;
+    const bool counts = ReleaseActsOnBoard(point.x(), point.y(), left && leftPressedOverBoard_);
+    if (left)
+        leftPressedOverBoard_ = false;
+    if (counts && onRelease)
+        onRelease(point.x(), point.y());
 }

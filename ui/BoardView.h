@@ -1,5 +1,6 @@
 // The main window's client area: the board is painted on it from the game
-// state, and mouse releases on it are reported in client coordinates.
+// state, and the mouse releases that act on the board are reported in client
+// coordinates.
 #pragma once
 
 #include <QWidget>
@@ -14,7 +15,8 @@ class BoardView : public QWidget {
 public:
     explicit BoardView(const fizzlebead::GameState& state, QWidget* parent = nullptr);
 
-    // Called with the client point of every mouse release, whatever the button.
+    // Called with the client point of every release that acts on the board,
+    // whatever the button.
     std::function<void(int, int)> onRelease;
 
     // Paints the burst pictures over the board as it was before a burst and
@@ -28,10 +30,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const fizzlebead::GameState& state_;
     const fizzlebead::GameState* burstBefore_ = nullptr;
     const std::vector<BurstPicture>* burstPictures_ = nullptr;
+    bool leftPressedOverBoard_ = false;
 };

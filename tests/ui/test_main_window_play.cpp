@@ -82,6 +82,50 @@ TEST_F(PlayThroughWindow, SelectCancelAndBurstByMouseReleases) {
     EXPECT_EQ(game.board().pixel(CellLeft(1) + 9, CellTop(12) + 9), qRgb(255, 255, 255));
 }
 
+TEST_F(PlayThroughWindow, OnlyReleasesThatBelongToTheBoardActOnIt) {
+    TForm1& main = startWith(Standard, TwoBlocks);
+    releaseOn(1, 11);
+    ASSERT_EQ(main.Game().SelectionShown, 1);
+    const QImage highlighted = game.board();
+    const QPoint onBoard(CellLeft(5) + 9, CellTop(5) + 9);
+
+    struct Release {
+        const char* name;
+        QWidget* widget; // where the mouse is released, in its own coordinates
+        QPoint point;
+        Qt::MouseButton button;
+        QPoint pressedAt; // on the board, or nowhere when null
+    };
+    const Release ignored[] = {
+        {"on the score", main.Label3, QPoint(2, 2), Qt::LeftButton, {}},
+        {"on the status panel", main.Panel3, QPoint(100, 10), Qt::RightButton, {}},
+        {"left of the frame", main.Board, QPoint(1, 100), Qt::LeftButton, {}},
+        {"beside the undo button", main.Board, QPoint(246, 260), Qt::LeftButton, {}},
+        {"above the undo button", main.Board, QPoint(230, 249), Qt::MiddleButton, {}},
+        {"right button outside the window", main.Board, QPoint(-20, 100), Qt::RightButton, onBoard},
+        {"middle button outside the window", main.Board, QPoint(300, 300), Qt::MiddleButton,
+         onBoard},
+        {"left button pressed on the panel", main.Board, QPoint(-20, 100), Qt::LeftButton,
+         QPoint(100, 260)},
+        {"left button pressed on the board, released on the panel", main.Board, QPoint(100, 260),
+         Qt::LeftButton, onBoard},
+    };
+    for (const Release& release : ignored) {
+        SCOPED_TRACE(release.name);
+        if (!release.pressedAt.isNull())
+            QTest::mousePress(main.Board, release.button, {}, release.pressedAt);
+        QTest::mouseRelease(release.widget, release.button, {}, release.point);
+        EXPECT_EQ(main.Game().SelectionShown, 1);
+        EXPECT_EQ(game.board(), highlighted);
+    }
+
+    // The left button pressed on the board and let go outside the window: a
+    // release outside the cells, which takes the highlight away.
+    QTest::mousePress(main.Board, Qt::LeftButton, {}, onBoard);
+    QTest::mouseRelease(main.Board, Qt::LeftButton, {}, QPoint(-20, 100));
+    EXPECT_EQ(main.Game().SelectionShown, 0);
+}
+
 TEST_F(PlayThroughWindow, UndoByKeyAndButtonOnlyWhenEnabled) {
     TForm1& main = startWith(Standard, TwoBlocks);
     const QImage fresh = game.board();
