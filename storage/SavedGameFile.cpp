@@ -3,32 +3,97 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SavedGameCodec.h"
 
 namespace fizzlebead {
 
-FileReadResult ReadSavedGameFile(const QString& path) {
+namespace {
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why a file of this kind cannot hold a saved game; empty for a regular file.
+QString NotAFileReason(mode_t mode) {
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a file");
+    return QStringLiteral("it is not a regular file");
+}
+
+FileReadResult Failed(const QString& reason, bool link) {
     FileReadResult result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.status = FileReadResult::Missing;
-        return result;
+    result.status = FileReadResult::Failed;
+    result.error = reason;
+    result.link = link;
+    return result;
+}
+
+// Reads up to `limit` bytes from an open descriptor; false on a read error.
+bool ReadUpTo(int fd, qsizetype limit, QByteArray& bytes) {
+    bytes.resize(limit);
+    qsizetype got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(limit - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += n;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = FileReadResult::Failed;
-        result.error = file.errorString();
-        return result;
+    bytes.resize(got);
+    return true;
+}
+
+} // namespace
+
+FileReadResult ReadSavedGameFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) != 0) {
+        if (errno == ENOENT)
+            return FileReadResult{};
+        return Failed(SystemReason(errno), false);
     }
-    result.bytes = file.read(static_cast<qint64>(SavedGameSize));
-    if (file.error() != QFileDevice::NoError) {
-        result.status = FileReadResult::Failed;
-        result.error = file.errorString();
-        result.bytes.clear();
-        return result;
+    const bool link = S_ISLNK(entry.st_mode);
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0)
+        return Failed(SystemReason(errno), link);
+    if (!S_ISREG(target.st_mode))
+        return Failed(NotAFileReason(target.st_mode), link);
+
+    // Not blocking even if a named pipe took the file's place meanwhile.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Failed(SystemReason(errno), link);
+    FileReadResult result;
+    result.link = link;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        result = Failed(SystemReason(errno), link);
+    } else if (!S_ISREG(opened.st_mode)) {
+        result = Failed(NotAFileReason(opened.st_mode), link);
+    } else if (!ReadUpTo(fd, static_cast<qsizetype>(SavedGameSize), result.bytes)) {
+        result = Failed(SystemReason(errno), link);
+    } else {
+        result.status = FileReadResult::Read;
     }
-    result.status = FileReadResult::Read;
+    ::close(fd);
     return result;
 }
 
@@ -37,29 +102,59 @@ FileWriteResult WriteSavedGameFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     // Never fall back to writing the file in place: that could leave it cut short.
     file.setDirectWriteFallback(false);
+    auto fail = [&](const QString& error) {
+        result.error = error;
+        result.previousKept = QFileInfo(path).isFile();
+        return result;
+    };
     // Unbuffered, so that a short write (a full disk) shows here: a buffered
     // flush takes it for success and the commit would put a cut-short file in
     // place of the old one. Writing on after a short write gives the system's
     // reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.error = file.errorString();
-        return result;
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) {
-            result.error = file.errorString();
+            const QString error = file.errorString();
             file.cancelWriting();
-            return result;
+            return fail(error);
         }
         written += n;
     }
-    if (!file.commit()) {
-        result.error = file.errorString();
+    if (!file.commit())
+        return fail(file.errorString());
+    result.ok = true;
+    return result;
+}
+
+QString SavedGameBackupPath(const QString& path) {
+    return path + QLatin1String(SavedGameBackupSuffix);
+}
+
+FileWriteResult MoveSavedGameFileAside(const QString& path) {
+    FileWriteResult result;
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(SavedGameBackupPath(path));
+    if (::rename(from.constData(), to.constData()) == 0) {
+        result.ok = true;
         return result;
     }
-    result.ok = true;
+    const int error = errno;
+    // A folder cannot replace a file and a file cannot replace a folder: take
+    // the older backup away first (a folder only when it is empty).
+    if (error == EISDIR || error == ENOTDIR || error == ENOTEMPTY || error == EEXIST) {
+        struct stat older {};
+        if (::lstat(to.constData(), &older) == 0 &&
+            (S_ISDIR(older.st_mode) ? ::rmdir(to.constData()) : ::unlink(to.constData())) == 0 &&
+            ::rename(from.constData(), to.constData()) == 0) {
+            result.ok = true;
+            return result;
+        }
+    }
+    result.error = SystemReason(error);
+    result.previousKept = true;
     return result;
 }
 

@@ -11,7 +11,10 @@
 
 #include "BoardView.h"
 #include "Fonts.h"
+#include "MessageBoxes.h"
 #include "Random.h"
+#include "SavedGameLock.h"
+#include "SavedGameMessages.h"
 #include "SoundCues.h"
 #include "Unit1.h"
 #include "Windows.h"
@@ -81,6 +84,15 @@ int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFonts();
     QApplication::setFont(UiFont(8));
+
+    // A second copy on the same saved game would overwrite the first one's
+    // games and statistics when it ends: it says so and leaves.
+    const QString savedGame = QString::fromLatin1(SavedGameFileName);
+    const SavedGameLock lock(savedGame);
+    if (lock.HeldElsewhere()) {
+        ShowError(nullptr, AlreadyRunningMessage(savedGame));
+        return 1;
+    }
 
     const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
     SeededRandom random(static_cast<uint64_t>(seed));

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
@@ -21,6 +19,7 @@
 #include "NewGame.h"
 #include "Pictures.h"
 #include "Release.h"
+#include "SavedGameMessages.h"
 #include "SavedGameStore.h"
 #include "StartUp.h"
 #include "Texts.h"
@@ -36,21 +35,12 @@ using namespace fizzlebead;
 
 namespace {
 
-const char* const MissingFileText = "Cannot find a saved game file in the local directory. A new "
-                                    "file will be created with default settings.";
-const char* const IncompatibleFileText =
-    "The file version of your saved game is incompatible with the program. All your saved game "
-    "data will be reseted.";
 const char* const NewGameQuestion = "Do you really want to begin a new game?";
-
-QString Quoted(const QString& path) {
-    return QStringLiteral("\"%1\"").arg(
-        QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-}
 
 } // namespace
 
-TForm1::TForm1(MainWindowServices services) : services_(std::move(services)) {
+TForm1::TForm1(MainWindowServices services)
+    : services_(std::move(services)), store_(services_.savedGamePath) {
     setWindowTitle(QStringLiteral("Fizzlebead"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -87,63 +77,33 @@ ScreenSize TForm1::Screen() const {
 }
 
 void TForm1::FormCreate() {
-    const QString path = services_.savedGamePath;
-    auto notify = [&path](LoadNotice notice, const QString& reason) {
-        switch (notice) {
-        case LoadNotice::CreatedMissing:
-            ShowError(nullptr, QString::fromLatin1(MissingFileText));
-            break;
-        case LoadNotice::ResetIncompatible:
-            ShowError(nullptr, QString::fromLatin1(IncompatibleFileText));
-            break;
-        case LoadNotice::ReadFailed:
-            ShowError(nullptr, QStringLiteral("Cannot read the saved game file %1: %2. A new game "
-                                              "with default settings begins.")
-                                   .arg(Quoted(path), reason));
-            break;
-        case LoadNotice::WriteFailed:
-            ShowError(nullptr, QStringLiteral("Cannot create the saved game file %1: %2.")
-                                   .arg(Quoted(path), reason));
-            break;
-        case LoadNotice::None:
-            break;
-        }
-    };
-    const LoadReport report = LoadSavedGame(path, *services_.random, Screen(), game_, notify);
-    move(report.place.Left, report.place.Top);
+    const WindowPlace place =
+        store_.Load(*services_.random, Screen(), game_, [this](const LoadNotice& notice) {
+            ShowError(nullptr, LoadMessage(store_.path(), notice));
+        });
+    move(place.Left, place.Top);
     Label4->setText(QString::fromStdString(StyleName(game_.style(), true)));
     ShowState();
 }
 
-bool TForm1::SaveGame() {
-    const FileWriteResult result =
-        fizzlebead::SaveGame(services_.savedGamePath, game_, WindowPlace{x(), y()}, Screen());
-    return result.ok;
+SaveResult TForm1::SaveGame() {
+    return store_.Save(game_, WindowPlace{x(), y()}, Screen());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (quitWithoutSaving_) {
-        event->accept();
-        emit Closed();
-        return;
+    const SaveResult result = quitWithoutSaving_ ? SaveResult{} : SaveGame();
+    if (result.status == SaveResult::KeptOut) {
+        // Nothing to try again: say why the game is not saved, and end.
+        ShowError(this, SaveFailedMessage(store_.path(), result));
+    } else if (result.status == SaveResult::Failed) {
+        quitWithoutSaving_ = AskQuitWithoutSaving(this, SaveFailedMessage(store_.path(), result));
+        if (!quitWithoutSaving_) {
+            event->ignore();
+            return;
+        }
     }
-    const FileWriteResult result =
-        fizzlebead::SaveGame(services_.savedGamePath, game_, WindowPlace{x(), y()}, Screen());
-    if (result.ok) {
-        event->accept();
-        emit Closed();
-        return;
-    }
-    const QString text =
-        QStringLiteral("Cannot save the game to %1: %2.\n\nThe previous saved game is unchanged.")
-            .arg(Quoted(services_.savedGamePath), result.error);
-    quitWithoutSaving_ = AskQuitWithoutSaving(this, text);
-    if (quitWithoutSaving_) {
-        event->accept();
-        emit Closed();
-    } else {
-        event->ignore();
-    }
+    event->accept();
+    emit Closed();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -210,7 +170,12 @@ void TForm1::ShowBurst(const BurstOutcome& outcome) {
         services_.pause(200);
     ShowState();
     Board->repaint();
-    if (outcome.gameOver && windows_.GameOver)
+    if (!outcome.gameOver)
+        return;
+    // The finished board and a new high score are on disk while the Game
+    // Over window is open.
+    SaveGame();
+    if (windows_.GameOver)
         windows_.GameOver->Open(outcome.report);
 }
 

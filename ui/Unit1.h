@@ -13,6 +13,7 @@
 #include "GameState.h"
 #include "Random.h"
 #include "SavedGameCodec.h"
+#include "SavedGameStore.h"
 #include "SoundCues.h"
 
 class TForm2;
@@ -43,7 +44,7 @@ struct SecondaryWindows {
 struct MainWindowServices {
     fizzlebead::RandomSource* random = nullptr;
     fizzlebead::CueSink* cues = nullptr;
-    QString savedGamePath = "Fizzlebe.svg";
+    QString savedGamePath = QString::fromLatin1(fizzlebead::SavedGameFileName);
     // Holds the burst pictures on the screen for the given milliseconds.
     std::function<void(int)> pause;
 };
@@ -66,9 +67,8 @@ public:
     void DialogOpened(QWidget* dialog);
     void DialogClosed();
 
-    // Writes the saved-game file now; false when that failed (the previous
-    // file is then unchanged).
-    bool SaveGame();
+    // Writes the saved-game file now: the one way the game is saved.
+    fizzlebead::SaveResult SaveGame();
 
     // Where the cues play; callers test the Play Sounds option first.
     fizzlebead::CueSink& Cues() { return *services_.cues; }
@@ -126,6 +126,7 @@ private:
     fizzlebead::ScreenSize Screen() const;
 
     MainWindowServices services_;
+    fizzlebead::SavedGameStore store_;
     fizzlebead::GameState game_;
     SecondaryWindows windows_;
     QWidget* openDialog_ = nullptr; // the dialog holding the main window

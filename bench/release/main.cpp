@@ -28,6 +28,7 @@
 #include "NewGame.h"
 #include "Release.h"
 #include "SavedGameCodec.h"
+#include "SavedGameName.h"
 #include "Selection.h"
 #include "SoundCues.h"
 #include "Unit1.h"
@@ -211,7 +212,7 @@ int main(int argc, char* argv[]) {
     SeededRandom random(7);
     {
         const SavedGameBytes bytes = DefaultSavedGame(random);
-        QFile file(QStringLiteral("Fizzlebe.svg"));
+        QFile file(QString::fromLatin1(SavedGameFileName));
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) !=
                 static_cast<qint64>(bytes.size())) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "SavedGameCodec.h"
+#include "SavedGameName.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ int main(int argc, char* argv[]) {
     std::filesystem::current_path(scratch);
     fizzlebead::SeededRandom random(7);
     const fizzlebead::SavedGameBytes bytes = fizzlebead::DefaultSavedGame(random);
-    std::ofstream("Fizzlebe.svg", std::ios::binary)
+    std::ofstream(fizzlebead::SavedGameFileName, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 
     Probe probes[] = {

@@ -63,8 +63,8 @@ int main(int argc, char* argv[]) {
         SeededRandom random(7);
         GameState state;
         const QSize screen = QGuiApplication::primaryScreen()->size();
-        LoadSavedGame(QStringLiteral("Fizzlebe.svg"), random, {screen.width(), screen.height()},
-                      state, [](LoadNotice, const QString&) {});
+        SavedGameStore().Load(random, {screen.width(), screen.height()}, state,
+                              [](const LoadNotice&) {});
     }
     ReportStep("saved game read");
 

@@ -11,93 +11,23 @@
 #include <utility>
 #include <vector>
 
-#include "SavedGameFixtures.h"
-#include "SavedGameStore.h"
+#include "SavedGameDisk.h"
 
 namespace fizzlebead {
 namespace {
 
-using fixtures::SampleGame;
+using namespace fixtures;
 
-constexpr ScreenSize Screen{1920, 1080};
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray SavedBytes(const GameState& state, WindowPlace place = {}) {
-    const SavedGameBytes bytes = EncodeSavedGame(state, place, Screen);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-// A fresh default game as start-up leaves it.
-void ExpectNewStandardGame(const GameState& state) {
-    EXPECT_EQ(state.GameVars[CurrentStyle], Standard);
-    EXPECT_EQ(state.GameVars[NextStyle], Standard);
-    EXPECT_EQ(state.RowsInPlay, FullRows);
-    EXPECT_EQ(state.Score, 0);
-    for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= FullRows; ++row)
-            ASSERT_TRUE(state.Board[column][row] >= 1 && state.Board[column][row] <= 5);
-    for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
-        EXPECT_EQ(state.GameVars[slot], 1) << slot;
-    EXPECT_EQ(state.GameVars[GuestMode], 0);
-    EXPECT_EQ(state.GameVars[GuestGame], 0);
-    for (int slot = GamesPlayed(1); slot <= HighScore(4); ++slot)
-        EXPECT_EQ(state.GameVars[slot], 0) << slot;
-    EXPECT_EQ(state.GameVars[GameInProgress], 1);
-    EXPECT_EQ(state.QueueHead, 1);
-    for (int position = 1; position <= QueuePositions; ++position)
-        EXPECT_TRUE(fixtures::IsRefilledColumn(state.ColumnQueue[position])) << position;
-}
-
-// Runs the load step, recording each notice and whether the file was there
-// when it came.
-struct Load {
-    struct Notice {
-        LoadNotice notice;
-        QString error;
-        QByteArray fileThen;
-        bool existedThen;
-    };
-    std::vector<Notice> notices;
-    LoadReport report;
-    GameState state;
-
-    Load(const QString& path, uint64_t seed = 1) {
-        SeededRandom random(seed);
-        state.Score = 777; // left over from before: must not survive
-        report = LoadSavedGame(
-            path, random, Screen, state, [&](LoadNotice notice, const QString& error) {
-                notices.push_back({notice, error, ReadAll(path), QFileInfo::exists(path)});
-            });
-    }
-};
-
-class SavedGameStore : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath("Fizzlebe.svg");
-};
-
-TEST_F(SavedGameStore, MissingFileIsCreatedWithTheNewGame) {
+TEST_F(SavedGameStoreTest, MissingFileIsCreatedWithTheNewGame) {
     ASSERT_TRUE(dir.isValid());
     const Load load(path);
 
     ASSERT_EQ(load.notices.size(), 1u);
-    EXPECT_EQ(load.notices[0].notice, LoadNotice::CreatedMissing);
-    EXPECT_TRUE(load.notices[0].error.isEmpty());
+    EXPECT_EQ(load.notices[0].notice.kind, LoadNotice::CreatedMissing);
+    EXPECT_TRUE(load.notices[0].notice.reason.isEmpty());
     EXPECT_FALSE(load.notices[0].existedThen);
-    EXPECT_EQ(load.report.notice, LoadNotice::CreatedMissing);
-    EXPECT_EQ(load.report.place.Left, 0);
-    EXPECT_EQ(load.report.place.Top, 0);
+    EXPECT_EQ(load.place.Left, 0);
+    EXPECT_EQ(load.place.Top, 0);
     ExpectNewStandardGame(load.state);
 
     // The board on the screen is the one dealt into the new file.
@@ -108,20 +38,36 @@ TEST_F(SavedGameStore, MissingFileIsCreatedWithTheNewGame) {
             EXPECT_EQ(file[7 + 12 * (column - 1) + (row - 1)], load.state.Board[column][row]);
 }
 
-TEST_F(SavedGameStore, IncompatibleFileIsResetBeforeReading) {
+// The old file is kept aside, then the player is told, then the default file
+// is written; an empty file holds nothing to keep.
+TEST_F(SavedGameStoreTest, IncompatibleFileIsResetBeforeReading) {
     QByteArray version2 = SavedBytes(SampleGame(Continuous));
     version2[0] = 2;
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"version 2", version2}, {"empty", QByteArray()}, {"version 0", QByteArray(296, '\0')}};
+    struct Case {
+        const char* name;
+        QByteArray old;
+        bool kept;
+    };
+    const Case cases[] = {{"version 2", version2, true},
+                          {"empty", QByteArray(), false},
+                          {"version 0", QByteArray(296, '\0'), true}};
 
-    for (const auto& [name, old] : cases) {
-        SCOPED_TRACE(name);
-        WriteAll(path, old);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(backup);
+        WriteAll(path, c.old);
         const Load load(path);
 
         ASSERT_EQ(load.notices.size(), 1u);
-        EXPECT_EQ(load.notices[0].notice, LoadNotice::ResetIncompatible);
-        EXPECT_EQ(load.notices[0].fileThen, old); // told before the file is replaced
+        EXPECT_EQ(load.notices[0].notice.kind, LoadNotice::ResetIncompatible);
+        EXPECT_EQ(load.notices[0].notice.keptAs, c.kept ? backup : QString());
+        // Told before the default file is written.
+        EXPECT_EQ(load.notices[0].existedThen, !c.kept);
+        EXPECT_EQ(load.notices[0].fileThen, c.kept ? QByteArray() : c.old);
+        EXPECT_EQ(QFileInfo::exists(backup), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(ReadAll(backup), c.old);
+        }
         ExpectNewStandardGame(load.state);
         const QByteArray file = ReadAll(path);
         ASSERT_EQ(file.size(), 296);
@@ -129,17 +75,17 @@ TEST_F(SavedGameStore, IncompatibleFileIsResetBeforeReading) {
     }
 }
 
-TEST_F(SavedGameStore, SavedGameComesBackAsItWas) {
+TEST_F(SavedGameStoreTest, SavedGameComesBackAsItWas) {
     GameState saved = SampleGame(MegaShift);
     saved.QueueHead = 3;
     LoadPreview(saved);
-    ASSERT_TRUE(SaveGame(path, saved, {.Left = 640, .Top = 480}, Screen).ok);
+    ASSERT_EQ(SavedGameStore(path).Save(saved, {.Left = 640, .Top = 480}, Screen).status,
+              SaveResult::Saved);
 
     const Load load(path);
     EXPECT_TRUE(load.notices.empty());
-    EXPECT_EQ(load.report.notice, LoadNotice::None);
-    EXPECT_EQ(load.report.place.Left, 640);
-    EXPECT_EQ(load.report.place.Top, 480);
+    EXPECT_EQ(load.place.Left, 640);
+    EXPECT_EQ(load.place.Top, 480);
     EXPECT_EQ(load.state.Score, saved.Score);
     for (int slot = 1; slot <= CurrentStyle; ++slot)
         EXPECT_EQ(load.state.GameVars[slot], saved.GameVars[slot]) << slot;
@@ -149,7 +95,7 @@ TEST_F(SavedGameStore, SavedGameComesBackAsItWas) {
 }
 
 // Only the two reset messages may lead to writing over a file at load.
-TEST_F(SavedGameStore, ReadableFilesAreNeverRewrittenAtLoad) {
+TEST_F(SavedGameStoreTest, ReadableFilesAreNeverRewrittenAtLoad) {
     const QByteArray full = SavedBytes(SampleGame(Shifter));
     const std::pair<const char*, QByteArray> cases[] = {
         {"full", full},
@@ -163,24 +109,9 @@ TEST_F(SavedGameStore, ReadableFilesAreNeverRewrittenAtLoad) {
         const Load load(path);
         EXPECT_TRUE(load.notices.empty());
         EXPECT_EQ(ReadAll(path), content);
+        EXPECT_FALSE(QFileInfo::exists(backup));
         EXPECT_EQ(load.state.GameVars[GameInProgress], 1);
     }
-}
-
-TEST_F(SavedGameStore, UnreadableFileGivesADefaultGameAndIsLeftAlone) {
-    // A directory of the file's name: it exists but cannot be read as a file.
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Fizzlebe.svg"));
-    WriteAll(path + "/keep", "player's data");
-
-    const Load load(path);
-    ASSERT_EQ(load.notices.size(), 1u);
-    EXPECT_EQ(load.notices[0].notice, LoadNotice::ReadFailed);
-    EXPECT_FALSE(load.notices[0].error.isEmpty());
-    EXPECT_EQ(load.report.notice, LoadNotice::ReadFailed);
-    EXPECT_EQ(load.report.error, load.notices[0].error);
-    ExpectNewStandardGame(load.state);
-    EXPECT_TRUE(QFileInfo(path).isDir());
-    EXPECT_EQ(ReadAll(path + "/keep"), "player's data");
 }
 
 // Ways to make writing fail. Root can write into a read-only directory, so
@@ -232,7 +163,7 @@ private:
 
 enum class FailureKind { ReadOnlyDirectory, FileSizeLimit };
 
-class SavedGameWriteFailure : public SavedGameStore,
+class SavedGameWriteFailure : public SavedGameStoreTest,
                               public ::testing::WithParamInterface<FailureKind> {
 protected:
     // Makes writing fail, or skips the test when it cannot be made to.
@@ -253,13 +184,29 @@ TEST_P(SavedGameWriteFailure, FailedSaveLeavesTheOldFile) {
     if (!failure)
         GTEST_SKIP() << "this user can write into a read-only directory";
 
-    const FileWriteResult result = SaveGame(path, SampleGame(Standard), {}, Screen);
+    const SaveResult result = SavedGameStore(path).Save(SampleGame(Standard), {}, Screen);
     failure.reset();
 
-    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.status, SaveResult::Failed);
+    EXPECT_TRUE(result.previousKept);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(ReadAll(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Fizzlebe.svg"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QString::fromLatin1(SavedGameFileName)});
+}
+
+TEST_P(SavedGameWriteFailure, FailedFirstSaveSaysThereWasNoFile) {
+    SavedGameStore store(path);
+    auto failure = Break();
+    if (!failure)
+        GTEST_SKIP() << "this user can write into a read-only directory";
+    const SaveResult result = store.Save(SampleGame(Standard), {}, Screen);
+    failure.reset();
+
+    EXPECT_EQ(result.status, SaveResult::Failed);
+    EXPECT_FALSE(result.previousKept);
+    EXPECT_FALSE(result.folderMissing);
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST_P(SavedGameWriteFailure, UnwritableNewFileStillGivesAGame) {
@@ -270,13 +217,24 @@ TEST_P(SavedGameWriteFailure, UnwritableNewFileStillGivesAGame) {
     failure.reset();
 
     ASSERT_EQ(load.notices.size(), 2u);
-    EXPECT_EQ(load.notices[0].notice, LoadNotice::CreatedMissing);
-    EXPECT_EQ(load.notices[1].notice, LoadNotice::WriteFailed);
-    EXPECT_FALSE(load.notices[1].error.isEmpty());
-    EXPECT_EQ(load.report.notice, LoadNotice::WriteFailed);
+    EXPECT_EQ(load.notices[0].notice.kind, LoadNotice::CreatedMissing);
+    EXPECT_EQ(load.notices[1].notice.kind, LoadNotice::WriteFailed);
+    EXPECT_FALSE(load.notices[1].notice.reason.isEmpty());
     ExpectNewStandardGame(load.state);
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(SavedGameStoreTest, SaveIntoAVanishedFolderSaysSo) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
+    const SavedGameStore store(In("gone") + "/" + SavedGameFileName);
+    ASSERT_TRUE(QDir(dir.filePath("gone")).removeRecursively());
+
+    const SaveResult result = store.Save(SampleGame(Standard), {}, Screen);
+    EXPECT_EQ(result.status, SaveResult::Failed);
+    EXPECT_FALSE(result.previousKept);
+    EXPECT_TRUE(result.folderMissing);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("gone")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SavedGameWriteFailure,

@@ -41,6 +41,7 @@ public:
     ~ScratchDirectory() { QDir::setCurrent(previous_); }
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
+    QString savedGame() const { return file(QString::fromLatin1(SavedGameFileName)); }
 
 private:
     QTemporaryDir dir_;

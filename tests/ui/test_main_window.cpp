@@ -1,5 +1,6 @@
 // The main window as a player meets it: first start, labels, menus, closing
 // and coming back to the saved game.
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,7 +57,7 @@ TEST(MainWindow, FirstStartCreatesTheFileAndShowsAStandardGame) {
     TForm1& main = game.start();
 
     EXPECT_EQ(game.boxes.errors, QStringList{QString::fromLatin1(MissingFileText)});
-    EXPECT_EQ(ReadFile(game.scratch.file("Fizzlebe.svg")).size(), 296);
+    EXPECT_EQ(ReadFile(game.scratch.savedGame()).size(), 296);
     EXPECT_EQ(main.windowTitle(), "Fizzlebead");
     EXPECT_EQ(main.Board->size(), QSize(ClientWidth, ClientHeight));
     EXPECT_EQ(main.pos(), QPoint(0, 0));
@@ -122,7 +123,7 @@ TEST(MainWindow, EveryWayOfClosingWritesTheFile) {
         SCOPED_TRACE(way.name);
         GameWindows game;
         TForm1& main = game.start();
-        const QString path = game.scratch.file("Fizzlebe.svg");
+        const QString path = game.scratch.savedGame();
         QFile::remove(path);
         way.close(main);
         EXPECT_FALSE(main.isVisible());
@@ -132,7 +133,7 @@ TEST(MainWindow, EveryWayOfClosingWritesTheFile) {
 
 TEST(MainWindow, ASavedGameComesBackExactly) {
     GameWindows game;
-    const QString path = game.scratch.file("Fizzlebe.svg");
+    const QString path = game.scratch.savedGame();
     WriteFile(path, SavedGameIn(Continuous, 4200));
     TForm1& main = game.start();
     EXPECT_TRUE(game.boxes.errors.isEmpty());
@@ -155,27 +156,70 @@ TEST(MainWindow, ASavedGameComesBackExactly) {
 
 TEST(MainWindow, MegaShiftReadsMegashiftAfterStartUp) {
     GameWindows game;
-    WriteFile(game.scratch.file("Fizzlebe.svg"), SavedGameIn(MegaShift, 0));
+    WriteFile(game.scratch.savedGame(), SavedGameIn(MegaShift, 0));
     EXPECT_EQ(game.start().Label4->text(), "Megashift");
 }
 
 TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
     GameWindows game;
-    // A folder where the file should be: it can be neither read nor replaced.
-    ASSERT_TRUE(QDir(game.scratch.path()).mkdir("Fizzlebe.svg"));
     TForm1& main = game.start();
-    ASSERT_EQ(game.boxes.errors.size(), 1);
-    EXPECT_TRUE(game.boxes.errors[0].contains("Fizzlebe.svg"))
-        << game.boxes.errors[0].toStdString();
-    EXPECT_EQ(main.Label4->text(), "Standard");
+    // A folder full of files takes the file's place: it cannot be replaced.
+    const QString path = game.scratch.savedGame();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    WriteFile(path + "/keep", "player's data");
 
     main.close();
     EXPECT_TRUE(main.isVisible());
     ASSERT_EQ(game.boxes.errors.size(), 2);
-    EXPECT_TRUE(game.boxes.errors[1].contains("Fizzlebe.svg"));
+    EXPECT_TRUE(game.boxes.errors[1].contains(SavedGameFileName));
+    EXPECT_FALSE(game.boxes.errors[1].contains("previous saved game is unchanged"))
+        << game.boxes.errors[1].toStdString();
 
     game.boxes.quitWithoutSaving = true;
     main.close();
     EXPECT_FALSE(main.isVisible());
-    EXPECT_TRUE(QFileInfo(game.scratch.file("Fizzlebe.svg")).isDir());
+    EXPECT_EQ(ReadFile(path + "/keep"), "player's data");
+}
+
+TEST(MainWindow, AFileTheGameCannotUseIsMovedAsideAndTheBoxSaysSo) {
+    GameWindows game;
+    const QString path = game.scratch.savedGame();
+    const QString backup = path + SavedGameBackupSuffix;
+    ASSERT_TRUE(QDir().mkdir(path));
+    WriteFile(path + "/keep", "player's data");
+    TForm1& main = game.start();
+
+    ASSERT_EQ(game.boxes.errors.size(), 1);
+    EXPECT_TRUE(game.boxes.errors[0].contains(backup)) << game.boxes.errors[0].toStdString();
+    EXPECT_EQ(main.Label4->text(), "Standard");
+    main.close();
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(ReadFile(path).size(), 296);
+    EXPECT_EQ(ReadFile(backup + "/keep"), "player's data");
+}
+
+TEST(MainWindow, AFileThatCannotBeMovedAsideIsNeverWrittenAndTheExitSaysWhy) {
+    GameWindows game;
+    const QString path = game.scratch.savedGame();
+    QByteArray version2 = SavedGameIn(Shifter, 100);
+    version2[0] = 2;
+    WriteFile(path, version2);
+    // The backup name is taken by a folder that holds files.
+    const QString backup = path + SavedGameBackupSuffix;
+    ASSERT_TRUE(QDir().mkdir(backup));
+    WriteFile(backup + "/keep", "older data");
+    TForm1& main = game.start();
+
+    ASSERT_EQ(game.boxes.errors.size(), 1);
+    EXPECT_TRUE(game.boxes.errors[0].contains("will not be saved"))
+        << game.boxes.errors[0].toStdString();
+    main.NewGame1->trigger();
+    main.close();
+    EXPECT_FALSE(main.isVisible());
+    ASSERT_EQ(game.boxes.errors.size(), 2);
+    EXPECT_TRUE(game.boxes.errors[1].contains("was not saved"))
+        << game.boxes.errors[1].toStdString();
+    EXPECT_EQ(ReadFile(path), version2);
+    EXPECT_EQ(ReadFile(backup + "/keep"), "older data");
 }

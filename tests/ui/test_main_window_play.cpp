@@ -30,7 +30,7 @@ protected:
         for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
             state.GameVars[slot] = 1;
         const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{}, ScreenSize{800, 600});
-        QFile file(game.scratch.file("Fizzlebe.svg"));
+        QFile file(game.scratch.savedGame());
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         file.close();
@@ -46,7 +46,7 @@ protected:
     }
 
     QByteArray savedFile() {
-        QFile file(game.scratch.file("Fizzlebe.svg"));
+        QFile file(game.scratch.savedGame());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 

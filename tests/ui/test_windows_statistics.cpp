@@ -106,7 +106,7 @@ TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
         expected[slot] = 0;
     EXPECT_EQ(main->Game().GameVars, expected);
 
-    const GameVarsArray onDisk = StatisticsOnDisk(game.scratch.file("Fizzlebe.svg"));
+    const GameVarsArray onDisk = StatisticsOnDisk(game.scratch.savedGame());
     for (int slot = 1; slot <= 12; ++slot)
         EXPECT_EQ(onDisk[slot], 0) << slot;
 

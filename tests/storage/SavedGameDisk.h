@@ -1,0 +1,94 @@
+// Saved games on a real disk for the store's tests: a scratch folder, files
+// written and read back, and the load step with every notice recorded
+// together with what was on disk when it came.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "SavedGameFixtures.h"
+#include "SavedGameStore.h"
+
+namespace fizzlebead::fixtures {
+
+constexpr ScreenSize Screen{1920, 1080};
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+inline QByteArray SavedBytes(const GameState& state, WindowPlace place = {}) {
+    const SavedGameBytes bytes = EncodeSavedGame(state, place, Screen);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// A fresh default game as start-up leaves it.
+inline void ExpectNewStandardGame(const GameState& state) {
+    EXPECT_EQ(state.GameVars[CurrentStyle], Standard);
+    EXPECT_EQ(state.GameVars[NextStyle], Standard);
+    EXPECT_EQ(state.RowsInPlay, FullRows);
+    EXPECT_EQ(state.Score, 0);
+    for (int column = 1; column <= Columns; ++column)
+        for (int row = 1; row <= FullRows; ++row)
+            ASSERT_TRUE(state.Board[column][row] >= 1 && state.Board[column][row] <= 5);
+    for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
+        EXPECT_EQ(state.GameVars[slot], 1) << slot;
+    EXPECT_EQ(state.GameVars[GuestMode], 0);
+    EXPECT_EQ(state.GameVars[GuestGame], 0);
+    for (int slot = GamesPlayed(1); slot <= HighScore(4); ++slot)
+        EXPECT_EQ(state.GameVars[slot], 0) << slot;
+    EXPECT_EQ(state.GameVars[GameInProgress], 1);
+    EXPECT_EQ(state.QueueHead, 1);
+    for (int position = 1; position <= QueuePositions; ++position)
+        EXPECT_TRUE(IsRefilledColumn(state.ColumnQueue[position])) << position;
+}
+
+// Runs the load step of a store on the path, recording each notice and the
+// file as it was when the notice came.
+struct Load {
+    struct Notice {
+        LoadNotice notice;
+        QByteArray fileThen;
+        bool existedThen;
+    };
+    SavedGameStore store;
+    std::vector<Notice> notices;
+    WindowPlace place;
+    GameState state;
+
+    explicit Load(const QString& path, uint64_t seed = 1) : store(path) {
+        SeededRandom random(seed);
+        state.Score = 777; // left over from before: must not survive
+        place = store.Load(random, Screen, state, [&](const LoadNotice& notice) {
+            notices.push_back({notice, ReadAll(path), QFileInfo::exists(path)});
+        });
+    }
+};
+
+// A scratch folder for the saved game and its backup.
+struct ScratchFolder {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QString::fromLatin1(SavedGameFileName));
+    QString backup = path + QLatin1String(SavedGameBackupSuffix);
+
+    QString In(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Makes the saved game a symbolic link to the target.
+    bool LinkTo(const QString& target) const {
+        return QFile::link(target, path) && QFileInfo(path).isSymLink();
+    }
+};
+
+class SavedGameStoreTest : public ::testing::Test, public ScratchFolder {};
+
+} // namespace fizzlebead::fixtures
