@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ChildProcesses.h"
+#include "SavedGameName.h"
 
 namespace fizzlebead::e2e {
 
@@ -50,17 +51,28 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 }
 
 GameRun::GameRun(XServer& server, const SavedGameBytes& savedGame)
+    : GameRun(
+          server,
+          [&savedGame](const std::string& directory) {
+              std::ofstream file(directory + "/" + SavedGameFileName, std::ios::binary);
+              file.write(reinterpret_cast<const char*>(savedGame.data()), savedGame.size());
+          },
+          0) {}
+
+GameRun::GameRun(XServer& server, const std::function<void(const std::string&)>& prepare,
+                 int startUpBoxes)
     : server_(server), directory_(MakeScratchDirectory()) {
-    {
-        std::ofstream file(SavedGamePath(), std::ios::binary);
-        file.write(reinterpret_cast<const char*>(savedGame.data()), savedGame.size());
+    prepare(directory_);
+    program_ = StartProgram(directory_ + "/program.log");
+    for (int box = 0; box < startUpBoxes; ++box) {
+        const std::optional<::Window> shown = WaitForWindow("Error");
+        if (!shown)
+            throw std::runtime_error("no start-up message box; the program said:\n" +
+                                     ProgramOutput());
+        KeyOn(*shown, "Return");
+        if (!WaitForWindowGone("Error"))
+            throw std::runtime_error("the start-up message box stays");
     }
-    program_ =
-        StartChild({FIZZLEBEAD_PROGRAM}, ChildOptions{directory_,
-                                                      {"DISPLAY=" + server_.displayName(),
-                                                       "QT_QPA_PLATFORM=xcb", LeakSuppressions()},
-                                                      directory_ + "/program.log",
-                                                      {}});
     if (!WaitUntil(
             [this] {
                 const auto window = server_.ShownWindow("Fizzlebead");
@@ -179,7 +191,20 @@ void GameRun::Kill(int signal) {
 }
 
 std::string GameRun::SavedGamePath() const {
-    return directory_ + "/Fizzlebe.svg";
+    return directory_ + "/" + SavedGameFileName;
+}
+
+pid_t GameRun::StartProgram(const std::string& log) {
+    return StartChild({FIZZLEBEAD_PROGRAM},
+                      ChildOptions{directory_,
+                                   {"DISPLAY=" + server_.displayName(), "QT_QPA_PLATFORM=xcb",
+                                    LeakSuppressions()},
+                                   log,
+                                   {}});
+}
+
+pid_t GameRun::StartAnotherCopy() {
+    return StartProgram(directory_ + "/another.log");
 }
 
 std::vector<uint8_t> GameRun::FileBytes() const {

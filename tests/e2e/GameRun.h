@@ -24,6 +24,11 @@ class GameRun {
 public:
     // Writes the saved game, starts the program and waits for the board.
     GameRun(XServer& server, const SavedGameBytes& savedGame);
+    // Lets `prepare` fill the scratch directory (it is given its path),
+    // starts the program, answers that many start-up message boxes with
+    // Enter and waits for the board.
+    GameRun(XServer& server, const std::function<void(const std::string&)>& prepare,
+            int startUpBoxes);
     // Kills the program if it still runs and removes the scratch directory
     // (kept, and named on the standard error, when `keepFiles` was called).
     ~GameRun();
@@ -55,6 +60,8 @@ public:
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 10s);
     bool Running();
     void Kill(int signal);
+    // Starts one more copy of the program in the same directory; its process.
+    pid_t StartAnotherCopy();
 
     std::string SavedGamePath() const;
     // The saved-game file's bytes, and its size (-1 when it is missing).
@@ -69,6 +76,7 @@ public:
     void KeepFiles();
 
 private:
+    pid_t StartProgram(const std::string& log);
     // Finds the board frame in the main window as it is now and keeps its
     // place; nothing when no frame shows.
     std::optional<Point> Locate();

@@ -1,0 +1,114 @@
+// The saved game survives what a player may do to it: a second copy started
+// on the same folder, a file the game cannot use, a kill while the Game Over
+// window is open.
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "ChildProcesses.h"
+#include "PlayTestSupport.h"
+#include "SavedGameName.h"
+
+namespace fizzlebead::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
+    const SavedGame game{.style = Standard, .rows = {"GG........R", "BB........R"}, .score = 7};
+    GameRun run(SharedServer(), Encode(game));
+    KeepOnFailure keep{run};
+    const std::vector<uint8_t> before = run.FileBytes();
+
+    const pid_t second = run.StartAnotherCopy();
+    const std::optional<::Window> box = run.WaitForWindow("Error");
+    ASSERT_TRUE(box.has_value()) << "the second copy showed no box";
+    EXPECT_EQ(run.server().ShownWindows("Fizzlebead").size(), 1u)
+        << "the second copy opened a main window";
+    run.KeyOn(*box, "Return");
+    const std::optional<int> status = WaitForChild(second, 10s);
+    ASSERT_TRUE(status.has_value()) << "the second copy did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "wait status " << *status;
+    EXPECT_EQ(run.FileBytes(), before);
+
+    // The first copy plays on and saves as ever.
+    ASSERT_TRUE(run.Running());
+    run.ClickCell(11, 12);
+    run.ClickCell(11, 12);
+    ExpectRows(run, PaddedRows(Standard, {".........GG", ".........BB"}));
+    run.KeyOnMain("Escape");
+    ExpectCleanExit(run);
+    EXPECT_EQ(Decode(run.SavedGame()).Score, 900) << "7 points and the pair's 2";
+}
+
+// Each is moved aside at start-up, with one box; the new game is saved at
+// exit in a file of its own, and what the old name pointed to is untouched.
+TEST(UnusableSavedGame, IsMovedAsideAndNeverWaitedOn) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::function<void(const std::string&)> expectKept;
+    };
+    const Case cases[] = {
+        {"named pipe",
+         [](const std::string& directory) {
+             ASSERT_EQ(::mkfifo((directory + "/" + SavedGameFileName).c_str(), 0600), 0);
+         },
+         [](const std::string& directory) {
+             EXPECT_TRUE(fs::is_fifo(fs::symlink_status(directory + "/Fizzlebe.svg.bak")));
+         }},
+        {"link to a foreign file",
+         [](const std::string& directory) {
+             std::ofstream(directory + "/notes.txt") << "the player's notes";
+             fs::create_symlink(directory + "/notes.txt", directory + "/" + SavedGameFileName);
+         },
+         [](const std::string& directory) {
+             EXPECT_EQ(ReadFile(directory + "/notes.txt"), "the player's notes");
+             EXPECT_EQ(fs::read_symlink(directory + "/Fizzlebe.svg.bak"), directory + "/notes.txt");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run(SharedServer(), c.make, 1);
+        KeepOnFailure keep{run};
+        run.KeyOnMain("Escape");
+        ExpectCleanExit(run);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(run.SavedGamePath())));
+        EXPECT_EQ(Decode(run.SavedGame()).GameVars[CurrentStyle], Standard);
+        c.expectKept(run.directory());
+    }
+}
+
+TEST(KilledAtGameOver, KeepsTheFinishedBoardAndTheHighScore) {
+    const SavedGame game{.style = Continuous,
+                         .rows = {"BRBRBRBRBGG"},
+                         .queue = {"Y", "C", "B", "B", "B", "B", "B", "B", "B", "B"},
+                         .statistics = {{{}, {3, 500, 1}, {}, {}}}};
+    GameRun run(SharedServer(), Encode(game));
+    KeepOnFailure keep{run};
+    ExpectRows(run, PaddedRows(Continuous, game.rows));
+
+    run.ClickCell(10, 11);
+    run.ClickCell(10, 11);
+    ASSERT_TRUE(run.WaitForWindow("High Score!").has_value()) << "no Game Over window";
+    run.Kill(SIGKILL);
+
+    const GameState saved = Decode(run.SavedGame());
+    EXPECT_EQ(saved.GameVars[HighScore(Continuous)], 200);
+    EXPECT_EQ(saved.GameVars[GamesPlayed(Continuous)], 3) << "counted when the next game begins";
+    const std::vector<std::string> rows = AllRows(saved);
+    EXPECT_EQ(rows[FedRows - 1], "YCBRBRBRBRB");
+    for (int r = 1; r < FedRows; ++r)
+        EXPECT_EQ(rows[r - 1], "...........") << "row " << r;
+}
+
+} // namespace
+} // namespace fizzlebead::e2e
