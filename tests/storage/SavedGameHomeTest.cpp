@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SavedGameHome.h"
+#include "SavedGameName.h"
 
 namespace fizzlebead {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(PrepareDataFolderTest, MakesTheMissingFoldersForThePlayerAlone) {
     EXPECT_EQ(Mode(home_ / ".local"), 0755u) << "a folder that was there is left as it was";
     EXPECT_EQ(Mode(home_ / ".local/share"), 0700u);
     EXPECT_EQ(Mode(Folder()), 0700u);
-    EXPECT_FALSE(fs::exists(Folder() / "Fizzlebe.svg")) << "no saved game to bring over";
+    EXPECT_FALSE(fs::exists(Folder() / SavedGameFileName)) << "no saved game to bring over";
     EXPECT_EQ(Prepare().error, "") << "a second start finds the folder made";
 }
 
@@ -99,25 +100,25 @@ TEST_F(PrepareDataFolderTest, SaysWhyWhenAFileStandsInTheWay) {
 }
 
 TEST_F(PrepareDataFolderTest, BringsOverTheGameTheMenuLeftInTheHomeFolder) {
-    Write(home_ / "Fizzlebe.svg", "the old game");
+    Write(home_ / SavedGameFileName, "the old game");
 
     EXPECT_EQ(Prepare().error, "");
 
-    EXPECT_EQ(Read(Folder() / "Fizzlebe.svg"), "the old game");
-    EXPECT_EQ(Read(home_ / "Fizzlebe.svg"), "the old game") << "the old file stays";
+    EXPECT_EQ(Read(Folder() / SavedGameFileName), "the old game");
+    EXPECT_EQ(Read(home_ / SavedGameFileName), "the old game") << "the old file stays";
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(Folder()), {}),
-              std::vector<fs::path>{Folder() / "Fizzlebe.svg"})
+              std::vector<fs::path>{Folder() / SavedGameFileName})
         << "no partial copy is left behind";
 }
 
 TEST_F(PrepareDataFolderTest, NeverReplacesAGameAlreadyInTheFolder) {
     fs::create_directories(Folder());
-    Write(Folder() / "Fizzlebe.svg", "the game of the data folder");
-    Write(home_ / "Fizzlebe.svg", "the old game");
+    Write(Folder() / SavedGameFileName, "the game of the data folder");
+    Write(home_ / SavedGameFileName, "the old game");
 
     EXPECT_EQ(Prepare().error, "");
 
-    EXPECT_EQ(Read(Folder() / "Fizzlebe.svg"), "the game of the data folder");
+    EXPECT_EQ(Read(Folder() / SavedGameFileName), "the game of the data folder");
 }
 
 } // namespace
