@@ -91,6 +91,10 @@ SaveResult TForm1::SaveGame() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Ended while the Options window is open (the title bar, a signal, the
+    // session ending): its choices are stored first, as its own close would.
+    if (windows_.Options && openDialog_ == windows_.Options)
+        windows_.Options->close();
     const SaveResult result = quitWithoutSaving_ ? SaveResult{} : SaveGame();
     if (result.status == SaveResult::KeptOut) {
         // Nothing to try again: say why the game is not saved, and end.

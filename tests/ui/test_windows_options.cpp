@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -120,6 +121,23 @@ TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {
         // The game on the board keeps its style until the next New Game.
         EXPECT_EQ(main->GameVars(CurrentStyle), Standard) << way.name;
     }
+}
+
+// Ended with the window open, the program saves what the window shows.
+TEST_F(OptionsWindow, EndingTheProgramStoresTheChangesFirst) {
+    Open();
+    Box(window, 1)->toggle();
+    StyleList(window)->setCurrentIndex(2);
+    CloseByTitleBar(main);
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    QFile file(game.scratch.savedGame());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    ASSERT_EQ(saved.size(), 296);
+    EXPECT_EQ(saved[171] & 1, 0) << "Play Sounds off";
+    EXPECT_EQ(saved[173], Shifter);
 }
 
 TEST_F(OptionsWindow, GuestModeMakesAGuestGameAtOnceButClearingWaitsForTheNextGame) {
