@@ -22,6 +22,10 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+std::string Backup(const std::string& directory) {
+    return directory + "/" + SavedGameFileName + SavedGameBackupSuffix;
+}
+
 TEST(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
     const SavedGame game{.style = Standard, .rows = {"GG........R", "BB........R"}, .score = 7};
     GameRun run(SharedServer(), Encode(game));
@@ -63,7 +67,7 @@ TEST(UnusableSavedGame, IsMovedAsideAndNeverWaitedOn) {
              ASSERT_EQ(::mkfifo((directory + "/" + SavedGameFileName).c_str(), 0600), 0);
          },
          [](const std::string& directory) {
-             EXPECT_TRUE(fs::is_fifo(fs::symlink_status(directory + "/Fizzlebe.svg.bak")));
+             EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Backup(directory))));
          }},
         {"link to a foreign file",
          [](const std::string& directory) {
@@ -72,7 +76,7 @@ TEST(UnusableSavedGame, IsMovedAsideAndNeverWaitedOn) {
          },
          [](const std::string& directory) {
              EXPECT_EQ(ReadFile(directory + "/notes.txt"), "the player's notes");
-             EXPECT_EQ(fs::read_symlink(directory + "/Fizzlebe.svg.bak"), directory + "/notes.txt");
+             EXPECT_EQ(fs::read_symlink(Backup(directory)), directory + "/notes.txt");
          }},
     };
     for (const Case& c : cases) {

@@ -125,7 +125,7 @@ TEST_F(UnusableFile, IsMovedAsideAndADefaultGameWritten) {
 
 TEST_F(UnusableFile, LinkToASavedGameIsReadAndWrittenThrough) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("saves"));
-    const QString target = In("saves/Fizzlebe.svg");
+    const QString target = In("saves") + "/" + SavedGameFileName;
     WriteAll(target, SavedBytes(SampleGame(Continuous)));
     ASSERT_TRUE(LinkTo(target));
 
