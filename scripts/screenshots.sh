@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures of the real program under a private X server
 # (Xvfb, no window manager, so the windows have no frames): docs/screenshots/
-# standard.png, continuous.png, highlight.png and gameover.png.
+# standard.png, continuous.png, highlight.png, gameover.png and zoomed.png.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -15,7 +15,7 @@ trap 'rm -rf "$scratch"' EXIT
 "$build/tests/e2e/fizzlebead_screenshots" "$scratch"
 
 mkdir -p docs/screenshots
-for name in standard continuous highlight gameover; do
+for name in standard continuous highlight gameover zoomed; do
   # -strip keeps the files free of dates, so unchanged pictures stay unchanged.
   convert "$scratch/$name.ppm" -strip "docs/screenshots/$name.png"
   echo "docs/screenshots/$name.png"

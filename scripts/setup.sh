@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6svg6-dev
+  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-qpa-plugins libqt6svg6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wine fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -2,6 +2,7 @@
 
 #include "BubbleDigits.h"
 #include "Pictures.h"
+#include "ViewChoices.h"
 
 namespace fizzlebead {
 
@@ -13,8 +14,8 @@ bool IsBall(int32_t colour) {
     return colour >= BlueBall && colour <= YellowBall;
 }
 
-void DrawPicture(QPainter& painter, int x, int y, const QString& name) {
-    const QImage picture = Picture(name);
+void DrawPicture(QPainter& painter, const GameState& state, int x, int y, const QString& name) {
+    const QImage picture = Picture(name, PictureSetFor(state));
     if (!picture.isNull())
         painter.drawImage(x, y, picture);
 }
@@ -28,6 +29,10 @@ void DrawVertical(QPainter& painter, int x, int y1, int y2, QColor pen) {
 }
 
 } // namespace
+
+PictureSet PictureSetFor(const GameState& state) {
+    return ShowsShapes(state) ? PictureSet::Shapes : PictureSet::Plain;
+}
 
 QString CellPictureName(int32_t colour) {
     return colour >= EmptyCell && colour <= YellowBall ? QString::fromLatin1(ColourNames[colour])
@@ -92,7 +97,7 @@ void DrawCell(QPainter& painter, const GameState& state, int column, int row) {
         return;
     const QString name = CellPictureName(state.Board[column][row]);
     if (!name.isEmpty())
-        DrawPicture(painter, CellLeft(column), CellTop(row), name);
+        DrawPicture(painter, state, CellLeft(column), CellTop(row), name);
 }
 
 void DrawSelectionOutline(QPainter& painter, const GameState& state, QColor pen) {
@@ -150,8 +155,8 @@ void DrawPreviewPictures(QPainter& painter, const GameState& state) {
     for (int cell = QueueCells + 1 - count; cell <= QueueCells; ++cell) {
         const QString name = PreviewPictureName(state.PreviewColumn[cell]);
         if (!name.isEmpty())
-            DrawPicture(painter, PreviewLeft(count) + PreviewSize * (QueueCells - cell), PreviewTop,
-                        name);
+            DrawPicture(painter, state, PreviewLeft(count) + PreviewSize * (QueueCells - cell),
+                        PreviewTop, name);
     }
 }
 

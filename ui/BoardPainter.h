@@ -9,8 +9,12 @@
 
 #include "BoardGeometry.h"
 #include "GameState.h"
+#include "Pictures.h"
 
 namespace fizzlebead {
+
+// The plain pictures, or the ones with a symbol on every ball.
+PictureSet PictureSetFor(const GameState& state);
 
 // The names of a colour's pictures; empty where a colour has none.
 QString CellPictureName(int32_t colour);

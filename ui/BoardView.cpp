@@ -32,7 +32,7 @@ void BoardView::paintEvent(QPaintEvent*) {
         DrawBoard(painter, *burstBefore_);
         for (const BurstPicture& picture : *burstPictures_)
             painter.drawImage(CellLeft(picture.column), CellTop(picture.row),
-                              Picture(picture.name));
+                              Picture(picture.name, PictureSetFor(*burstBefore_)));
         return;
     }
     DrawBoard(painter, state_);

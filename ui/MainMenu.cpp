@@ -1,4 +1,4 @@
-// The main window's menu bar: Game, Options and Help, with their shortcuts
+// The main window's menu bar: Game, Options, View and Help, with their shortcuts
 // and icons.
 #include <QMenuBar>
 
@@ -36,6 +36,23 @@ void TForm1::BuildMenu() {
                        &TForm1::Options1Click);
     Statistics1 = addItem(options, "&Statistics...", "Statistics",
                           QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Statistics1Click);
+
+    // The zoom and the shapes have no icons.
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    ZoomIn1 =
+        addItem(view, "Zoom &In", "", QKeySequence(Qt::CTRL | Qt::Key_Plus), &TForm1::ZoomIn1Click);
+    ZoomIn1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOut1 = addItem(view, "Zoom &Out", "", QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                       &TForm1::ZoomOut1Click);
+    NormalSize1 = addItem(view, "&Normal Size", "", QKeySequence(Qt::CTRL | Qt::Key_0),
+                          &TForm1::NormalSize1Click);
+    view->addSeparator();
+    ShapesOnBalls1 =
+        addItem(view, "&Shapes on Balls", "", QKeySequence(), &TForm1::ShapesOnBalls1Click);
+    ShapesOnBalls1->setCheckable(true);
+    // Whether the next factor fits depends on the screen the window is on now.
+    connect(view, &QMenu::aboutToShow, this, &TForm1::ShowViewChoices);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     Manual1 = addItem(help, "&Manual...", "Manual", QKeySequence(), &TForm1::Manual1Click);

@@ -78,10 +78,11 @@ QImage Picture(const QString& name, PictureSet set) {
 namespace {
 
 // Adds the image to the icon at its own size and blown up without smoothing
-// for screens of two and three device pixels a pixel, so it stays crisp.
+// for two to eight device pixels a pixel (a high-density screen, the zoom or
+// both), so it stays crisp.
 void AddCrisp(QIcon& icon, const QImage& image, QIcon::Mode mode) {
     icon.addPixmap(QPixmap::fromImage(image), mode);
-    for (int factor : {2, 3}) {
+    for (int factor : {2, 3, 4, 6, 8}) {
         QImage large =
             image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         large.setDevicePixelRatio(factor);

@@ -84,6 +84,7 @@ void TForm1::FormCreate() {
     move(place.Left, place.Top);
     Label4->setText(QString::fromStdString(StyleName(game_.style(), true)));
     ShowState();
+    ShowViewChoices();
 }
 
 SaveResult TForm1::SaveGame() {

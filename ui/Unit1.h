@@ -85,6 +85,10 @@ public:
     QAction* Manual1 = nullptr;
     QAction* VersionHistory1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* ZoomIn1 = nullptr;
+    QAction* ZoomOut1 = nullptr;
+    QAction* NormalSize1 = nullptr;
+    QAction* ShapesOnBalls1 = nullptr;
     QFrame* Panel3 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;
@@ -106,6 +110,10 @@ public slots:
     void VersionHistory1Click();
     void About1Click();
     void SpeedButton1Click();
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void NormalSize1Click();
+    void ShapesOnBalls1Click();
     // A mouse release at client point (x, y).
     void FormMouseUp(int x, int y);
 
@@ -117,6 +125,10 @@ protected:
 private:
     void FormCreate();
     void BuildMenu();
+    // The View menu's items as the zoom and the screen allow them.
+    void ShowViewChoices();
+    bool ZoomInFits() const;
+    void ZoomTo(int factor);
     void BuildStatusPanel();
     void ShowState();
     void ShowBurst(const fizzlebead::BurstOutcome& outcome);

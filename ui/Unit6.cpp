@@ -13,6 +13,7 @@ QString ManualText() {
 1. Playing Fizzlebead
 2. Setting Fizzlebead Options
 3. Statistics
+4. The View Menu
 --------------------------------------------------------------------
 
    1. Playing Fizzlebead
@@ -97,6 +98,22 @@ not counted. To open the Statistics window:
    Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
 progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
 --------------------------------------------------------------------)TEXT");
 }
 

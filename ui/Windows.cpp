@@ -1,5 +1,8 @@
 #include "Windows.h"
 
+#include "ViewChoices.h"
+#include "Zoom.h"
+
 FizzlebeadWindows CreateWindows(MainWindowServices services) {
     FizzlebeadWindows windows;
     windows.Form1 = std::make_unique<TForm1>(std::move(services));
@@ -13,5 +16,7 @@ FizzlebeadWindows CreateWindows(MainWindowServices services) {
     main.AttachWindows(SecondaryWindows{windows.Form2.get(), windows.Form3.get(),
                                         windows.Form4.get(), windows.Form5.get(),
                                         windows.Form6.get(), windows.Form7.get()});
+    // The windows show at the zoom the saved game was left at.
+    fizzlebead::ApplyZoom(fizzlebead::ZoomFactor(main.Game()));
     return windows;
 }

@@ -82,7 +82,7 @@ TEST(MainWindow, MenusHaveTheirCaptionsShortcutsAndStates) {
     QStringList titles;
     for (QAction* menu : main.menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&Game", "&Options", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&Game", "&Options", "&View", "&Help"}));
 
     struct Item {
         QAction* action;

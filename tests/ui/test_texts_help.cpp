@@ -26,7 +26,7 @@ void ExpectLinesFit(const QStringList& lines) {
 
 TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
     const QStringList lines = ManualText().split('\n');
-    ASSERT_EQ(lines.size(), 93);
+    ASSERT_EQ(lines.size(), 110);
     ExpectLinesFit(lines);
 
     const QStringList head = {Rule,
@@ -37,6 +37,7 @@ TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
                               "1. Playing Fizzlebead",
                               "2. Setting Fizzlebead Options",
                               "3. Statistics",
+                              "4. The View Menu",
                               Rule,
                               ""};
     EXPECT_EQ(lines.mid(0, head.size()), head);
@@ -44,7 +45,7 @@ TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
 
     // Each section opens with its heading and ends with a rule and an empty line.
     const QStringList headings = {"   1. Playing Fizzlebead", "   2. Setting Fizzlebead Options",
-                                  "   3. Statistics "};
+                                  "   3. Statistics ", "   4. The View Menu"};
     int previous = head.size() - 1;
     for (const QString& heading : headings) {
         const int at = lines.indexOf(heading);

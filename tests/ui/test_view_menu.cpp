@@ -1,0 +1,204 @@
+// The View menu: the zoom of every window and the shapes on the balls, from
+// the menu and the keys, kept in the saved game.
+#include <QAccessible>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "BoardGeometry.h"
+#include "BoardText.h"
+#include "GameWindows.h"
+#include "Pictures.h"
+#include "SavedGameCodec.h"
+#include "Unit5.h"
+#include "ViewChoices.h"
+#include "Zoom.h"
+
+using namespace fizzlebead;
+using namespace fizzlebead::testing;
+
+namespace {
+
+constexpr std::size_t OptionBits = 171;
+
+class ViewMenu : public ::testing::Test {
+protected:
+    // Starts on a saved game with a Continuous board and a preview of four
+    // balls, at the given zoom and shapes.
+    TForm1& start(int factor = 1, bool shapes = false) {
+        GameState state = MakeGame(Continuous, {"RRBYCBYCBYG", "RGYCBYCBYCG"});
+        for (int position = 1; position <= QueuePositions; ++position)
+            state.ColumnQueue[position] = ColumnFromText("BCGY");
+        SetZoomFactor(state, factor);
+        SetShapesOnBalls(state, shapes);
+        const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{}, ScreenSize{800, 600});
+        QFile file(game.scratch.file("Fizzlebe.svg"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        file.close();
+        return game.start();
+    }
+
+    uint8_t savedOptionBits() {
+        QFile file(game.scratch.file("Fizzlebe.svg"));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return bytes.size() == 296 ? static_cast<uint8_t>(bytes[OptionBits]) : 0xFF;
+    }
+
+    // Presses a key combination as the player does, and lets the windows be
+    // made anew.
+    void press(QKeySequence keys) {
+        const QKeyCombination combination = keys[0];
+        QTest::keyClick(&game.main(), combination.key(), combination.keyboardModifiers());
+        QTest::qWait(50);
+        QApplication::processEvents();
+    }
+
+    // The board's own area (frame, cells, preview bar) in device pixels.
+    QImage boardArea() {
+        const qreal ratio = game.main().Board->devicePixelRatioF();
+        return game.board().copy(0, 0, qRound(ClientWidth * ratio),
+                                 qRound(BoardFrame.bottom * ratio));
+    }
+
+    GameWindows game;
+};
+
+QMenu* ViewMenuOf(TForm1& main) {
+    for (QAction* title : main.menuBar()->actions())
+        if (title->text() == "&View")
+            return title->menu();
+    return nullptr;
+}
+
+TEST_F(ViewMenu, HasItsItemsKeysAndNames) {
+    TForm1& main = start();
+    QMenu* view = ViewMenuOf(main);
+    ASSERT_NE(view, nullptr);
+    QStringList captions;
+    for (QAction* item : view->actions())
+        captions << (item->isSeparator() ? "-" : item->text());
+    EXPECT_EQ(captions,
+              (QStringList{"Zoom &In", "Zoom &Out", "&Normal Size", "-", "&Shapes on Balls"}));
+    EXPECT_EQ(main.ZoomIn1->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
+    EXPECT_EQ(main.ZoomOut1->shortcut(), QKeySequence("Ctrl+-"));
+    EXPECT_EQ(main.NormalSize1->shortcut(), QKeySequence("Ctrl+0"));
+    EXPECT_TRUE(main.ShapesOnBalls1->isCheckable());
+    EXPECT_FALSE(main.ShapesOnBalls1->isChecked());
+    EXPECT_TRUE(main.ZoomIn1->isEnabled());
+    EXPECT_FALSE(main.ZoomOut1->isEnabled()) << "nothing to zoom out of at factor 1";
+
+    // Assistive technology reads every item by its name.
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(menu, nullptr);
+    QStringList names;
+    for (int i = 0; i < menu->childCount(); ++i)
+        if (menu->child(i)->role() != QAccessible::Separator)
+            names << menu->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, (QStringList{"Zoom In", "Zoom Out", "Normal Size", "Shapes on Balls"}));
+}
+
+TEST_F(ViewMenu, ShapesSwitchTheBoardAndThePreviewAndAreKept) {
+    TForm1& main = start();
+    const QImage plain = game.board();
+    main.ShapesOnBalls1->trigger();
+    EXPECT_TRUE(main.ShapesOnBalls1->isChecked());
+    QApplication::processEvents();
+    const QImage shaped = game.board();
+
+    // A red ball of the board (column 1, bottom row) and the first small ball
+    // of the preview, each exactly its shaped picture.
+    const QImage red = Picture("Red", PictureSet::Shapes).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shaped.copy(CellLeft(1), CellTop(FedRows), CellSize, CellSize), red);
+    const QImage small =
+        Picture("Yellow_sm", PictureSet::Shapes).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shaped.copy(PreviewLeft(4), PreviewTop, PreviewSize, PreviewSize), small);
+
+    main.close();
+    EXPECT_EQ(savedOptionBits() & 0xE0, 0x20);
+
+    // Back on: the shapes come back with the saved game; off again, the board
+    // is as it was, pixel for pixel.
+    TForm1& again = game.start();
+    EXPECT_TRUE(again.ShapesOnBalls1->isChecked());
+    EXPECT_EQ(game.board(), shaped);
+    again.ShapesOnBalls1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(game.board(), plain);
+}
+
+TEST_F(ViewMenu, ZoomBlowsUpEveryWindowWithoutSmoothingAndComesBackExactly) {
+    TForm1& main = start();
+    const QImage normal = boardArea();
+    const QSize outer = main.size();
+
+    press(QKeySequence("Ctrl++"));
+    EXPECT_EQ(AppliedZoom(), 2);
+    EXPECT_EQ(main.devicePixelRatioF(), 2.0);
+    EXPECT_EQ(main.size(), outer) << "layouts stay in the game's own pixels";
+    EXPECT_TRUE(main.isVisible());
+    // Every pixel of the board a square of two by two: lines whole, pictures
+    // unsmoothed.
+    EXPECT_EQ(boardArea(),
+              normal.scaled(normal.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    EXPECT_TRUE(main.ZoomOut1->isEnabled());
+
+    // The secondary windows follow.
+    main.About1->trigger();
+    TForm5* about = game.windows().Form5.get();
+    ASSERT_TRUE(about->isVisible());
+    EXPECT_EQ(about->devicePixelRatioF(), 2.0);
+    CloseByTitleBar(about);
+    QApplication::processEvents();
+
+    // The offscreen screen is 800 x 800: three times the window does not fit.
+    EXPECT_FALSE(main.ZoomIn1->isEnabled());
+    press(QKeySequence("Ctrl+="));
+    EXPECT_EQ(AppliedZoom(), 2);
+
+    press(QKeySequence("Ctrl+-"));
+    EXPECT_EQ(AppliedZoom(), 1);
+    EXPECT_EQ(boardArea(), normal);
+    EXPECT_FALSE(main.ZoomOut1->isEnabled());
+    press(QKeySequence("Ctrl+="));
+    press(QKeySequence("Ctrl+0"));
+    EXPECT_EQ(AppliedZoom(), 1);
+    EXPECT_EQ(boardArea(), normal);
+}
+
+TEST_F(ViewMenu, TheZoomIsKeptAndTheGameGoesOnAtIt) {
+    TForm1& main = start();
+    press(QKeySequence("Ctrl++"));
+    main.close();
+    EXPECT_EQ(savedOptionBits() & 0xE0, 0x40);
+
+    TForm1& again = game.start();
+    EXPECT_EQ(AppliedZoom(), 2);
+    EXPECT_EQ(again.devicePixelRatioF(), 2.0);
+    // A release lands on the cell under it: the red pair at the bottom left.
+    QTest::mouseRelease(again.Board, Qt::LeftButton, {},
+                        QPoint(CellLeft(1) + 9, CellTop(FedRows) + 9));
+    EXPECT_EQ(again.Game().SelectedCount, 3);
+
+    again.NormalSize1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(AppliedZoom(), 1);
+    again.close();
+    EXPECT_EQ(savedOptionBits() & 0xE0, 0x00);
+}
+
+// A file from before the view opens at factor 1 without shapes, even after a
+// game that was zoomed in the same run.
+TEST_F(ViewMenu, AnOldFileOpensAtNormalSizeWithoutShapes) {
+    start(2, true);
+    EXPECT_EQ(AppliedZoom(), 2);
+    TForm1& old = start(1, false);
+    EXPECT_EQ(AppliedZoom(), 1);
+    EXPECT_EQ(old.devicePixelRatioF(), 1.0);
+    EXPECT_FALSE(old.ShapesOnBalls1->isChecked());
+}
+
+} // namespace

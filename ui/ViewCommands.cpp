@@ -1,0 +1,54 @@
+// The View menu's commands: the zoom of the whole game and the shapes on the
+// balls.
+#include <QTimer>
+
+#include "BoardView.h"
+#include "Unit1.h"
+#include "ViewChoices.h"
+#include "Zoom.h"
+
+using namespace fizzlebead;
+
+void TForm1::ShowViewChoices() {
+    ZoomIn1->setEnabled(ZoomInFits());
+    ZoomOut1->setEnabled(CanZoomOut(game_));
+    ShapesOnBalls1->setChecked(ShowsShapes(game_));
+}
+
+bool TForm1::ZoomInFits() const {
+    return CanZoomIn(game_) && ZoomFits(this, ZoomFactor(game_) + 1);
+}
+
+void TForm1::ZoomTo(int factor) {
+    SetZoomFactor(game_, factor);
+    ShowViewChoices();
+    // The windows are made anew at the new size once the menu or the key
+    // that asked for it is done with them.
+    QTimer::singleShot(0, this, [this] {
+        ApplyZoom(ZoomFactor(game_));
+        ShowViewChoices();
+    });
+}
+
+void TForm1::ZoomIn1Click() {
+    if (CommandsAllowed() && ZoomInFits())
+        ZoomTo(ZoomFactor(game_) + 1);
+}
+
+void TForm1::ZoomOut1Click() {
+    if (CommandsAllowed() && CanZoomOut(game_))
+        ZoomTo(ZoomFactor(game_) - 1);
+}
+
+void TForm1::NormalSize1Click() {
+    if (CommandsAllowed())
+        ZoomTo(SmallestZoom);
+}
+
+void TForm1::ShapesOnBalls1Click() {
+    if (CommandsAllowed()) {
+        SetShapesOnBalls(game_, !ShowsShapes(game_));
+        Board->update();
+    }
+    ShowViewChoices();
+}

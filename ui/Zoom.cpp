@@ -1,0 +1,97 @@
+#include "Zoom.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <private/qhighdpiscaling_p.h>
+
+namespace fizzlebead {
+
+namespace {
+
+int applied = 1;
+
+// A scale the player set for every Qt program stays under the zoom.
+qreal BaseScale() {
+    bool ok = false;
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && scale > 0 ? scale : 1.0;
+}
+
+// The window system's window behind a widget is let go, so the next showing
+// makes a new one at the new scale; the widget itself, its children and
+// their state stay as they are.
+struct NativeWindow : QWidget {
+    static void Release(QWidget* widget) { (widget->*(&NativeWindow::destroy))(true, true); }
+};
+
+QRect AvailableArea(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Within the area where the window fits in it; at its left or top edge where
+// it does not.
+QPoint MovedIn(QPoint place, QSize size, const QRect& area) {
+    if (area.isEmpty())
+        return place;
+    const int x = std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height()));
+    return QPoint(x, y);
+}
+
+} // namespace
+
+int AppliedZoom() {
+    return applied;
+}
+
+bool ZoomFits(const QWidget* window, int factor) {
+    // Screen sizes are in the pixels of the factor applied now; the window's
+    // outer size stays the same in them whatever the factor.
+    const QRect area = AvailableArea(window);
+    // A window not shown yet has not taken its size: it will take its hint.
+    const QSize outer = window->isVisible() ? window->frameGeometry().size() : window->sizeHint();
+    return int64_t{outer.width()} * factor <= int64_t{area.width()} * applied &&
+           int64_t{outer.height()} * factor <= int64_t{area.height()} * applied;
+}
+
+void ApplyZoom(int factor) {
+    if (factor < 1 || factor == applied)
+        return;
+    const int before = applied;
+    QWidget* active = QApplication::activeWindow();
+    QList<QWidget*> shown;
+    QList<QWidget*> placed; // windows the window system has placed on the screen
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowType() == Qt::Popup) {
+            window->hide();
+        } else {
+            if (window->isVisible())
+                shown << window;
+            if (window->windowHandle())
+                placed << window;
+            window->hide();
+        }
+        if (window->windowHandle())
+            NativeWindow::Release(window);
+    }
+    static const qreal base = BaseScale();
+    QHighDpiScaling::setGlobalFactor(base * factor);
+    applied = factor;
+
+    // The same place on the screen, in the new factor's pixels. Windows not
+    // yet shown keep their places: those are in the new factor's pixels
+    // already (the main window's, read from the saved game).
+    for (QWidget* window : placed)
+        window->move(window->x() * before / factor, window->y() * before / factor);
+    for (QWidget* window : shown) {
+        window->show();
+        window->move(MovedIn(window->pos(), window->frameGeometry().size(), AvailableArea(window)));
+    }
+    if (active && shown.contains(active))
+        active->activateWindow();
+}
+
+} // namespace fizzlebead

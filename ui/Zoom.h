@@ -1,0 +1,23 @@
+// The zoom: every window of the program, its menus and message boxes drawn
+// larger by a whole factor, on top of the screen's own scale. Layouts, fonts
+// and hit tests stay in the game's own pixels; pictures are blown up without
+// smoothing, so every pixel becomes a square of the factor's side.
+#pragma once
+
+class QWidget;
+
+namespace fizzlebead {
+
+// The factor the windows are drawn at now: 1 until a zoom is applied.
+int AppliedZoom();
+
+// Draws every window at the factor from now on. The windows that were on the
+// screen come back at once, their top-left corners where they were on the
+// screen and moved in where they would leave its available area.
+void ApplyZoom(int factor);
+
+// Whether the window, drawn at the factor, would fit on its screen's
+// available area.
+bool ZoomFits(const QWidget* window, int factor);
+
+} // namespace fizzlebead
