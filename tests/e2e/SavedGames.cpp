@@ -1,6 +1,7 @@
 #include "SavedGames.h"
 
 #include "BoardText.h"
+#include "ViewChoices.h"
 
 namespace fizzlebead::e2e {
 
@@ -22,6 +23,8 @@ SavedGameBytes Encode(const SavedGame& game) {
     state.GameVars[ConfirmEndGame] = (game.options & ConfirmEndGameBit) ? 1 : 0;
     state.GameVars[DecimalAverages] = (game.options & DecimalAveragesBit) ? 1 : 0;
     state.GameVars[DisplayBursts] = (game.options & DisplayBurstsBit) ? 1 : 0;
+    SetZoomFactor(state, game.zoom);
+    SetShapesOnBalls(state, game.shapes);
     state.QueueHead = 1;
     for (std::size_t j = 0; j < game.queue.size(); ++j)
         state.ColumnQueue[j + 1] = ColumnFromText(game.queue[j]);

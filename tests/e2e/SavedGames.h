@@ -35,6 +35,8 @@ struct SavedGame {
     int32_t score = 0; // whole points
     // Balls stored in row 12, which Continuous and MegaShift never play.
     std::string row12{};
+    int zoom = 1; // the View menu's zoom factor, 1 to 4
+    bool shapes = false;
 };
 
 SavedGameBytes Encode(const SavedGame& game);

@@ -115,15 +115,14 @@ int main(int argc, char* argv[]) {
                       .score = 56});
         Highlight(*server, directory);
         GameOver(*server, directory);
-        // Zoomed to twice the size (option bit 6) with shapes on the balls (bit 5).
         MainWindow(
             *server, directory, "zoomed",
             SavedGame{.style = Continuous,
                       .rows = MixedRows(FedRows, 11),
                       .queue = {"GRBCY", "BY", "RRG", "C", "YBGRC", "G", "BC", "Y", "RG", "CB"},
-                      .options =
-                          ConfirmEndGameBit | DecimalAveragesBit | DisplayBurstsBit | 0x20 | 0x40,
-                      .score = 212});
+                      .score = 212,
+                      .zoom = 2,
+                      .shapes = true});
     } catch (const std::exception& failure) {
         std::cerr << "fizzlebead_screenshots: " << failure.what() << "\n";
         return 1;
