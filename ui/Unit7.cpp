@@ -16,6 +16,13 @@ QString VersionHistoryText() {
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour's own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
 ----------------[ v1.03 ]---[08.09.2025]----------------
 [F] The statistics are saved as soon as they are reset, so they stay
      cleared even when the program does not end normally.

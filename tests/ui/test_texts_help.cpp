@@ -85,7 +85,7 @@ TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
 
 TEST(VersionHistoryText, ListsTheVersionsNewestFirstWithTheirEntries) {
     const QStringList lines = VersionHistoryText().split('\n');
-    ASSERT_EQ(lines.size(), 44);
+    ASSERT_EQ(lines.size(), 51);
     ExpectLinesFit(lines);
     const QStringList head = {Rule,
                               "   Fizzlebead Version History",
@@ -125,13 +125,16 @@ TEST(VersionHistoryText, ListsTheVersionsNewestFirstWithTheirEntries) {
                 << "line " << i + 1;
         }
     }
-    EXPECT_EQ(versions, (QStringList{"1.03", "1.02", "1.01", "1.00"}));
-    EXPECT_EQ(entryCounts, (QList<int>{3, 3, 7, 1}));
+    EXPECT_EQ(versions, (QStringList{"1.05", "1.03", "1.02", "1.01", "1.00"}));
+    EXPECT_EQ(entryCounts, (QList<int>{2, 3, 3, 7, 1}));
 
     // What closes each block.
+    const int v103 = lines.indexOf(QRegularExpression(".*v1\\.03.*"));
     const int v102 = lines.indexOf(QRegularExpression(".*v1\\.02.*"));
     const int v101 = lines.indexOf(QRegularExpression(".*v1\\.01.*"));
     const int v100 = lines.indexOf(QRegularExpression(".*v1\\.00.*"));
+    EXPECT_EQ(lines[v103 - 1], "");
+    EXPECT_NE(lines[v103 - 2], Rule);
     EXPECT_EQ(lines[v102 - 1], "");
     EXPECT_NE(lines[v102 - 2], Rule);
     EXPECT_EQ(lines[v101 - 1], "");
