@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick libx11-dev libxtst-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian
+  dbus-daemon dbus-session-bus-common at-spi2-core libatspi2.0-dev
 )
 
 missing=()

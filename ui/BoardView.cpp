@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "BoardAccessible.h"
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "Pictures.h"
@@ -15,6 +16,24 @@ BoardView::BoardView(const GameState& state, QWidget* parent) : QWidget(parent),
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    InstallBoardAccessibility();
+}
+
+BoardView::~BoardView() {
+    // The game state may already be gone: nothing may read it from here on.
+    if (accessible_)
+        accessible_->Detach();
+}
+
+void BoardView::StateChanged() {
+    if (accessible_)
+        accessible_->StateChanged();
+}
+
+void BoardView::Announce(const QString& sentence) {
+    announcement_ = sentence;
+    if (accessible_)
+        accessible_->Announced();
 }
 
 void BoardView::ShowBurst(const GameState& before, const std::vector<BurstPicture>& pictures) {

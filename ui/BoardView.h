@@ -3,17 +3,25 @@
 // coordinates.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "BoardGeometry.h"
 #include "GameState.h"
+
+class BoardAccessible;
 
 class BoardView : public QWidget {
     Q_OBJECT
 
 public:
     explicit BoardView(const fizzlebead::GameState& state, QWidget* parent = nullptr);
+    ~BoardView() override;
+
+    const fizzlebead::GameState& State() const { return state_; }
 
     // Called with the client point of every release that acts on the board,
     // whatever the button.
@@ -28,13 +36,27 @@ public:
     };
     void ShowBurst(const fizzlebead::GameState& before, const std::vector<BurstPicture>& pictures);
 
+    // The game state has changed: a screen reader hears which cells did.
+    void StateChanged();
+    // A sentence for a screen reader about what the player sees happen.
+    void Announce(const QString& sentence);
+    const QString& Announcement() const { return announcement_; }
+
+    // The keyboard cursor's cell, while the cursor shows.
+    std::optional<fizzlebead::Cell> CursorCell() const { return cursor_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    friend class BoardAccessible;
+
     const fizzlebead::GameState& state_;
+    BoardAccessible* accessible_ = nullptr; // while a screen reader looks
+    QString announcement_;
+    std::optional<fizzlebead::Cell> cursor_;
     const fizzlebead::GameState* burstBefore_ = nullptr;
     const std::vector<BurstPicture>* burstPictures_ = nullptr;
     bool leftPressedOverBoard_ = false;

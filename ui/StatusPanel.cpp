@@ -42,6 +42,7 @@ void TForm1::BuildStatusPanel() {
     SpeedButton1->setIcon(UndoButtonIcon());
     SpeedButton1->setIconSize(QSize(16, 16));
     SpeedButton1->setGeometry(224, 250, 22, 22);
+    SpeedButton1->setAccessibleName(QStringLiteral("Undo"));
     SpeedButton1->setEnabled(false);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 }

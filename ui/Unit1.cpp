@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "Announcements.h"
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "BoardView.h"
@@ -139,9 +140,17 @@ void TForm1::PlayCue(Cue cue) {
 void TForm1::ShowState() {
     Label3->setText(QString::fromStdString(PointsText(game_.Score)));
     Label3->adjustSize();
+    // A screen reader reads the score with its caption.
+    Label3->setAccessibleName(QString::fromStdString(ScoreSentence(game_)));
     Label4->adjustSize();
     Undo1->setEnabled(game_.UndoAvailable);
     SpeedButton1->setEnabled(game_.UndoAvailable);
+}
+
+void TForm1::TellScreenReader(const std::string& sentence) {
+    Board->StateChanged();
+    if (!sentence.empty())
+        Board->Announce(QString::fromStdString(sentence));
 }
 
 void TForm1::FormMouseUp(int x, int y) {
@@ -155,6 +164,7 @@ void TForm1::FormMouseUp(int x, int y) {
     case ReleaseAction::Select:
     case ReleaseAction::Cancel:
         Board->update();
+        TellScreenReader(SelectionSentence(game_));
         return;
     case ReleaseAction::Burst:
         ShowBurst(outcome.burst);
@@ -175,6 +185,7 @@ void TForm1::ShowBurst(const BurstOutcome& outcome) {
         services_.pause(200);
     ShowState();
     Board->repaint();
+    TellScreenReader(BoardChangeSentence(game_));
     if (!outcome.gameOver)
         return;
     // The finished board and a new high score are on disk while the Game
@@ -198,6 +209,7 @@ void TForm1::ShowNewGame(const NewGameOutcome& outcome) {
     Label4->setText(QString::fromStdString(StyleName(game_.style(), false)));
     ShowState();
     Board->repaint();
+    TellScreenReader(BoardChangeSentence(game_));
     // A finished game is on disk at once, not only at exit.
     if (outcome.counted)
         SaveGame();
@@ -209,6 +221,7 @@ void TForm1::Undo1Click() {
     PlayCue(Undo(game_));
     ShowState();
     Board->repaint();
+    TellScreenReader(BoardChangeSentence(game_));
 }
 
 void TForm1::SpeedButton1Click() {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QToolButton>
 #include <functional>
+#include <string>
 
 #include "GameState.h"
 #include "Random.h"
@@ -135,6 +136,9 @@ private:
     void ShowNewGame(const fizzlebead::NewGameOutcome& outcome);
     bool CommandsAllowed() const;
     void PlayCue(fizzlebead::Cue cue);
+    // Tells a screen reader that the board has changed, with a sentence to
+    // speak when there is one.
+    void TellScreenReader(const std::string& sentence);
     fizzlebead::ScreenSize Screen() const;
 
     MainWindowServices services_;

@@ -31,6 +31,10 @@ bool ChildRunning(pid_t pid);
 // Sends the signal and waits for the child to end.
 void KillChild(pid_t pid, int signal);
 
+// Reads the first line a child writes to the pipe `fd` (an X display number,
+// a bus address), without its end; throws when `who` ends or stays silent.
+std::string ReadLine(int fd, std::chrono::milliseconds timeout, const std::string& who);
+
 // Kills every child still running.
 void KillAllChildren();
 

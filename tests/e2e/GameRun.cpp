@@ -50,18 +50,19 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     }
 }
 
-GameRun::GameRun(XServer& server, const SavedGameBytes& savedGame)
+GameRun::GameRun(XServer& server, const SavedGameBytes& savedGame,
+                 const std::vector<std::string>& environment)
     : GameRun(
           server,
           [&savedGame](const std::string& directory) {
               std::ofstream file(directory + "/" + SavedGameFileName, std::ios::binary);
               file.write(reinterpret_cast<const char*>(savedGame.data()), savedGame.size());
           },
-          0) {}
+          0, environment) {}
 
 GameRun::GameRun(XServer& server, const std::function<void(const std::string&)>& prepare,
-                 int startUpBoxes)
-    : server_(server), directory_(MakeScratchDirectory()) {
+                 int startUpBoxes, const std::vector<std::string>& environment)
+    : server_(server), directory_(MakeScratchDirectory()), environment_(environment) {
     prepare(directory_);
     program_ = StartProgram(directory_ + "/program.log");
     for (int box = 0; box < startUpBoxes; ++box) {
@@ -195,12 +196,10 @@ std::string GameRun::SavedGamePath() const {
 }
 
 pid_t GameRun::StartProgram(const std::string& log) {
-    return StartChild({FIZZLEBEAD_PROGRAM},
-                      ChildOptions{directory_,
-                                   {"DISPLAY=" + server_.displayName(), "QT_QPA_PLATFORM=xcb",
-                                    LeakSuppressions()},
-                                   log,
-                                   {}});
+    std::vector<std::string> variables = {"DISPLAY=" + server_.displayName(), "QT_QPA_PLATFORM=xcb",
+                                          LeakSuppressions()};
+    variables.insert(variables.end(), environment_.begin(), environment_.end());
+    return StartChild({FIZZLEBEAD_PROGRAM}, ChildOptions{directory_, variables, log, {}});
 }
 
 pid_t GameRun::StartAnotherCopy() {

@@ -23,12 +23,14 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 class GameRun {
 public:
     // Writes the saved game, starts the program and waits for the board.
-    GameRun(XServer& server, const SavedGameBytes& savedGame);
+    // `environment` holds NAME=value variables added to the program's own.
+    GameRun(XServer& server, const SavedGameBytes& savedGame,
+            const std::vector<std::string>& environment = {});
     // Lets `prepare` fill the scratch directory (it is given its path),
     // starts the program, answers that many start-up message boxes with
     // Enter and waits for the board.
     GameRun(XServer& server, const std::function<void(const std::string&)>& prepare,
-            int startUpBoxes);
+            int startUpBoxes, const std::vector<std::string>& environment = {});
     // Kills the program if it still runs and removes the scratch directory
     // (kept, and named on the standard error, when `keepFiles` was called).
     ~GameRun();
@@ -70,6 +72,7 @@ public:
     std::string ProgramOutput() const;
 
     ::Window mainWindow() const { return main_; }
+    pid_t pid() const { return program_; }
     XServer& server() { return server_; }
     const std::string& directory() const { return directory_; }
     // Keeps the scratch directory, with a picture of the screen in it.
@@ -83,6 +86,7 @@ private:
 
     XServer& server_;
     std::string directory_;
+    std::vector<std::string> environment_;
     pid_t program_ = 0;
     ::Window main_ = 0;
     Point origin_;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <poll.h>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -16,27 +15,6 @@
 namespace fizzlebead::e2e {
 
 namespace {
-
-// Reads the display number Xvfb writes once it accepts connections.
-std::string ReadDisplayNumber(int fd, std::chrono::seconds timeout) {
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            throw std::runtime_error("Xvfb did not report its display in time");
-        pollfd entry{fd, POLLIN, 0};
-        if (::poll(&entry, 1, static_cast<int>(left.count())) <= 0)
-            continue;
-        char buffer[32];
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            throw std::runtime_error("Xvfb ended before reporting its display");
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    return text.substr(0, text.find('\n'));
-}
 
 std::string WindowTitle(Display* display, ::Window window) {
     XTextProperty property{};
@@ -79,7 +57,7 @@ std::unique_ptr<XServer> XServer::Start(int width, int height) {
                                  ChildOptions{{}, {}, {}, {pipe[1]}});
     ::close(pipe[1]);
     try {
-        server->displayName_ = ":" + ReadDisplayNumber(pipe[0], std::chrono::seconds(30));
+        server->displayName_ = ":" + ReadLine(pipe[0], std::chrono::seconds(30), "Xvfb");
     } catch (...) {
         ::close(pipe[0]);
         throw;

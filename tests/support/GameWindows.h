@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,9 +14,11 @@
 #include <deque>
 #include <memory>
 
+#include "BoardText.h"
 #include "BoardView.h"
 #include "MessageBoxes.h"
 #include "Random.h"
+#include "SavedGameCodec.h"
 #include "SoundCues.h"
 #include "Unit1.h"
 #include "Windows.h"
@@ -95,6 +98,20 @@ public:
         windows_.Form1->activateWindow();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(windows_.Form1.get());
         return *windows_.Form1;
+    }
+
+    // Starts the program on a saved game of the style with the given bottom
+    // rows, with every option on.
+    TForm1& startWith(int32_t style, const Rows& rows) {
+        GameState state = MakeGame(style, rows);
+        for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
+            state.GameVars[slot] = 1;
+        const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{}, ScreenSize{800, 600});
+        QFile file(scratch.savedGame());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        file.close();
+        return start();
     }
 
     TForm1& main() { return *windows_.Form1; }

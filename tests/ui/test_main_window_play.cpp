@@ -26,15 +26,7 @@ class PlayThroughWindow : public ::testing::Test {
 protected:
     // Starts the program on a saved game with the given board.
     TForm1& startWith(int32_t style, const std::vector<std::string>& rows) {
-        GameState state = MakeGame(style, rows);
-        for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
-            state.GameVars[slot] = 1;
-        const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{}, ScreenSize{800, 600});
-        QFile file(game.scratch.savedGame());
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        file.close();
-        TForm1& main = game.start();
+        TForm1& main = game.startWith(style, rows);
         EXPECT_TRUE(game.boxes.errors.isEmpty());
         return main;
     }

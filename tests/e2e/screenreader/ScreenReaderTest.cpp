@@ -1,0 +1,120 @@
+// The real program as a screen reader sees it, on a private X server with a
+// private session bus and accessibility bus: the board read cell by cell
+// against the saved game the program writes, what is highlighted, and what
+// the program announces as the player plays with the real mouse.
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "Announcements.h"
+#include "BoardText.h"
+#include "PlayTestSupport.h"
+#include "ScreenReader.h"
+#include "SessionBus.h"
+
+namespace fizzlebead::e2e {
+namespace {
+
+// One X server, one session bus and one screen reader for the test program;
+// the reader finds the buses through the variables set here.
+ScreenReader& Reader() {
+    static std::unique_ptr<SessionBus> bus = SessionBus::Start(SharedServer().displayName());
+    static std::unique_ptr<ScreenReader> reader = [] {
+        ::setenv("DISPLAY", SharedServer().displayName().c_str(), 1);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", bus->address().c_str(), 1);
+        return std::make_unique<ScreenReader>();
+    }();
+    return *reader;
+}
+
+std::string BusVariable() {
+    return std::string("DBUS_SESSION_BUS_ADDRESS=") + std::getenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// The names the reader gives, as the tests' text boards write them.
+std::vector<std::string> NamesAsRows(const std::vector<std::vector<ReadCell>>& cells) {
+    std::vector<std::string> rows;
+    for (const std::vector<ReadCell>& row : cells) {
+        std::string text;
+        for (const ReadCell& cell : row) {
+            char symbol = '?';
+            for (int32_t colour = EmptyCell; colour <= ColourCount; ++colour)
+                if (ColourName(colour) == cell.name)
+                    symbol = testing::SymbolOf(colour);
+            text += symbol;
+        }
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+// Waits until the reader has heard `sentence`; everything heard meanwhile.
+std::vector<std::string> HearUntil(ScreenReader& reader, const std::string& sentence) {
+    std::vector<std::string> heard;
+    WaitUntil([&] {
+        for (const std::string& line : reader.Heard(50ms))
+            heard.push_back(line);
+        return std::find(heard.begin(), heard.end(), sentence) != heard.end();
+    });
+    return heard;
+}
+
+struct StyleCase {
+    SavedGame saved;
+    std::string burstSentence;
+};
+
+TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
+    const StyleCase cases[] = {
+        {SavedGame{.style = Standard, .rows = {"..G.......R", "B.GY.C.YYRR"}, .score = 30},
+         "Score: 36"},
+        {SavedGame{.style = MegaShift,
+                   .rows = {"..G.......R", "B.GY.C.YYRR"},
+                   .queue = {"GYR", "BB", "C", "R", "YYY", "B", "C", "G", "R", "Y"}},
+         "Score: 6. Next column: blue"},
+    };
+    ScreenReader& reader = Reader();
+    for (const StyleCase& c : cases) {
+        SCOPED_TRACE(c.burstSentence);
+        const int rows = RowsForStyle(c.saved.style);
+        GameRun run(SharedServer(), Encode(c.saved), {BusVariable()});
+        KeepOnFailure keep{run};
+        ASSERT_TRUE(reader.FindBoard(run.pid(), 30s)) << "no board in the accessible tree";
+        EXPECT_EQ(reader.ColumnCount(), 11);
+        EXPECT_EQ(reader.Rows(), rows);
+        EXPECT_EQ(reader.FindName("push button", "Undo"), "Undo");
+        EXPECT_EQ(reader.FindName("label", "Score: "), "Score: " + std::to_string(c.saved.score));
+        EXPECT_EQ(NamesAsRows(reader.Cells()), PaddedRows(c.saved.style, c.saved.rows));
+        EXPECT_EQ(reader.Cells()[rows - 1][2].description, "Column 3, row " + std::to_string(rows));
+        reader.Heard(0ms);
+
+        // Three red balls at the bottom right.
+        run.ClickCell(10, rows);
+        const std::vector<std::string> heard = HearUntil(reader, "3 red balls, 6 points");
+        EXPECT_NE(std::find(heard.begin(), heard.end(), "3 red balls, 6 points"), heard.end())
+            << Lines(heard);
+        std::vector<std::string> selected;
+        for (const std::vector<ReadCell>& row : reader.Cells()) {
+            std::string text;
+            for (const ReadCell& cell : row)
+                text += cell.selected ? '#' : '.';
+            selected.push_back(text);
+        }
+        EXPECT_EQ(selected, PaddedRows(c.saved.style, {"..........#", ".........##"}));
+
+        run.ClickCell(11, rows);
+        const std::vector<std::string> burst = HearUntil(reader, c.burstSentence);
+        EXPECT_NE(std::find(burst.begin(), burst.end(), c.burstSentence), burst.end())
+            << Lines(burst);
+        const std::vector<std::string> read = NamesAsRows(reader.Cells());
+
+        run.KeyOnMain("Escape");
+        ExpectCleanExit(run);
+        std::vector<std::string> saved = AllRows(Decode(run.SavedGame()));
+        saved.resize(rows);
+        EXPECT_EQ(read, saved) << "read:" << Lines(read) << "\nsaved:" << Lines(saved);
+    }
+}
+
+} // namespace
+} // namespace fizzlebead::e2e

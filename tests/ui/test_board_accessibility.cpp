@@ -1,0 +1,154 @@
+// The board as a screen reader sees it, through Qt's accessibility interfaces
+// of the real main window.
+#include <QAccessible>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Announcements.h"
+#include "BoardGeometry.h"
+#include "BoardText.h"
+#include "GameWindows.h"
+
+using namespace fizzlebead;
+using namespace fizzlebead::testing;
+
+namespace {
+
+const Rows TwoBlocks = {
+    "RRBYCBYCBYG",
+    "RRYCBYCBYCG",
+};
+
+class BoardAccessibility : public ::testing::Test {
+protected:
+    QAccessibleInterface* client() {
+        return QAccessible::queryAccessibleInterface(game.main().Board);
+    }
+    QAccessibleInterface* table() { return client()->child(0); }
+    QAccessibleInterface* notice() { return client()->child(1); }
+    QAccessibleInterface* cell(int column, int row) {
+        return table()->tableInterface()->cellAt(row - 1, column - 1);
+    }
+
+    void releaseOn(int column, int row) {
+        QTest::mouseRelease(game.main().Board, Qt::LeftButton, {},
+                            QPoint(CellLeft(column) + 9, CellTop(row) + 9));
+    }
+
+    // The cells reported selected, as a board of '#' and '.'.
+    std::string SelectedText() {
+        std::string text;
+        for (int row = 1; row <= table()->tableInterface()->rowCount(); ++row) {
+            if (row > 1)
+                text += '\n';
+            for (int column = 1; column <= Columns; ++column)
+                text += cell(column, row)->state().selected ? '#' : '.';
+        }
+        return text;
+    }
+
+    GameWindows game;
+};
+
+} // namespace
+
+TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
+    const Rows bottom = {"BCGRY.BCGRY", "YYRRGGCCBBR"};
+    for (int32_t style : {Standard, Continuous, Shifter, MegaShift}) {
+        SCOPED_TRACE(style);
+        game.startWith(style, bottom);
+        const int rows = RowsForStyle(style);
+        QAccessibleInterface* board = table();
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->role(), QAccessible::Table);
+        EXPECT_EQ(board->text(QAccessible::Name), "Board");
+        QAccessibleTableInterface* grid = board->tableInterface();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->columnCount(), 11);
+        EXPECT_EQ(grid->rowCount(), rows);
+        EXPECT_EQ(board->childCount(), 11 * rows);
+        EXPECT_EQ(grid->cellAt(rows, 0), nullptr) << "a row outside play";
+        EXPECT_EQ(grid->cellAt(0, 11), nullptr);
+
+        const GameState& state = game.main().Game();
+        for (int row = 1; row <= rows; ++row)
+            for (int column = 1; column <= Columns; ++column) {
+                QAccessibleInterface* c = cell(column, row);
+                ASSERT_NE(c, nullptr);
+                EXPECT_EQ(c->role(), QAccessible::Cell);
+                EXPECT_EQ(c->text(QAccessible::Name),
+                          QString::fromStdString(ColourName(state.Board[column][row])));
+                EXPECT_EQ(c->text(QAccessible::Description),
+                          QStringLiteral("Column %1, row %2").arg(column).arg(row));
+                // Children run row by row, and each knows its place.
+                const int index = (row - 1) * Columns + (column - 1);
+                EXPECT_EQ(board->child(index), c);
+                EXPECT_EQ(board->indexOfChild(c), index);
+                EXPECT_EQ(c->tableCellInterface()->rowIndex(), row - 1);
+                EXPECT_EQ(c->tableCellInterface()->columnIndex(), column - 1);
+                EXPECT_EQ(c->parent(), board);
+            }
+        // The cells are where they are drawn.
+        const QPoint middle =
+            game.main().Board->mapToGlobal(QPoint(CellLeft(4) + 10, CellTop(rows) + 10));
+        EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell(4, rows));
+        EXPECT_EQ(client()->childAt(middle.x(), middle.y()), board);
+        EXPECT_EQ(cell(1, rows)->text(QAccessible::Name), "Yellow");
+        EXPECT_EQ(cell(2, rows - 1)->text(QAccessible::Name), "Magenta");
+        EXPECT_EQ(cell(6, rows - 1)->text(QAccessible::Name), "Empty");
+    }
+}
+
+TEST_F(BoardAccessibility, TheUndoButtonAndTheScoreHaveNames) {
+    TForm1& main = game.startWith(Standard, TwoBlocks);
+    QAccessibleInterface* undo = QAccessible::queryAccessibleInterface(main.SpeedButton1);
+    EXPECT_EQ(undo->text(QAccessible::Name), "Undo");
+    EXPECT_TRUE(client()->indexOfChild(undo) >= 2) << "the button is still on the board";
+    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(main.Label3);
+    EXPECT_EQ(score->text(QAccessible::Name), "Score: 0");
+    releaseOn(1, 12);
+    releaseOn(1, 12);
+    EXPECT_EQ(score->text(QAccessible::Name), "Score: 12");
+    EXPECT_EQ(main.Label3->text(), "12") << "the panel shows the number alone";
+}
+
+TEST_F(BoardAccessibility, ReleasesShowInTheSelectionAndAreSpoken) {
+    game.startWith(Standard, TwoBlocks);
+    const std::string none = ExpectedBoard(12, {"...........", "..........."});
+    const std::string redBlock = ExpectedBoard(12, {"##.........", "##........."});
+    EXPECT_EQ(SelectedText(), none);
+    EXPECT_TRUE(notice()->state().invisible) << "nothing to say yet";
+
+    releaseOn(2, 11);
+    EXPECT_EQ(SelectedText(), redBlock);
+    EXPECT_EQ(table()->tableInterface()->selectedCellCount(), 4);
+    EXPECT_EQ(notice()->role(), QAccessible::Notification);
+    EXPECT_EQ(notice()->text(QAccessible::Name), "4 red balls, 12 points");
+    EXPECT_FALSE(notice()->state().invisible);
+
+    releaseOn(5, 11); // cancels: only the marks go
+    EXPECT_EQ(SelectedText(), none);
+    EXPECT_EQ(notice()->text(QAccessible::Name), "4 red balls, 12 points");
+
+    releaseOn(11, 12);
+    releaseOn(11, 11); // bursts the green pair: the board closes up to the right
+    EXPECT_EQ(SelectedText(), none);
+    EXPECT_EQ(notice()->text(QAccessible::Name), "Score: 2");
+    EXPECT_EQ(cell(11, 12)->text(QAccessible::Name), "Magenta");
+    EXPECT_EQ(cell(1, 12)->text(QAccessible::Name), "Empty");
+}
+
+TEST_F(BoardAccessibility, FeedingStylesSpeakTheNextColumnAndANewStyleResizesTheTable) {
+    TForm1& main = game.startWith(Standard, TwoBlocks);
+    main.GameVars(NextStyle) = MegaShift;
+    main.GameVars(ConfirmEndGame) = 0;
+    ASSERT_EQ(table()->tableInterface()->rowCount(), 12);
+    main.NewGame1->trigger();
+    EXPECT_EQ(table()->tableInterface()->rowCount(), 11);
+    EXPECT_EQ(table()->childCount(), 121);
+    const GameState& state = main.Game();
+    EXPECT_EQ(notice()->text(QAccessible::Name),
+              QString::fromStdString("Score: 0. " + NextColumnSentence(state)));
+    const std::string next = NextColumnSentence(state);
+    EXPECT_EQ(next.rfind("Next column: ", 0), 0u) << next;
+}

@@ -1,0 +1,51 @@
+// The board as a screen reader sees it. The main window's client area keeps
+// its status panel and undo button as children, and adds two: a table of 11
+// columns by the rows in play, each cell named by the colour a player sees
+// and reported as selected while its ball is highlighted, and a notice that
+// speaks what the player would otherwise only see (a highlighted block's
+// points, the new score, the next column).
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <array>
+
+#include "GameState.h"
+
+class BoardView;
+class BoardTableAccessible;
+class BoardNoticeAccessible;
+
+class BoardAccessible final : public QAccessibleWidget {
+public:
+    explicit BoardAccessible(BoardView* view);
+    ~BoardAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    // The view is going away: every interface of the board turns invalid.
+    void Detach();
+    // The game state has changed: cells that changed colour, mark or number
+    // are reported.
+    void StateChanged();
+    // The view has a new sentence to speak.
+    void Announced();
+    // The keyboard cursor has moved or shown: it becomes the accessible focus
+    // when the board holds the keys.
+    void CursorMoved();
+
+    BoardView* view() const { return view_; }
+    BoardTableAccessible* table() const { return table_; }
+
+private:
+    QPointer<BoardView> view_;
+    BoardTableAccessible* table_ = nullptr;
+    BoardNoticeAccessible* notice_ = nullptr;
+};
+
+// Hands the board to Qt's accessibility; done once, by the first BoardView.
+void InstallBoardAccessibility();

@@ -1,0 +1,284 @@
+#include "BoardTableAccessible.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include "Announcements.h"
+#include "BoardAccessible.h"
+#include "BoardGeometry.h"
+#include "BoardView.h"
+
+using namespace fizzlebead;
+
+namespace {
+
+// The picture of a cell on the screen.
+QRect CellRect(const QWidget* view, int column, int row) {
+    return QRect(view->mapToGlobal(QPoint(CellLeft(column), CellTop(row))),
+                 QSize(CellSize, CellSize));
+}
+
+QWindow* WindowOf(const QWidget* view) {
+    return view ? view->window()->windowHandle() : nullptr;
+}
+
+} // namespace
+
+void SendAccessibleEvent(QAccessibleInterface* iface, QAccessible::Event type) {
+    if (!iface)
+        return;
+    QAccessibleEvent event(iface, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+// ------------------------------------------------------------------- table
+
+BoardTableAccessible::BoardTableAccessible(BoardAccessible* client) : client_(client) {
+    if (const BoardView* board = view()) {
+        seen_ = Look();
+        seenRows_ = board->State().RowsInPlay;
+    }
+}
+
+BoardTableAccessible::~BoardTableAccessible() {
+    for (BoardCellAccessible* cell : cells_)
+        if (cell)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+}
+
+BoardView* BoardTableAccessible::view() const {
+    return client_->view();
+}
+
+bool BoardTableAccessible::isValid() const {
+    return view() != nullptr;
+}
+
+QObject* BoardTableAccessible::object() const {
+    return nullptr;
+}
+
+QWindow* BoardTableAccessible::window() const {
+    return WindowOf(view());
+}
+
+BoardCellAccessible* BoardTableAccessible::Cell(int column, int row) const {
+    const BoardView* board = view();
+    if (!board || column < 1 || column > Columns || row < 1 || row > board->State().RowsInPlay)
+        return nullptr;
+    BoardCellAccessible*& cell = cells_[(row - 1) * Columns + (column - 1)];
+    if (!cell) {
+        cell = new BoardCellAccessible(const_cast<BoardTableAccessible*>(this), column, row);
+        QAccessible::registerAccessibleInterface(cell);
+    }
+    return cell;
+}
+
+BoardCellAccessible* BoardTableAccessible::CursorCell() const {
+    const BoardView* board = view();
+    if (!board)
+        return nullptr;
+    const std::optional<fizzlebead::Cell> cursor = board->CursorCell();
+    return cursor ? Cell(cursor->column, cursor->row) : nullptr;
+}
+
+QAccessibleInterface* BoardTableAccessible::focusChild() const {
+    return CursorCell();
+}
+
+QAccessibleInterface* BoardTableAccessible::childAt(int x, int y) const {
+    const BoardView* board = view();
+    if (!board)
+        return nullptr;
+    const QPoint local = board->mapFromGlobal(QPoint(x, y));
+    const int column = (local.x() - CellLeft(1)) / CellSize + 1;
+    const int row = (local.y() - CellTop(1)) / CellSize + 1;
+    if (local.x() < CellLeft(1) || local.y() < CellTop(1))
+        return nullptr;
+    return Cell(column, row);
+}
+
+QAccessibleInterface* BoardTableAccessible::parent() const {
+    return client_;
+}
+
+QAccessibleInterface* BoardTableAccessible::child(int index) const {
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return Cell(index % Columns + 1, index / Columns + 1);
+}
+
+int BoardTableAccessible::childCount() const {
+    return columnCount() * rowCount();
+}
+
+int BoardTableAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    for (int index = 0; index < childCount(); ++index)
+        if (cells_[index] == child)
+            return index;
+    return -1;
+}
+
+QString BoardTableAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name)
+        return QStringLiteral("Board");
+    return {};
+}
+
+QRect BoardTableAccessible::rect() const {
+    const BoardView* board = view();
+    if (!board)
+        return {};
+    return QRect(CellRect(board, 1, 1).topLeft(),
+                 QSize(Columns * CellSize, board->State().RowsInPlay * CellSize));
+}
+
+QAccessible::Role BoardTableAccessible::role() const {
+    return QAccessible::Table;
+}
+
+QAccessible::State BoardTableAccessible::state() const {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.multiSelectable = true;
+    state.invisible = !view() || !view()->isVisible();
+    return state;
+}
+
+void* BoardTableAccessible::interface_cast(QAccessible::InterfaceType type) {
+    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                               : nullptr;
+}
+
+QAccessibleInterface* BoardTableAccessible::cellAt(int row, int column) const {
+    return Cell(column + 1, row + 1);
+}
+
+QList<QAccessibleInterface*> BoardTableAccessible::selectedCells() const {
+    QList<QAccessibleInterface*> cells;
+    const BoardView* board = view();
+    if (!board)
+        return cells;
+    for (int row = 1; row <= board->State().RowsInPlay; ++row)
+        for (int column = 1; column <= Columns; ++column)
+            if (MarkedAt(board->State(), column, row))
+                cells << Cell(column, row);
+    return cells;
+}
+
+int BoardTableAccessible::selectedCellCount() const {
+    return static_cast<int>(selectedCells().size());
+}
+
+QString BoardTableAccessible::columnDescription(int column) const {
+    return QStringLiteral("Column %1").arg(column + 1);
+}
+
+QString BoardTableAccessible::rowDescription(int row) const {
+    return QStringLiteral("Row %1").arg(row + 1);
+}
+
+int BoardTableAccessible::columnCount() const {
+    return view() ? Columns : 0;
+}
+
+int BoardTableAccessible::rowCount() const {
+    return view() ? view()->State().RowsInPlay : 0;
+}
+
+BoardTableAccessible::SeenCells BoardTableAccessible::Look() const {
+    SeenCells cells{};
+    const GameState& state = view()->State();
+    for (int column = 1; column <= Columns; ++column)
+        for (int row = 1; row <= state.RowsInPlay; ++row)
+            cells[column][row] = Seen{CellAt(state, column, row), MarkedAt(state, column, row)};
+    return cells;
+}
+
+void BoardTableAccessible::StateChanged() {
+    if (!view())
+        return;
+    const SeenCells before = seen_;
+    const int rowsBefore = seenRows_;
+    seen_ = Look();
+    seenRows_ = view()->State().RowsInPlay;
+    if (seenRows_ != rowsBefore)
+        SendAccessibleEvent(this, QAccessible::ObjectReorder);
+    for (int row = 1; row <= seenRows_; ++row)
+        for (int column = 1; column <= Columns; ++column) {
+            const Seen& was = before[column][row];
+            const Seen& now = seen_[column][row];
+            if (ColourName(was.colour) != ColourName(now.colour))
+                SendAccessibleEvent(Cell(column, row), QAccessible::NameChanged);
+            if (was.marked != now.marked)
+                SendAccessibleEvent(Cell(column, row), now.marked ? QAccessible::SelectionAdd
+                                                                  : QAccessible::SelectionRemove);
+        }
+}
+
+// -------------------------------------------------------------------- cell
+
+BoardCellAccessible::BoardCellAccessible(BoardTableAccessible* table, int column, int row)
+    : table_(table), column_(column), row_(row) {}
+
+bool BoardCellAccessible::isValid() const {
+    const BoardView* board = table_->view();
+    return board && row_ <= board->State().RowsInPlay;
+}
+
+QWindow* BoardCellAccessible::window() const {
+    return table_->window();
+}
+
+QAccessibleInterface* BoardCellAccessible::parent() const {
+    return table_;
+}
+
+QString BoardCellAccessible::text(QAccessible::Text t) const {
+    if (!isValid())
+        return {};
+    switch (t) {
+    case QAccessible::Name:
+        return QString::fromStdString(ColourName(CellAt(table_->view()->State(), column_, row_)));
+    case QAccessible::Description:
+        return QStringLiteral("Column %1, row %2").arg(column_).arg(row_);
+    default:
+        return {};
+    }
+}
+
+QRect BoardCellAccessible::rect() const {
+    const BoardView* board = table_->view();
+    return board ? CellRect(board, column_, row_) : QRect();
+}
+
+QAccessible::State BoardCellAccessible::state() const {
+    QAccessible::State state;
+    const BoardView* board = table_->view();
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    state.readOnly = true;
+    state.selectable = true;
+    state.selected = isSelected();
+    state.focusable = true;
+    state.invisible = !board->isVisible();
+    const std::optional<fizzlebead::Cell> cursor = board->CursorCell();
+    state.focused = board->hasFocus() && cursor && cursor->column == column_ && cursor->row == row_;
+    return state;
+}
+
+void* BoardCellAccessible::interface_cast(QAccessible::InterfaceType type) {
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+}
+
+bool BoardCellAccessible::isSelected() const {
+    return isValid() && MarkedAt(table_->view()->State(), column_, row_);
+}
+
+QAccessibleInterface* BoardCellAccessible::table() const {
+    return table_;
+}

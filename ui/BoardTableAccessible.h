@@ -1,0 +1,126 @@
+// The cells in play as an accessible table: 11 columns by RowsInPlay rows,
+// row-major, each cell named by its colour ("Blue" ... "Empty"), described
+// by its column and row as the game counts them, selected while highlighted
+// and focused where the keyboard cursor stands.
+#pragma once
+
+#include <QAccessibleInterface>
+#include <array>
+
+#include "GameState.h"
+
+class BoardAccessible;
+class BoardView;
+class BoardCellAccessible;
+
+// Tells the screen reader of a change of `iface` (nothing when it is null).
+void SendAccessibleEvent(QAccessibleInterface* iface, QAccessible::Event type);
+
+class BoardTableAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
+public:
+    explicit BoardTableAccessible(BoardAccessible* client);
+    ~BoardTableAccessible() override;
+
+    // The cell interface of (column, row), 1-based, made on first use.
+    BoardCellAccessible* Cell(int column, int row) const;
+    // The cell under the keyboard cursor, when the cursor shows.
+    BoardCellAccessible* CursorCell() const;
+    // Reports the cells whose colour or highlight changed since the last
+    // look, and a change in the number of rows.
+    void StateChanged();
+    BoardView* view() const;
+
+    // QAccessibleInterface
+    bool isValid() const override;
+    QObject* object() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* focusChild() const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTableInterface
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    // The board is read, not changed, through the table.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    struct Seen {
+        int32_t colour = 0;
+        bool marked = false;
+    };
+    using SeenCells =
+        std::array<std::array<Seen, fizzlebead::FullRows + 1>, fizzlebead::Columns + 1>;
+    SeenCells Look() const;
+
+    BoardAccessible* client_;
+    mutable std::array<BoardCellAccessible*, fizzlebead::Columns * fizzlebead::FullRows> cells_{};
+    SeenCells seen_{};
+    int seenRows_ = 0;
+};
+
+class BoardCellAccessible final : public QAccessibleInterface,
+                                  public QAccessibleTableCellInterface {
+public:
+    BoardCellAccessible(BoardTableAccessible* table, int column, int row);
+
+    int column() const { return column_; }
+    int row() const { return row_; }
+
+    // QAccessibleInterface
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTableCellInterface, indexes counting from 0
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_ - 1; }
+    int rowIndex() const override { return row_ - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    BoardTableAccessible* table_;
+    int column_;
+    int row_;
+};
