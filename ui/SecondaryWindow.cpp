@@ -57,7 +57,8 @@ QSize SecondaryWindow::OuterSize() const {
 
 void DialogWindow::ShowOverMain() {
     Main().DialogOpened(this);
-    move(fizzlebead::CentreOverMain(Main().frameGeometry(), OuterSize()));
+    const QSize outer = OuterSize();
+    move(fizzlebead::OnScreen(fizzlebead::CentreOverMain(Main().frameGeometry(), outer), outer));
     show();
     raise();
     activateWindow();
@@ -82,10 +83,9 @@ void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& tex
 
 void InformationWindow::Open() {
     TForm1& main = Main();
-    if (centreFirst_)
-        move(fizzlebead::CentreOverMain(main.frameGeometry(), OuterSize()));
-    else
-        move(main.pos());
+    const QPoint wanted =
+        centreFirst_ ? fizzlebead::CentreOverMain(main.frameGeometry(), OuterSize()) : main.pos();
+    move(fizzlebead::OnScreen(wanted, OuterSize()));
     // The same outer size as the main window.
     setFixedSize(main.frameGeometry().size() - (OuterSize() - size()));
     main.hide();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "Announcements.h"
@@ -31,6 +32,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit7.h"
+#include "WindowPatterns.h"
 
 using namespace fizzlebead;
 
@@ -119,6 +121,14 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && openDialog_ &&
         openDialog_->isVisible())
         openDialog_->activateWindow();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // Shown by the program (at start-up, after an information window), the
+    // window comes up wholly on the screen, whatever place it was given.
+    if (!event->spontaneous())
+        move(OnScreen(pos(), frameGeometry().size()));
+    QMainWindow::showEvent(event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

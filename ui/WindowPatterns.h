@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 
 namespace fizzlebead {
 
@@ -13,5 +14,20 @@ constexpr QPoint CentreOverMain(const QRect& main, const QSize& outer) {
     return QPoint((main.width() - outer.width() + 2 * main.left()) / 2,
                   (main.height() - outer.height() + 2 * main.top()) / 2);
 }
+
+// The top-left corner nearest to `wanted` at which a window of outer size
+// `outer` lies wholly inside `area`; a window larger than the area keeps its
+// top-left corner in it.
+constexpr QPoint KeptInside(QPoint wanted, const QSize& outer, const QRect& area) {
+    const int lastLeft = area.left() + area.width() - outer.width();
+    const int lastTop = area.top() + area.height() - outer.height();
+    return QPoint(std::max(area.left(), std::min(wanted.x(), lastLeft)),
+                  std::max(area.top(), std::min(wanted.y(), lastTop)));
+}
+
+// Where a window of outer size `outer` goes when the program places it at
+// `wanted`: kept inside the available area (the screen without its panels) of
+// the screen under the middle of that place, or of the main screen.
+QPoint OnScreen(QPoint wanted, const QSize& outer);
 
 } // namespace fizzlebead

@@ -2,8 +2,10 @@
 // and coming back to the saved game.
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,7 +33,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // A saved game in the given style with a recognisable score and preview.
-QByteArray SavedGameIn(int32_t style, int32_t score) {
+QByteArray SavedGameIn(int32_t style, int32_t score, WindowPlace place = {},
+                       ScreenSize screen = {800, 600}) {
     GameState state;
     state.GameVars[CurrentStyle] = style;
     state.GameVars[NextStyle] = style;
@@ -46,7 +49,7 @@ QByteArray SavedGameIn(int32_t style, int32_t score) {
     for (int position = 1; position <= QueuePositions; ++position)
         for (int cell = 8; cell <= QueueCells; ++cell)
             state.ColumnQueue[position][cell] = RedBall; // four red balls each
-    const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{0, 0}, ScreenSize{800, 600});
+    const SavedGameBytes bytes = EncodeSavedGame(state, place, screen);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
@@ -152,6 +155,31 @@ TEST(MainWindow, ASavedGameComesBackExactly) {
     // Everything but the window's place and the queue columns refilled at
     // start-up: the first ten stored columns are kept.
     EXPECT_EQ(after.mid(5, 280), before.mid(5, 280));
+}
+
+TEST(MainWindow, TheStoredPlaceComesBackOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    const ScreenSize screen{size.width(), size.height()};
+    struct Case {
+        QPoint stored, shown;
+    };
+    // A place near the far corner (stored on a screen of the same size)
+    // would leave most of the window off the screen.
+    const Case cases[] = {{{30, 40}, {30, 40}}, {{size.width() - 10, size.height() - 10}, {}}};
+    for (const Case& c : cases) {
+        GameWindows game;
+        WriteFile(game.scratch.file("Fizzlebe.svg"),
+                  SavedGameIn(Standard, 0, WindowPlace{c.stored.x(), c.stored.y()}, screen));
+        TForm1& main = game.start();
+        EXPECT_TRUE(area.contains(main.frameGeometry()))
+            << c.stored.x() << "," << c.stored.y() << " -> " << main.frameGeometry().x() << ","
+            << main.frameGeometry().y() << " " << main.frameGeometry().width() << "x"
+            << main.frameGeometry().height() << " in " << area.width() << "x" << area.height();
+        if (!c.shown.isNull()) {
+            EXPECT_EQ(main.pos(), c.shown);
+        }
+    }
 }
 
 TEST(MainWindow, MegaShiftReadsMegashiftAfterStartUp) {

@@ -93,10 +93,55 @@ TEST_F(InformationWindows, TheMainWindowComesBackWhereTheWindowWasMoved) {
     for (const Window& w : windows) {
         const QSize mainSize = main->frameGeometry().size();
         w.item->trigger();
-        w.window->move(-30, 45);
+        w.window->move(30, 45);
         CloseByTitleBar(w.window);
         EXPECT_TRUE(main->isVisible()) << w.name;
-        EXPECT_EQ(main->frameGeometry(), QRect(QPoint(-30, 45), mainSize)) << w.name;
+        EXPECT_EQ(main->frameGeometry(), QRect(QPoint(30, 45), mainSize)) << w.name;
+    }
+}
+
+TEST(KeptInside, MovesAWindowOnlyAsFarAsItsAreaNeeds) {
+    const QRect area(0, 27, 800, 573); // a panel above the area
+    struct Case {
+        QPoint wanted;
+        QSize outer;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {QPoint(100, 100), QSize(254, 314), QPoint(100, 100)},
+        {QPoint(0, 27), QSize(254, 314), QPoint(0, 27)},
+        {QPoint(-30, -2), QSize(254, 314), QPoint(0, 27)},
+        {QPoint(700, 500), QSize(254, 314), QPoint(546, 286)},
+        {QPoint(546, 286), QSize(254, 314), QPoint(546, 286)},
+        // Larger than the area: its top-left corner stays in.
+        {QPoint(-5, 600), QSize(900, 700), QPoint(0, 27)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeptInside(c.wanted, c.outer, area), c.expected)
+            << c.wanted.x() << "," << c.wanted.y();
+}
+
+TEST_F(InformationWindows, NoWindowIsPlacedOffTheScreen) {
+    const QRect area = main->screen()->availableGeometry();
+    auto inside = [&](QWidget* window) { return area.contains(window->frameGeometry()); };
+
+    // The About window is taller than the main window at the top of the
+    // screen: centred, it would start above the top, and the main window
+    // would come back there.
+    main->move(area.topLeft());
+    QWidget* about = game.windows().Form5.get();
+    main->About1->trigger();
+    EXPECT_TRUE(inside(about)) << about->frameGeometry().y();
+    QTest::keyClick(Ok(about), Qt::Key_Escape);
+    EXPECT_TRUE(inside(main)) << main->frameGeometry().y();
+
+    // Moved partly off the screen, an information window gives the main
+    // window back the nearest place on it.
+    for (const Window& w : TextWindows()) {
+        w.item->trigger();
+        w.window->move(area.left() - 30, area.top() + 45);
+        CloseByTitleBar(w.window);
+        EXPECT_EQ(main->pos(), QPoint(area.left(), area.top() + 45)) << w.name;
     }
 }
 
