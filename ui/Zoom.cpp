@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <private/qhighdpiscaling_p.h>
 
+#include "WindowPatterns.h"
+
 namespace fizzlebead {
 
 namespace {
@@ -34,11 +36,7 @@ QRect AvailableArea(const QWidget* window) {
 // Within the area where the window fits in it; at its left or top edge where
 // it does not.
 QPoint MovedIn(QPoint place, QSize size, const QRect& area) {
-    if (area.isEmpty())
-        return place;
-    const int x = std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width()));
-    const int y = std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height()));
-    return QPoint(x, y);
+    return area.isEmpty() ? place : KeptInside(place, size, area);
 }
 
 } // namespace
