@@ -50,24 +50,18 @@ echo "== summary (platform $QT_QPA_PLATFORM, $(nproc) cores; details in $results
 if [ -s "$startup" ]; then
   awk '
     function first(pattern, line) { return (!(pattern in seen) && line ~ pattern) ? (seen[pattern] = 1) : 0 }
-    function verdict(ratio) { return ratio <= 1.2 ? "met" : "missed" }
+    function verdict(ratio, goal) { return ratio <= goal ? "met" : "missed" }
     /^start-up to first frame/ { print; next }
     first("^fizzlebead  ", $0) { game_ms = $2; game_mib = $3 }
     first("^minimal Qt window  ", $0) { grid_ms = $4; grid_mib = $5 }
     first("^ratio  ", $0) { time_ratio = $2; mem_ratio = $3 }
     first("^fizzlebead to text window  ", $0) { text_time_ratio = $5; text_mem_ratio = $6 }
-    first("^fizzlebead, lean  ", $0) { lean_ms = $3; lean_mib = $4 }
-    first("^ratio to minimal  ", $0) { lean_time_ratio = $4; lean_mem_ratio = $5 }
     END {
       printf "%-34s %12s %12s\n", "start-up", "time (ms)", "peak (MiB)"
       printf "%-34s %12s %12s\n", "fizzlebead", game_ms, game_mib
       printf "%-34s %12s %12s\n", "minimal Qt window", grid_ms, grid_mib
-      printf "%-34s %12s %12s\n", "ratio (goal: within 1.2)", time_ratio " " verdict(time_ratio), mem_ratio " " verdict(mem_ratio)
+      printf "%-34s %12s %12s\n", "ratio (goals: 1.2, 1.1)", time_ratio " " verdict(time_ratio, 1.2), mem_ratio " " verdict(mem_ratio, 1.1)
       printf "%-34s %12s %12s\n", "ratio to minimal + a line of text", text_time_ratio, text_mem_ratio
-      if (lean_ms != "") {
-        printf "%-34s %12s %12s\n", "fizzlebead, audio+windows deferred", lean_ms, lean_mib
-        printf "%-34s %12s %12s\n", "  its ratio", lean_time_ratio " " verdict(lean_time_ratio), lean_mem_ratio " " verdict(lean_mem_ratio)
-      }
     }' "$startup"
   echo
 fi

@@ -12,11 +12,8 @@
 #include "BoardView.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
-#include "Random.h"
-#include "SavedGameLock.h"
 #include "SavedGameMessages.h"
-#include "SoundCues.h"
-#include "Unit1.h"
+#include "SavedGameName.h"
 #include "Windows.h"
 
 namespace fizzlebead {
@@ -77,38 +74,58 @@ void CallAfterFirstPaint(QWidget* widget, std::function<void()> callback) {
     new FirstPaintWatch(widget, std::move(callback));
 }
 
-int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
-    QApplication app(argc, argv);
+void StartToolkit() {
     QApplication::setApplicationName(QStringLiteral("Fizzlebead"));
     QGuiApplication::setDesktopFileName(QStringLiteral("fizzlebead"));
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void SetUpFonts() {
     RegisterFonts();
     QApplication::setFont(UiFont(8));
+}
 
+std::unique_ptr<SavedGameLock> LockSavedGame() {
     // A second copy on the same saved game would overwrite the first one's
     // games and statistics when it ends: it says so and leaves.
     const QString savedGame = QString::fromLatin1(SavedGameFileName);
-    const SavedGameLock lock(savedGame);
-    if (lock.HeldElsewhere()) {
+    auto lock = std::make_unique<SavedGameLock>(savedGame);
+    if (lock->HeldElsewhere()) {
         ShowError(nullptr, AlreadyRunningMessage(savedGame));
-        return 1;
+        return nullptr;
     }
+    return lock;
+}
 
-    const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
-    SeededRandom random(static_cast<uint64_t>(seed));
-    AudioCuePlayer cues;
+ProgramServices::ProgramServices()
+    : random_(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+MainWindowServices ProgramServices::ForMainWindow() {
     MainWindowServices services;
-    services.random = &random;
-    services.cues = &cues;
+    services.random = &random_;
+    services.cues = &cues_;
     services.pause = [](int milliseconds) { QThread::msleep(milliseconds); };
+    return services;
+}
 
-    FizzlebeadWindows windows = CreateWindows(services);
-    TForm1& main = *windows.Form1;
+void ShowMainWindow(QApplication& app, TForm1& main, std::function<void()> onFirstFrame) {
     QObject::connect(&main, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     CloseOnTermination(app, main);
     if (onFirstFrame)
         CallAfterFirstPaint(main.Board, std::move(onFirstFrame));
     main.show();
+}
+
+int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
+    QApplication app(argc, argv);
+    StartToolkit();
+    SetUpFonts();
+    const std::unique_ptr<SavedGameLock> lock = LockSavedGame();
+    if (!lock)
+        return 1;
+    ProgramServices services;
+    FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
+    ShowMainWindow(app, *windows.Form1, std::move(onFirstFrame));
     return app.exec();
 }
 

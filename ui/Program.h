@@ -1,15 +1,63 @@
-// The program as a whole: the toolkit, the seven windows and the event loop.
+// The program as a whole: the toolkit, the windows and the event loop. The
+// start-up is a few steps that the program runs in this order (and that the
+// start-up benchmark times one by one):
+//
+//   QApplication app(argc, argv);
+//   StartToolkit();
+//   SetUpFonts();
+//   auto lock = LockSavedGame();   (nothing: another copy runs, leave)
+//   ProgramServices services;
+//   FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
+//   ShowMainWindow(app, *windows.Form1, onFirstFrame);
+//   app.exec();
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "Random.h"
+#include "SavedGameLock.h"
+#include "SoundCues.h"
+#include "Unit1.h"
+
+class QApplication;
 class QWidget;
 
 namespace fizzlebead {
 
-// Runs the game until its main window closes. `onFirstFrame`, when given, is
-// called once the board has been painted for the first time (the start-up
-// benchmark uses it to stop there).
+// Names the application "Fizzlebead" (also to the desktop, which matches its
+// windows to the desktop entry) and keeps it running while the main window
+// hides behind an information window. The application object must exist.
+void StartToolkit();
+
+// Registers the bundled fonts and makes the game's font the default.
+void SetUpFonts();
+
+// One running copy per saved game: takes the lock on the saved game, held
+// as long as the returned lock lives. When another running copy holds it,
+// says so and returns nothing; the program then leaves.
+std::unique_ptr<SavedGameLock> LockSavedGame();
+
+// What the main window takes from the outside world in a real run: a random
+// source seeded once from the clock, and the cue player, which loads the
+// audio machinery only when the first cue plays.
+class ProgramServices {
+public:
+    ProgramServices();
+    MainWindowServices ForMainWindow();
+
+private:
+    SeededRandom random_;
+    AudioCuePlayer cues_;
+};
+
+// Ends the event loop when the main window closes for good, closes the main
+// window (saving the game) when the system asks the program to end, calls
+// `onFirstFrame` (when given) once the board has first been painted, and
+// shows the main window.
+void ShowMainWindow(QApplication& app, TForm1& main, std::function<void()> onFirstFrame = {});
+
+// Runs the game until its main window closes.
 int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame = {});
 
 // Calls `callback` once, from the event loop, after the widget's first paint.

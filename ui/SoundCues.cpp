@@ -1,15 +1,11 @@
 #include "SoundCues.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QtEndian>
 #include <map>
-#include <memory>
 #include <optional>
+
+#include "AudioPlugin.h"
 
 // The recordings sit in a static library; calling its resource initialiser
 // by name makes the linker keep them.
@@ -34,14 +30,9 @@ bool IsRecordingName(const QString& name) {
     return true;
 }
 
-struct Recording {
-    QAudioFormat format;
-    QByteArray samples;
-};
-
 // A mono PCM wave of 8 or 16 bits whose "fmt " chunk is directly followed by
 // its "data" chunk; anything else is no recording of ours.
-std::optional<Recording> ReadRecording(const QString& name) {
+std::optional<CueSamples> ReadRecording(const QString& name) {
     QFile file(QStringLiteral(":/sounds/%1.wav").arg(name));
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
@@ -62,10 +53,9 @@ std::optional<Recording> ReadRecording(const QString& name) {
         size > quint32(wave.size() - 44)) {
         return std::nullopt;
     }
-    Recording recording;
-    recording.format.setSampleRate(static_cast<int>(rate));
-    recording.format.setChannelCount(1);
-    recording.format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    CueSamples recording;
+    recording.sampleRate = static_cast<int>(rate);
+    recording.bitsPerSample = bits;
     recording.samples = wave.mid(44, static_cast<qsizetype>(size));
     return recording;
 }
@@ -75,31 +65,24 @@ std::optional<Recording> ReadRecording(const QString& name) {
 struct AudioCuePlayer::Impl {
     // Each recording is read on its cue's first use, so start-up opens
     // nothing; a name without a usable recording is remembered as such.
-    std::map<QString, std::optional<Recording>> recordings;
-    QBuffer playing;
-    std::unique_ptr<QAudioSink> output;
-
-    void Stop() {
-        if (output) {
-            output->stop();
-            output.reset();
-        }
-        playing.close();
-    }
+    std::map<QString, std::optional<CueSamples>> recordings;
+    OutputLoader loadOutput;
+    // Opened, or found missing, at the first cue that has a recording.
+    bool outputTried = false;
+    std::unique_ptr<CueOutput> output;
 };
 
-AudioCuePlayer::AudioCuePlayer() : impl_(new Impl) {
+AudioCuePlayer::AudioCuePlayer(OutputLoader loadOutput) : impl_(std::make_unique<Impl>()) {
     LinkCarriedResources();
+    impl_->loadOutput = loadOutput ? std::move(loadOutput) : OutputLoader(LoadAudioOutput);
 }
 
-AudioCuePlayer::~AudioCuePlayer() {
-    impl_->Stop();
-    delete impl_;
-}
+AudioCuePlayer::~AudioCuePlayer() = default;
 
 void AudioCuePlayer::PlayCue(const QString& name) {
     // One cue at a time: whatever still plays is cut off.
-    impl_->Stop();
+    if (impl_->output)
+        impl_->output->Stop();
     const QString key = name.toUpper();
     if (!IsRecordingName(key)) {
         return;
@@ -111,17 +94,12 @@ void AudioCuePlayer::PlayCue(const QString& name) {
     if (!found->second) {
         return;
     }
-    const Recording& recording = *found->second;
-    // Without an audio device, or one that cannot take the recording: silence.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(recording.format)) {
-        return;
+    if (!impl_->outputTried) {
+        impl_->outputTried = true;
+        impl_->output = impl_->loadOutput();
     }
-    impl_->playing.setData(recording.samples);
-    impl_->playing.open(QIODevice::ReadOnly);
-    impl_->output = std::make_unique<QAudioSink>(device, recording.format);
-    // Plays on in the audio machinery; PlayCue returns at once.
-    impl_->output->start(&impl_->playing);
+    if (impl_->output)
+        impl_->output->Play(*found->second);
 }
 
 } // namespace fizzlebead

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
+
+#include "CueOutput.h"
 
 namespace fizzlebead {
 
@@ -14,16 +18,21 @@ public:
     virtual void PlayCue(const QString& name) = 0;
 };
 
-// Plays the cues through the audio output, one at a time.
+// Plays the cues through the audio output, one at a time. The output is
+// opened when the first cue plays, so a game that plays none never loads
+// the audio machinery; without it every cue is silent.
 class AudioCuePlayer final : public CueSink {
 public:
-    AudioCuePlayer();
+    using OutputLoader = std::function<std::unique_ptr<CueOutput>()>;
+
+    // By default the output is the audio plug-in (AudioPlugin.h).
+    explicit AudioCuePlayer(OutputLoader loadOutput = {});
     ~AudioCuePlayer() override;
     void PlayCue(const QString& name) override;
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace fizzlebead

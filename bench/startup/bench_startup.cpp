@@ -2,9 +2,8 @@
 // scratch directory holding a saved game, and prints the median time to the
 // first painted frame and the median peak memory of each, with their ratio.
 // Then it prices the parts: the minimal window with Qt Multimedia linked in
-// and with a line of text, the real start-up step by step (median time of
-// each step and resident memory once it is done), and the real main window
-// with the cue player and the secondary windows left out.
+// and with a line of text, and the real start-up step by step (median time of
+// each step and resident memory once it is done).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -173,7 +172,6 @@ int main(int argc, char* argv[]) {
         {"minimal + a line of text", PROBE_MINIMAL_TEXT, {}},
         {"fizzlebead", PROBE_STEPS, {}},
         {"fizzlebead, shared work first", PROBE_PARTS, {}},
-        {"fizzlebead, lean", PROBE_LEAN, {}},
     };
     int status = 0;
     // The probes take turns, so that a busy moment of the machine falls on
@@ -198,7 +196,6 @@ int main(int argc, char* argv[]) {
     const Probe& game = probes[0];
     const Probe& grid = probes[1];
     const Probe& text = probes[3];
-    const Probe& lean = probes[6];
     auto printRow = [](const char* name, double milliseconds, double megabytes) {
         std::printf("%-26s %12.1f %12.1f\n", name, milliseconds, megabytes);
     };
@@ -217,12 +214,6 @@ int main(int argc, char* argv[]) {
     for (const Probe* probe : {&probes[2], &probes[3]})
         printRow(probe->name, probe->MedianTime(), probe->MedianPeak());
     printRatio("fizzlebead to text window", game, text);
-
-    std::printf("\nfizzlebead if Qt Multimedia and the six secondary windows were loaded on "
-                "first use\n");
-    printRow(lean.name, lean.MedianTime(), lean.MedianPeak());
-    printRatio("ratio to minimal", lean, grid);
-    printRatio("ratio to text window", lean, text);
 
     PrintSteps(probes[4]);
     PrintSteps(probes[5]);

@@ -9,19 +9,13 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QThread>
-#include <functional>
-#include <memory>
 
-#include "BoardView.h"
 #include "FirstFrame.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "Program.h"
 #include "Random.h"
 #include "SavedGameStore.h"
-#include "SoundCues.h"
-#include "Unit1.h"
 #include "Windows.h"
 
 using namespace fizzlebead;
@@ -29,13 +23,12 @@ using namespace fizzlebead;
 int main(int argc, char* argv[]) {
     ReportStep("main reached");
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     ReportStep("QApplication");
+    StartToolkit();
     [[maybe_unused]] const QStringList families = QFontDatabase::families();
     ReportStep("system font list (fontconfig)");
-    RegisterFonts();
-    ReportStep("Tahoma registered");
-    QApplication::setFont(UiFont(8));
+    SetUpFonts();
+    ReportStep("fonts set up");
     [[maybe_unused]] const int advance =
         QFontMetrics(UiFont(8)).horizontalAdvance(QStringLiteral("Score: 0 Standard")) +
         QFontMetrics(UiFont(8, true)).horizontalAdvance(QStringLiteral("Score: 0 Standard"));
@@ -68,26 +61,17 @@ int main(int argc, char* argv[]) {
     }
     ReportStep("saved game read");
 
-    SeededRandom random(7);
-    AudioCuePlayer cues;
-    MainWindowServices services;
-    services.random = &random;
-    services.cues = &cues;
-    services.pause = [](int milliseconds) { QThread::msleep(milliseconds); };
-    auto main = std::make_unique<TForm1>(std::move(services));
-    ReportStep("TForm1, the rest");
-    auto statistics = std::make_unique<TForm2>(*main);
-    auto options = std::make_unique<TForm3>(*main);
-    auto gameOver = std::make_unique<TForm4>(*main);
-    auto about = std::make_unique<TForm5>(*main);
-    auto manual = std::make_unique<TForm6>(*main);
-    auto history = std::make_unique<TForm7>(*main);
-    ReportStep("TForm2..TForm7");
-    CallAfterFirstPaint(main->Board, [] {
+    const auto lock = LockSavedGame();
+    if (!lock)
+        return 1;
+    ReportStep("saved game locked");
+    ProgramServices services;
+    FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
+    ReportStep("windows, the rest");
+    ShowMainWindow(app, *windows.Form1, [] {
         ReportFirstFrame();
         QCoreApplication::exit(0);
     });
-    main->show();
     ReportStep("main window shown");
     return app.exec();
 }

@@ -1,0 +1,26 @@
+// Finding and loading the audio output plug-in.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CueOutput.h"
+
+namespace fizzlebead {
+
+inline constexpr char AudioPluginFile[] = "libfizzlebead_audio.so";
+
+// Where the plug-in may be, in the order tried: the installed program's
+// plug-in folder (`installedFolder`, relative to `programFolder`, the folder
+// of the running program), then each folder of the program's own library
+// search path, where a program in the build tree finds it.
+std::vector<std::string> AudioPluginCandidates(const std::string& programFolder,
+                                               const std::string& installedFolder,
+                                               const std::vector<std::string>& searchPath);
+
+// Loads the plug-in and makes its output; nothing when no candidate loads.
+// A loaded plug-in stays until the program ends.
+std::unique_ptr<CueOutput> LoadAudioOutput();
+
+} // namespace fizzlebead
