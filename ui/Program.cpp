@@ -12,6 +12,7 @@
 #include "BoardView.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
+#include "ProgramStyle.h"
 #include "SavedGameMessages.h"
 #include "SavedGameName.h"
 #include "Windows.h"
@@ -78,6 +79,7 @@ void StartToolkit() {
     QApplication::setApplicationName(QStringLiteral("Fizzlebead"));
     QGuiApplication::setDesktopFileName(QStringLiteral("fizzlebead"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(CreateProgramStyle());
 }
 
 void SetUpFonts() {

@@ -27,7 +27,8 @@ namespace fizzlebead {
 
 // Names the application "Fizzlebead" (also to the desktop, which matches its
 // windows to the desktop entry) and keeps it running while the main window
-// hides behind an information window. The application object must exist.
+// hides behind an information window; sets the widgets' style. The
+// application object must exist.
 void StartToolkit();
 
 // Registers the bundled fonts and makes the game's font the default.
