@@ -20,6 +20,9 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 install(TARGETS fizzlebead RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(TARGETS fizzlebead RUNTIME DESTINATION games COMPONENT debian_program EXCLUDE_FROM_ALL)
+# The audio output plug-in, loaded when the first cue plays. The program finds
+# it from its own folder, bin/ or games/, both one level below the prefix.
+install(TARGETS fizzlebead_audio LIBRARY DESTINATION ${FIZZLEBEAD_AUDIO_PLUGIN_INSTALL_DIR})
 
 set(FIZZLEBEAD_DESKTOP_ID fizzlebead)
 set(FIZZLEBEAD_APPSTREAM_ID io.github.fizzlebead.fizzlebead)

@@ -9,8 +9,7 @@ namespace fizzlebead {
 namespace {
 
 // The folders the dynamic linker searches for the program's own libraries,
-// its run path first; a build tree's programs carry the plug-in's folder in
-// their run path, an installed program none.
+// its run path first.
 std::vector<std::string> ProgramSearchPath() {
     std::vector<std::string> folders;
     void* program = dlopen(nullptr, RTLD_LAZY);
@@ -36,8 +35,10 @@ std::vector<std::string> AudioPluginCandidates(const std::string& programFolder,
                                                const std::string& installedFolder,
                                                const std::vector<std::string>& searchPath) {
     std::vector<std::string> candidates;
-    if (programFolder.starts_with('/'))
-        candidates.push_back(programFolder + "/" + installedFolder + "/" + AudioPluginFile);
+    if (programFolder.starts_with('/')) {
+        for (const std::string& folder : {installedFolder, std::string("plugins")})
+            candidates.push_back(programFolder + "/" + folder + "/" + AudioPluginFile);
+    }
     // Only full paths: a relative one would load code from the folder the
     // game was started in.
     for (const std::string& folder : searchPath) {

@@ -221,6 +221,13 @@ SavedGameBytes GameRun::SavedGame() const {
     return saved;
 }
 
+std::string GameRun::MappedFiles() const {
+    std::ifstream maps("/proc/" + std::to_string(program_) + "/maps");
+    std::ostringstream text;
+    text << maps.rdbuf();
+    return text.str();
+}
+
 std::string GameRun::ProgramOutput() const {
     std::ifstream log(directory_ + "/program.log");
     std::ostringstream text;

@@ -70,6 +70,8 @@ public:
     std::vector<uint8_t> FileBytes() const;
     SavedGameBytes SavedGame() const;
     std::string ProgramOutput() const;
+    // The program's memory map as the system lists it: the files it has loaded.
+    std::string MappedFiles() const;
 
     ::Window mainWindow() const { return main_; }
     pid_t pid() const { return program_; }

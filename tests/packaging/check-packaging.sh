@@ -2,11 +2,11 @@
 # Checks the desktop integration: the desktop entry and the AppStream metainfo
 # validate, they agree with each other and with the name the program gives
 # itself, an install into a scratch prefix lays down the program, the entry,
-# the metainfo, every icon in the theme at its own size, the manual page, the
-# changelog and the copyright file; the installed entry's command keeps the
-# saved game in the player's data folder; the Debian package holds it all with
-# the program among the games and the libraries it needs as dependencies, and
-# Debian's own checker finds nothing wrong with it.
+# the metainfo, every icon in the theme at its own size, the audio plug-in,
+# the manual page, the changelog and the copyright file; the installed entry's
+# command keeps the saved game in the player's data folder; the Debian package
+# holds it all with the program among the games and the libraries it needs as
+# dependencies, and Debian's own checker finds nothing wrong with it.
 #
 #   check-packaging.sh SOURCE_DIR BUILD_DIR VERSION [plain|sanitised]
 set -euo pipefail
@@ -100,6 +100,12 @@ if cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1; then
     [ -f "$prefix/$file" ] || fail "not installed: $file"
   done
   [ -x "$prefix/bin/fizzlebead" ] || fail "bin/fizzlebead is not executable"
+  # The audio output plug-in in the library folder, and the program free of
+  # the build tree's run path, through which it finds the plug-in there.
+  [ -n "$(find "$prefix" -path '*/fizzlebead/libfizzlebead_audio.so')" ] \
+    || fail "the audio plug-in is not installed in a fizzlebead library folder"
+  ! readelf -d "$prefix/bin/fizzlebead" | grep -q -E 'RPATH|RUNPATH' \
+    || fail "bin/fizzlebead keeps a run path"
   for file in share/man/man6/fizzlebead.6.gz share/doc/fizzlebead/changelog.gz; do
     gzip -t "$prefix/$file" 2>/dev/null || fail "$file is not compressed"
   done
@@ -192,11 +198,14 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
       [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
       # The libraries the program links, found by dpkg-shlibdeps.
       dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt Widgets"
+      dpkg-deb -f "$deb" Depends | grep -q libqt6multimedia6 \
+        || fail "the package does not depend on Qt Multimedia, which the audio plug-in needs"
       contents=$(dpkg-deb --contents "$deb")
       # Debian keeps games in /usr/games.
       for file in usr/games/fizzlebead "usr/share/applications/$desktop_id.desktop" \
         usr/share/icons/hicolor/48x48/apps/fizzlebead.png usr/share/man/man6/fizzlebead.6.gz \
-        usr/share/doc/fizzlebead/changelog.gz usr/share/doc/fizzlebead/copyright; do
+        usr/share/doc/fizzlebead/changelog.gz usr/share/doc/fizzlebead/copyright \
+        usr/lib/fizzlebead/libfizzlebead_audio.so; do
         grep -q "\./$file\$" <<<"$contents" || fail "the package lacks /$file"
       done
       ! grep -q '\./usr/bin/' <<<"$contents" || fail "the package has a program in /usr/bin"

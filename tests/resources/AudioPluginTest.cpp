@@ -72,14 +72,22 @@ TEST(AudioPlugin, IsLookedForInTheInstalledFolderThenInTheProgramsSearchPath) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"installed, no run path", "/usr/bin", {"/lib/x86_64-linux-gnu", "/usr/lib"},
+        {"installed, no run path",
+         "/usr/bin",
+         {"/lib/x86_64-linux-gnu", "/usr/lib"},
          {"/usr/bin/../lib/fizzlebead/libfizzlebead_audio.so",
-          "/lib/x86_64-linux-gnu/libfizzlebead_audio.so", "/usr/lib/libfizzlebead_audio.so"}},
-        {"build tree", "/src/build", {"/src/build/plugins"},
-         {"/src/build/../lib/fizzlebead/libfizzlebead_audio.so",
+          "/usr/bin/plugins/libfizzlebead_audio.so", "/lib/x86_64-linux-gnu/libfizzlebead_audio.so",
+          "/usr/lib/libfizzlebead_audio.so"}},
+        {"a test in the build tree",
+         "/src/build/tests",
+         {"/src/build/plugins"},
+         {"/src/build/tests/../lib/fizzlebead/libfizzlebead_audio.so",
+          "/src/build/tests/plugins/libfizzlebead_audio.so",
           "/src/build/plugins/libfizzlebead_audio.so"}},
         // Relative folders would load code from the game's working folder.
-        {"relative folders left out", "bin", {"", "plugins", "./x", "/opt/p"},
+        {"relative folders left out",
+         "bin",
+         {"", "plugins", "./x", "/opt/p"},
          {"/opt/p/libfizzlebead_audio.so"}},
     };
     for (const Case& c : cases) {
