@@ -21,7 +21,6 @@
 #include "Unit1.h"
 
 class QApplication;
-class QWidget;
 
 namespace fizzlebead {
 
@@ -60,8 +59,5 @@ void ShowMainWindow(QApplication& app, TForm1& main, std::function<void()> onFir
 
 // Runs the game until its main window closes.
 int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame = {});
-
-// Calls `callback` once, from the event loop, after the widget's first paint.
-void CallAfterFirstPaint(QWidget* widget, std::function<void()> callback);
 
 } // namespace fizzlebead

@@ -16,6 +16,7 @@
 #include "Cues.h"
 #include "DisabledLook.h"
 #include "EndOfGame.h"
+#include "FirstPaint.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "NewGame.h"
@@ -48,15 +49,15 @@ TForm1::TForm1(MainWindowServices services)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    // Decoding every size of the icon takes a few milliseconds: it follows
-    // the first frame.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
     setFont(UiFont(8));
     KeepLookWhileDisabled(*this);
 
     Board = new BoardView(game_, this);
     Board->onRelease = [this](int x, int y) { FormMouseUp(x, y); };
     setCentralWidget(Board);
+    // Decoding every size of the icon takes a few milliseconds: it follows
+    // the first frame.
+    CallAfterFirstPaint(Board, [this] { setWindowIcon(ProgramIcon()); });
     BuildMenu();
     BuildStatusPanel();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
