@@ -98,7 +98,7 @@ SaveResult TForm1::SaveGame() {
 void TForm1::closeEvent(QCloseEvent* event) {
     // Ended while the Options window is open (the title bar, a signal, the
     // session ending): its choices are stored first, as its own close would.
-    if (windows_.Options && openDialog_ == windows_.Options)
+    if (openDialog_ && openDialog_ == windows_.Options.made())
         windows_.Options->close();
     const SaveResult result = quitWithoutSaving_ ? SaveResult{} : SaveGame();
     if (result.status == SaveResult::KeptOut) {

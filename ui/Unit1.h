@@ -12,6 +12,7 @@
 #include <string>
 
 #include "GameState.h"
+#include "LazyWindow.h"
 #include "Random.h"
 #include "SavedGameCodec.h"
 #include "SavedGameStore.h"
@@ -31,14 +32,14 @@ struct BurstOutcome;
 struct NewGameOutcome;
 } // namespace fizzlebead
 
-// The six secondary windows, created once after the main window.
+// The six secondary windows, each made the first time it is used.
 struct SecondaryWindows {
-    TForm2* Statistics = nullptr;
-    TForm3* Options = nullptr;
-    TForm4* GameOver = nullptr;
-    TForm5* About = nullptr;
-    TForm6* Manual = nullptr;
-    TForm7* VersionHistory = nullptr;
+    WindowAccess<TForm2> Statistics;
+    WindowAccess<TForm3> Options;
+    WindowAccess<TForm4> GameOver;
+    WindowAccess<TForm5> About;
+    WindowAccess<TForm6> Manual;
+    WindowAccess<TForm7> VersionHistory;
 };
 
 // What the main window needs from the outside world; tests pass their own.

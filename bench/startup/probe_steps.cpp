@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     ProgramServices services;
     ReportStep("random source, cue player");
     FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
-    ReportStep("windows (saved game read)");
+    ReportStep("main window (saved game read)");
     ShowMainWindow(app, *windows.Form1, [] {
         ReportFirstFrame();
         QCoreApplication::exit(0);

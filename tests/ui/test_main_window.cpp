@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "BoardGeometry.h"
 #include "GameWindows.h"
@@ -250,4 +251,27 @@ TEST(MainWindow, AFileThatCannotBeMovedAsideIsNeverWrittenAndTheExitSaysWhy) {
         << game.boxes.errors[1].toStdString();
     EXPECT_EQ(ReadFile(path), version2);
     EXPECT_EQ(ReadFile(backup + "/keep"), "older data");
+}
+
+TEST(MainWindow, MakesEachSecondaryWindowWhenItFirstOpensAndKeepsIt) {
+    GameWindows game;
+    TForm1& main = game.start();
+    FizzlebeadWindows& w = game.windows();
+    auto made = [&w] {
+        return std::vector<bool>{w.Form2.made() != nullptr, w.Form3.made() != nullptr,
+                                 w.Form4.made() != nullptr, w.Form5.made() != nullptr,
+                                 w.Form6.made() != nullptr, w.Form7.made() != nullptr};
+    };
+    EXPECT_EQ(made(), std::vector<bool>(6, false)) << "none is made at start-up";
+
+    main.Manual1->trigger();
+    QWidget* manual = w.Form6.made();
+    ASSERT_NE(manual, nullptr);
+    EXPECT_TRUE(manual->isVisible());
+    EXPECT_EQ(made(), (std::vector<bool>{false, false, false, false, true, false}));
+
+    CloseByTitleBar(manual);
+    main.Manual1->trigger();
+    EXPECT_EQ(w.Form6.made(), manual) << "the window made first opens again";
+    EXPECT_TRUE(manual->isVisible());
 }
