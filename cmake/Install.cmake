@@ -22,7 +22,9 @@ install(TARGETS fizzlebead RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT
 install(TARGETS fizzlebead RUNTIME DESTINATION games COMPONENT debian_program EXCLUDE_FROM_ALL)
 # The audio output plug-in, loaded when the first cue plays. The program finds
 # it from its own folder, bin/ or games/, both one level below the prefix.
-install(TARGETS fizzlebead_audio LIBRARY DESTINATION ${FIZZLEBEAD_AUDIO_PLUGIN_INSTALL_DIR})
+# Like every shared library in Debian, it is not executable.
+install(TARGETS fizzlebead_audio LIBRARY DESTINATION ${FIZZLEBEAD_AUDIO_PLUGIN_INSTALL_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 set(FIZZLEBEAD_DESKTOP_ID fizzlebead)
 set(FIZZLEBEAD_APPSTREAM_ID io.github.fizzlebead.fizzlebead)
