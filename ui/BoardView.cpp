@@ -1,12 +1,15 @@
 #include "BoardView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
 #include "BoardAccessible.h"
+#include "BoardCursor.h"
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
+#include "CursorFrame.h"
 #include "Pictures.h"
 #include "ReleaseReach.h"
 
@@ -16,6 +19,8 @@ BoardView::BoardView(const GameState& state, QWidget* parent) : QWidget(parent),
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // The board takes the keys, so that a screen reader follows the cursor.
+    setFocusPolicy(Qt::StrongFocus);
     InstallBoardAccessibility();
 }
 
@@ -26,6 +31,9 @@ BoardView::~BoardView() {
 }
 
 void BoardView::StateChanged() {
+    // A new game of another style may have fewer rows.
+    if (cursor_)
+        cursor_ = CursorStart(state_, cursor_);
     if (accessible_)
         accessible_->StateChanged();
 }
@@ -52,9 +60,11 @@ void BoardView::paintEvent(QPaintEvent*) {
         for (const BurstPicture& picture : *burstPictures_)
             painter.drawImage(CellLeft(picture.column), CellTop(picture.row),
                               Picture(picture.name, PictureSetFor(*burstBefore_)));
-        return;
+    } else {
+        DrawBoard(painter, state_);
     }
-    DrawBoard(painter, state_);
+    if (cursor_)
+        DrawCursorFrame(painter, cursor_->column, cursor_->row);
 }
 
 namespace {
@@ -80,6 +90,71 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     const bool counts = ReleaseActsOnBoard(point.x(), point.y(), left && leftPressedOverBoard_);
     if (left)
         leftPressedOverBoard_ = false;
-    if (counts && onRelease)
+    if (!counts)
+        return;
+    // A release over the board hides the cursor until the next arrow key.
+    const Cell cell = CellAtPoint(point.x(), point.y());
+    if (InPlay(state_, cell.column, cell.row))
+        remembered_ = cell;
+    if (cursor_) {
+        cursor_.reset();
+        update();
+    }
+    if (onRelease)
         onRelease(point.x(), point.y());
+}
+
+namespace {
+
+std::optional<CursorMove> MoveFor(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return CursorMove::Left;
+    case Qt::Key_Right:
+        return CursorMove::Right;
+    case Qt::Key_Up:
+        return CursorMove::Up;
+    case Qt::Key_Down:
+        return CursorMove::Down;
+    case Qt::Key_Home:
+        return CursorMove::RowStart;
+    case Qt::Key_End:
+        return CursorMove::RowEnd;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    const std::optional<CursorMove> move = MoveFor(event->key());
+    const bool act = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                     event->key() == Qt::Key_Enter;
+    const bool plain =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if ((!move && !act) || !plain || (takesKeys && !takesKeys())) {
+        QWidget::keyPressEvent(event); // Esc and the rest go on to the window
+        return;
+    }
+    // Holding Space or Enter down acts once, as one release does.
+    if (act && event->isAutoRepeat())
+        return;
+    if (!cursor_ || move) {
+        cursor_ = cursor_ ? MoveCursor(state_, *cursor_, *move) : CursorStart(state_, remembered_);
+        remembered_ = cursor_;
+        update();
+        if (accessible_)
+            accessible_->CursorMoved();
+        return;
+    }
+    if (onCellKey)
+        onCellKey(*cursor_);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The screen reader hears the cursor's cell, not just the board.
+    if (accessible_)
+        accessible_->CursorMoved();
 }

@@ -44,11 +44,19 @@ public:
 
     // The keyboard cursor's cell, while the cursor shows.
     std::optional<fizzlebead::Cell> CursorCell() const { return cursor_; }
+    // Asked before a key acts on the board: false while a dialog or the
+    // Game Over window holds the main window.
+    std::function<bool()> takesKeys;
+    // Called when Space or Enter acts on the cursor's cell, as a mouse
+    // release over that cell would.
+    std::function<void(fizzlebead::Cell)> onCellKey;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class BoardAccessible;
@@ -57,6 +65,9 @@ private:
     BoardAccessible* accessible_ = nullptr; // while a screen reader looks
     QString announcement_;
     std::optional<fizzlebead::Cell> cursor_;
+    // Where the cursor shows when it appears: the cell of the last release
+    // over the board, or where the cursor last stood.
+    std::optional<fizzlebead::Cell> remembered_;
     const fizzlebead::GameState* burstBefore_ = nullptr;
     const std::vector<BurstPicture>* burstPictures_ = nullptr;
     bool leftPressedOverBoard_ = false;

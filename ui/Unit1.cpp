@@ -54,6 +54,9 @@ TForm1::TForm1(MainWindowServices services)
 
     Board = new BoardView(game_, this);
     Board->onRelease = [this](int x, int y) { FormMouseUp(x, y); };
+    Board->onCellKey = [this](Cell cell) { ReleaseOn(cell); };
+    Board->takesKeys = [this] { return CommandsAllowed(); };
+    Board->setFocus();
     setCentralWidget(Board);
     // Decoding every size of the icon takes a few milliseconds: it follows
     // the first frame.
@@ -165,9 +168,12 @@ void TForm1::TellScreenReader(const std::string& sentence) {
 }
 
 void TForm1::FormMouseUp(int x, int y) {
+    ReleaseOn(CellAtPoint(x, y));
+}
+
+void TForm1::ReleaseOn(Cell cell) {
     if (!CommandsAllowed())
         return;
-    const Cell cell = CellAtPoint(x, y);
     const ReleaseOutcome outcome = ReleaseOnCell(game_, *services_.random, cell.column, cell.row);
     switch (outcome.action) {
     case ReleaseAction::Nothing:

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "BoardGeometry.h"
 #include "GameState.h"
 #include "LazyWindow.h"
 #include "Random.h"
@@ -118,6 +119,9 @@ public slots:
     void ShapesOnBalls1Click();
     // A mouse release at client point (x, y).
     void FormMouseUp(int x, int y);
+    // A release over the cell, by the mouse or by Space or Enter on the
+    // keyboard cursor.
+    void ReleaseOn(fizzlebead::Cell cell);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

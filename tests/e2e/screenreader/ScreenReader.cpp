@@ -78,11 +78,8 @@ ScreenReader::ScreenReader() {
                 heard->push_back(NameOf(event->source));
             } else if (role == ATSPI_ROLE_TABLE_CELL && event->detail1 == 1 &&
                        type.rfind("object:state-changed:focused", 0) == 0) {
-                gint row = -1, column = -1;
-                atspi_table_cell_get_position(ATSPI_TABLE_CELL(event->source), &row, &column,
-                                              nullptr);
-                heard->push_back("focus: " + NameOf(event->source) + " " +
-                                 std::to_string(column + 1) + "," + std::to_string(row + 1));
+                heard->push_back("focus: " + NameOf(event->source) + ", " +
+                                 Take(atspi_accessible_get_description(event->source, nullptr)));
             }
             g_boxed_free(ATSPI_TYPE_EVENT, event);
         },

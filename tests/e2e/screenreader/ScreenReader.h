@@ -49,8 +49,8 @@ public:
     std::string FindName(const std::string& role, const std::string& prefix);
 
     // What the screen reader heard since the last call: the program's
-    // announcements, and "focus: <cell name> <column>,<row>" for each focus
-    // change to a cell. Runs the events' loop for `wait` first.
+    // announcements, and "focus: <name>, <description>" for each focus
+    // change to a cell ("focus: Red, Column 3, row 5"). Runs the events' loop for `wait` first.
     std::vector<std::string> Heard(std::chrono::milliseconds wait);
 
 private:

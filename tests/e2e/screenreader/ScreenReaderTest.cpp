@@ -116,5 +116,57 @@ TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
     }
 }
 
+TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
+    const SavedGame saved{.style = Continuous, .rows = {"..G.......R", "B.GY.C.YYRR"}};
+    ScreenReader& reader = Reader();
+    GameRun run(SharedServer(), Encode(saved), {BusVariable()});
+    KeepOnFailure keep{run};
+    ASSERT_TRUE(reader.FindBoard(run.pid(), 30s)) << "no board in the accessible tree";
+    EXPECT_FALSE(reader.Focused().has_value()) << "no cursor before the first arrow";
+    reader.Heard(0ms);
+
+    struct Step {
+        const char* key;
+        int column;
+        int row;
+        const char* heard;
+    };
+    const Step steps[] = {
+        {"Right", 1, 11, "focus: Blue, Column 1, row 11"}, // shows on the bottom-left cell
+        {"Up", 1, 10, "focus: Empty, Column 1, row 10"},
+        {"End", 11, 10, "focus: Red, Column 11, row 10"},
+        {"Down", 11, 11, "focus: Red, Column 11, row 11"},
+        {"Down", 11, 11, nullptr},
+        {"Left", 10, 11, "focus: Red, Column 10, row 11"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.key);
+        run.KeyOnMain(step.key);
+        std::optional<Cell> focused;
+        EXPECT_TRUE(WaitUntil([&] {
+            focused = reader.Focused();
+            return focused && focused->column == step.column && focused->row == step.row;
+        })) << "focus on "
+            << (focused ? std::to_string(focused->column) + "," + std::to_string(focused->row)
+                        : "nothing");
+        if (step.heard) {
+            const std::vector<std::string> heard = HearUntil(reader, step.heard);
+            EXPECT_NE(std::find(heard.begin(), heard.end(), step.heard), heard.end())
+                << Lines(heard);
+        }
+    }
+
+    // Space acts on the cursor's cell as a release there does.
+    run.KeyOnMain("space");
+    const std::vector<std::string> heard = HearUntil(reader, "3 red balls, 6 points");
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "3 red balls, 6 points"), heard.end())
+        << Lines(heard);
+    run.KeyOnMain("Return");
+    EXPECT_TRUE(WaitUntil([&] { return reader.FindName("label", "Score: ") == "Score: 6"; }));
+    run.KeyOnMain("Escape");
+    ExpectCleanExit(run);
+    EXPECT_EQ(Decode(run.SavedGame()).Score, 600);
+}
+
 } // namespace
 } // namespace fizzlebead::e2e

@@ -1,0 +1,246 @@
+// Playing with the keyboard: the cursor on the board, Space and Enter acting
+// as a release over its cell, and the accessible focus that follows it, all
+// through the real main window.
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "BoardGeometry.h"
+#include "BoardPainter.h"
+#include "BoardText.h"
+#include "CursorFrame.h"
+#include "GameWindows.h"
+#include "Pictures.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+using namespace fizzlebead;
+using namespace fizzlebead::testing;
+
+namespace {
+
+// A 2 x 2 red block at the bottom left, a green pair at the bottom right.
+const Rows TwoBlocks = {
+    "RRBYCBYCBYG",
+    "RRYCBYCBYCG",
+};
+
+class KeyboardCursor : public ::testing::Test {
+protected:
+    TForm1& startWith(int32_t style, const Rows& rows) {
+        TForm1& main = game.startWith(style, rows);
+        EXPECT_EQ(QApplication::focusWidget(), main.Board) << "the board takes the keys";
+        return main;
+    }
+
+    // A key pressed and let go on whatever holds the keys.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : game.main().Board, key, modifiers);
+    }
+
+    std::optional<Cell> cursor() { return game.main().Board->CursorCell(); }
+
+    bool cursorAt(int column, int row) {
+        const std::optional<Cell> at = cursor();
+        return at && at->column == column && at->row == row;
+    }
+
+    void releaseOn(int column, int row) {
+        QTest::mouseRelease(game.main().Board, Qt::LeftButton, {},
+                            QPoint(CellLeft(column) + 9, CellTop(row) + 9));
+    }
+
+    GameWindows game;
+};
+
+// The board's pictures with the cursor's two rings on (column, row) left
+// out: what the mouse player would see.
+QImage WithoutCursor(QImage image, QImage under, int column, int row) {
+    for (int y = 1; y <= 18; ++y)
+        for (int x = 1; x <= 18; ++x)
+            if (x <= 2 || y <= 2 || x >= 17 || y >= 17)
+                image.setPixel(CellLeft(column) + x, CellTop(row) + y,
+                               under.pixel(CellLeft(column) + x, CellTop(row) + y));
+    return image;
+}
+
+} // namespace
+
+TEST_F(KeyboardCursor, ArrowsHomeAndEndMoveItOverTheCellsInPlayOnly) {
+    for (int32_t style : {Standard, Continuous}) {
+        SCOPED_TRACE(style);
+        startWith(style, TwoBlocks);
+        const int bottom = RowsForStyle(style);
+        const QImage fresh = game.board();
+        EXPECT_FALSE(cursor());
+
+        press(Qt::Key_Right); // shows it on the bottom-left cell, without moving
+        EXPECT_TRUE(cursorAt(1, bottom));
+        const QImage shown = game.board();
+        EXPECT_EQ(shown.pixel(CellLeft(1) + 1, CellTop(bottom) + 1), qRgb(0, 0, 0));
+        EXPECT_EQ(shown.pixel(CellLeft(1) + 2, CellTop(bottom) + 2), qRgb(255, 255, 255));
+        EXPECT_EQ(shown.pixel(CellLeft(1), CellTop(bottom)),
+                  fresh.pixel(CellLeft(1), CellTop(bottom)))
+            << "the cell's border, where a block's outline runs, is left alone";
+        EXPECT_EQ(WithoutCursor(shown, fresh, 1, bottom), fresh);
+
+        const struct {
+            Qt::Key key;
+            int column;
+            int row;
+        } steps[] = {
+            {Qt::Key_Left, 1, bottom},     {Qt::Key_Down, 1, bottom},
+            {Qt::Key_Up, 1, bottom - 1},   {Qt::Key_Right, 2, bottom - 1},
+            {Qt::Key_End, 11, bottom - 1}, {Qt::Key_Right, 11, bottom - 1},
+            {Qt::Key_Down, 11, bottom},    {Qt::Key_Down, 11, bottom},
+            {Qt::Key_Home, 1, bottom},     {Qt::Key_Home, 1, bottom},
+        };
+        for (const auto& step : steps) {
+            press(step.key);
+            EXPECT_TRUE(cursorAt(step.column, step.row)) << "key " << step.key;
+        }
+        for (int up = 0; up < 15; ++up)
+            press(Qt::Key_Up);
+        EXPECT_TRUE(cursorAt(1, 1));
+
+        // Keys with Ctrl, Alt or Meta are not the cursor's.
+        press(Qt::Key_Right, Qt::AltModifier);
+        EXPECT_TRUE(cursorAt(1, 1));
+    }
+}
+
+TEST_F(KeyboardCursor, SpaceAndEnterSelectCancelAndBurstAsAReleaseDoes) {
+    // The same moves by mouse, for the pictures and the sounds.
+    GameWindows mouse;
+    mouse.startWith(Standard, TwoBlocks);
+    auto release = [&mouse](int column, int row) {
+        QTest::mouseRelease(mouse.main().Board, Qt::LeftButton, {},
+                            QPoint(CellLeft(column) + 9, CellTop(row) + 9));
+    };
+    TForm1& main = startWith(Standard, TwoBlocks);
+    const QImage fresh = game.board();
+
+    press(Qt::Key_Up);
+    press(Qt::Key_Space); // selects the red block
+    release(1, 12);
+    EXPECT_EQ(main.Game().SelectionShown, 1);
+    EXPECT_EQ(WithoutCursor(game.board(), mouse.board(), 1, 12), mouse.board());
+
+    press(Qt::Key_End);
+    press(Qt::Key_Return); // cancels: the green pair is another block
+    release(11, 12);
+    EXPECT_EQ(main.Game().SelectionShown, 0);
+    EXPECT_EQ(WithoutCursor(game.board(), fresh, 11, 12), fresh);
+
+    press(Qt::Key_Enter); // keypad Enter selects the green pair
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" "), true);
+    QApplication::sendEvent(main.Board, &held); // a held key acts once only
+    EXPECT_EQ(main.Game().SelectionShown, 1);
+    press(Qt::Key_Space); // bursts it
+    release(11, 12);
+    release(11, 12);
+    EXPECT_EQ(main.Game().SelectionShown, 0);
+    EXPECT_EQ(game.cues.played, mouse.cues.played);
+    EXPECT_EQ(game.pauses, mouse.pauses);
+    EXPECT_EQ(main.Label3->text(), "2");
+    EXPECT_TRUE(main.Undo1->isEnabled());
+    EXPECT_TRUE(cursorAt(11, 12)) << "the cursor stays where it was";
+    EXPECT_EQ(WithoutCursor(game.board(), mouse.board(), 11, 12), mouse.board());
+}
+
+TEST_F(KeyboardCursor, AMouseReleaseHidesItAndTheNextArrowShowsItThere) {
+    startWith(Shifter, TwoBlocks);
+    const QImage fresh = game.board();
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    ASSERT_TRUE(cursorAt(2, 12));
+    releaseOn(6, 11); // a ball with no neighbour of its colour: nothing else happens
+    EXPECT_FALSE(cursor());
+    EXPECT_EQ(game.board(), fresh) << "no trace of the cursor";
+    press(Qt::Key_Left);
+    EXPECT_TRUE(cursorAt(6, 11)) << "shown where the mouse let go, not moved";
+}
+
+TEST_F(KeyboardCursor, KeysDoNothingWhileADialogOrTheGameOverWindowHoldsTheMainWindow) {
+    TForm1& main = startWith(Standard, {"..........R", "..........R"});
+    press(Qt::Key_Down);
+    ASSERT_TRUE(cursorAt(1, 12));
+
+    main.Options1->trigger();
+    ASSERT_TRUE(game.windows().Form3->isVisible());
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Space})
+        QTest::keyClick(main.Board, key);
+    EXPECT_TRUE(cursorAt(1, 12));
+    CloseByTitleBar(game.windows().Form3.get());
+    ASSERT_TRUE(main.isEnabled());
+
+    press(Qt::Key_End);
+    press(Qt::Key_Space);
+    press(Qt::Key_Space); // the last block bursts: the game is over
+    TForm4* over = game.windows().Form4.get();
+    ASSERT_TRUE(over->isVisible());
+    const QStringList cues = game.cues.played;
+    const QImage finished = game.board();
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(main.Board, key);
+    EXPECT_TRUE(cursorAt(11, 12));
+    EXPECT_EQ(game.cues.played, cues);
+    EXPECT_EQ(game.board(), finished);
+    EXPECT_TRUE(over->isVisible());
+}
+
+TEST_F(KeyboardCursor, TheAccessibleFocusFollowsTheCursor) {
+    TForm1& main = startWith(Continuous, TwoBlocks);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(main.Board);
+    QAccessibleInterface* table = board->child(0);
+    auto cell = [table](int column, int row) {
+        return table->tableInterface()->cellAt(row - 1, column - 1);
+    };
+    EXPECT_EQ(table->focusChild(), nullptr) << "no cursor yet";
+    press(Qt::Key_Up);
+    EXPECT_EQ(table->focusChild(), cell(1, 11));
+    EXPECT_EQ(board->focusChild(), cell(1, 11));
+    EXPECT_TRUE(cell(1, 11)->state().focused);
+    press(Qt::Key_Up);
+    press(Qt::Key_Right);
+    EXPECT_EQ(board->focusChild(), cell(2, 10));
+    EXPECT_TRUE(cell(2, 10)->state().focused);
+    EXPECT_FALSE(cell(1, 11)->state().focused);
+    EXPECT_EQ(cell(2, 10)->text(QAccessible::Name), "Red");
+}
+
+TEST(CursorFrame, ShowsOnEveryBallAndOnAnEmptyCellAndLeavesTheBorderAlone) {
+    for (PictureSet set : {PictureSet::Plain, PictureSet::Shapes})
+        for (int32_t colour = EmptyCell; colour <= ColourCount; ++colour) {
+            SCOPED_TRACE(colour);
+            const QImage cell =
+                Picture(CellPictureName(colour), set).convertToFormat(QImage::Format_RGB32);
+            QImage framed(CellLeft(2), CellTop(2), QImage::Format_RGB32);
+            framed.fill(Qt::white);
+            QPainter painter(&framed);
+            painter.drawImage(CellLeft(1), CellTop(1), cell);
+            DrawCursorFrame(painter, 1, 1);
+            painter.end();
+            int black = 0, white = 0, changed = 0;
+            for (int y = 0; y < CellSize; ++y)
+                for (int x = 0; x < CellSize; ++x) {
+                    const QRgb now = framed.pixel(CellLeft(1) + x, CellTop(1) + y);
+                    const bool border = x == 0 || y == 0 || x == CellSize - 1 || y == CellSize - 1;
+                    if (border) {
+                        EXPECT_EQ(now, cell.pixel(x, y)) << x << "," << y;
+                        continue;
+                    }
+                    black += now == qRgb(0, 0, 0);
+                    white += now == qRgb(255, 255, 255);
+                    changed += now != cell.pixel(x, y);
+                }
+            // Half of the frame is black and half white, and whatever the ball
+            // shows under it, a good part of each differs from the picture.
+            EXPECT_GE(black, 60);
+            EXPECT_GE(white, 60);
+            EXPECT_GE(changed, 50);
+        }
+}
