@@ -14,6 +14,7 @@ QString ManualText() {
 2. Setting Fizzlebead Options
 3. Statistics
 4. The View Menu
+5. Playing with the Keyboard
 --------------------------------------------------------------------
 
    1. Playing Fizzlebead
@@ -114,6 +115,17 @@ with the game in progress in the file Fizzlebe.svg.
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
   them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor's cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
 --------------------------------------------------------------------)TEXT");
 }
 

@@ -26,7 +26,7 @@ void ExpectLinesFit(const QStringList& lines) {
 
 TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
     const QStringList lines = ManualText().split('\n');
-    ASSERT_EQ(lines.size(), 110);
+    ASSERT_EQ(lines.size(), 122);
     ExpectLinesFit(lines);
 
     const QStringList head = {Rule,
@@ -38,6 +38,7 @@ TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
                               "2. Setting Fizzlebead Options",
                               "3. Statistics",
                               "4. The View Menu",
+                              "5. Playing with the Keyboard",
                               Rule,
                               ""};
     EXPECT_EQ(lines.mid(0, head.size()), head);
@@ -45,7 +46,8 @@ TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
 
     // Each section opens with its heading and ends with a rule and an empty line.
     const QStringList headings = {"   1. Playing Fizzlebead", "   2. Setting Fizzlebead Options",
-                                  "   3. Statistics ", "   4. The View Menu"};
+                                  "   3. Statistics ", "   4. The View Menu",
+                                  "   5. Playing with the Keyboard"};
     int previous = head.size() - 1;
     for (const QString& heading : headings) {
         const int at = lines.indexOf(heading);
