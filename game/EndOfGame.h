@@ -27,11 +27,6 @@ inline bool IsGuestGame(const GameState& state) {
     return state.GameVars[GuestGame] != 0;
 }
 
-// A style that owns statistics slots.
-constexpr bool HasStatistics(int32_t style) {
-    return style >= Standard && style <= MegaShift;
-}
-
 // The style's average with one more game of `total` hundredths counted in,
 // as the exact fraction numerator / denominator. 64-bit, so a long record of
 // games cannot overflow.

@@ -30,6 +30,12 @@ enum GameStyle : int32_t {
     MegaShift = 4,
 };
 
+// One of the four styles; only a foreign file brings another value. Each
+// style owns its statistics slots.
+constexpr bool IsGameStyle(int32_t style) {
+    return style >= Standard && style <= MegaShift;
+}
+
 constexpr int Columns = 11;        // columns in play, 1..11
 constexpr int FullRows = 12;       // rows in Standard and Shifter
 constexpr int FedRows = 11;        // rows in Continuous and MegaShift; row 12 stays empty

@@ -1,6 +1,7 @@
 #include "NewGame.h"
 
 #include "ColumnQueue.h"
+#include "EndOfGame.h"
 #include "Selection.h"
 
 namespace fizzlebead {
@@ -39,6 +40,29 @@ NewGameOutcome NewGame(GameState& state, RandomSource& random) {
 NewGameOutcome NewGameAfterGameOver(GameState& state, RandomSource& random) {
     state.GameVars[GameInProgress] = 0;
     return NewGame(state, random);
+}
+
+NewGameOutcome CountGameLeft(GameState& state) {
+    NewGameOutcome outcome;
+    bool newHighScore = false;
+    const int32_t style = state.style();
+    if (!IsGuestGame(state) && IsGameStyle(style)) {
+        const int32_t bonus = BreakerBonusFor(state);
+        state.GameVars[BreakerBonus] = bonus;
+        const AverageFraction average = AverageWithGame(state, style, int64_t{state.Score} + bonus);
+        state.GameVars[AverageScore(style)] =
+            static_cast<int32_t>(average.numerator / average.denominator);
+        state.GameVars[GamesPlayed(style)] = static_cast<int32_t>(average.denominator);
+        int32_t& highScore = state.GameVars[HighScore(style)];
+        if (highScore < state.Score) {
+            highScore = state.Score;
+            newHighScore = true;
+        }
+        outcome.counted = true;
+    }
+    if (state.flag(PlaySounds))
+        outcome.cue = newHighScore ? Cue::HiScore : Cue::NewGame;
+    return outcome;
 }
 
 } // namespace fizzlebead

@@ -27,19 +27,4 @@ void RestoreLoadedGame(GameState& state, RandomSource& random, bool storedQueueE
     }
 }
 
-std::string StyleName(int32_t style, bool atStartUp) {
-    switch (style) {
-    case Standard:
-        return "Standard";
-    case Continuous:
-        return "Continuous";
-    case Shifter:
-        return "Shifter";
-    case MegaShift:
-        return atStartUp ? "Megashift" : "MegaShift";
-    default:
-        return "";
-    }
-}
-
 } // namespace fizzlebead

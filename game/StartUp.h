@@ -1,8 +1,6 @@
 // Setting up a game that was just read from the saved-game file.
 #pragma once
 
-#include <string>
-
 #include "GameState.h"
 #include "Random.h"
 
@@ -15,9 +13,5 @@ namespace fizzlebead {
 // The loaded game counts as one in progress; nothing is highlighted and
 // there is nothing to undo.
 void RestoreLoadedGame(GameState& state, RandomSource& random, bool storedQueueEmpty);
-
-// The style's name in the status panel. Start-up writes "Megashift", New Game
-// "MegaShift".
-std::string StyleName(int32_t style, bool atStartUp);
 
 } // namespace fizzlebead

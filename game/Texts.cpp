@@ -1,5 +1,7 @@
 #include "Texts.h"
 
+#include "GameState.h"
+
 namespace fizzlebead {
 
 std::string PointsText(int64_t hundredths) {
@@ -24,6 +26,21 @@ std::string AverageText(int64_t numerator, int64_t denominator, bool decimals) {
     if (twiceRest > scaled || (twiceRest == scaled && points % 2 == 1))
         ++points;
     return std::to_string(points);
+}
+
+std::string StyleName(int32_t style, bool atStartUp) {
+    switch (style) {
+    case Standard:
+        return "Standard";
+    case Continuous:
+        return "Continuous";
+    case Shifter:
+        return "Shifter";
+    case MegaShift:
+        return atStartUp ? "Megashift" : "MegaShift";
+    default:
+        return "";
+    }
 }
 
 } // namespace fizzlebead

@@ -1,4 +1,4 @@
-// How scores and averages read on the screen.
+// How scores, averages and style names read on the screen.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +16,9 @@ std::string AverageText(int64_t numerator, int64_t denominator, bool decimals);
 inline std::string AverageText(int64_t hundredths, bool decimals) {
     return AverageText(hundredths, 1, decimals);
 }
+
+// The style's name in the status panel. Start-up writes "Megashift", New Game
+// "MegaShift".
+std::string StyleName(int32_t style, bool atStartUp);
 
 } // namespace fizzlebead

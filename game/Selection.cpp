@@ -1,9 +1,19 @@
 #include "Selection.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "BoardGeometry.h"
+
 namespace fizzlebead {
+
+bool CanSelect(const GameState& state, int column, int row) {
+    const int32_t colour = CellAt(state, column, row);
+    return colour != EmptyCell &&
+           (CellAt(state, column + 1, row) == colour || CellAt(state, column - 1, row) == colour ||
+            CellAt(state, column, row + 1) == colour || CellAt(state, column, row - 1) == colour);
+}
 
 void SelectBlock(GameState& state) {
     const int column = state.ClickColumn;
@@ -34,6 +44,26 @@ void SelectBlock(GameState& state) {
     state.SelectionShown = 1;
     state.SelectedCount = count;
     PlacePointsBubble(state);
+}
+
+void PlacePointsBubble(GameState& state) {
+    for (int row = 1; row <= state.RowsInPlay; ++row) {
+        for (int column = 1; column <= Columns; ++column) {
+            if (state.Selection[column][row] == 1) {
+                // Diagonally above and left of the cell, pushed inward at
+                // the board's edges.
+                state.BubbleLeft = std::max(CellLeft(column) - BubbleSize, 5);
+                state.BubbleTop = std::max(CellTop(row) - BubbleSize, 2);
+                return;
+            }
+        }
+    }
+}
+
+void CancelSelection(GameState& state) {
+    state.SelectionShown = 0;
+    state.SelectedCount = 0;
+    state.Selection = {};
 }
 
 } // namespace fizzlebead

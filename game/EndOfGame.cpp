@@ -4,6 +4,23 @@
 
 namespace fizzlebead {
 
+int32_t BreakerBonusFor(const GameState& state) {
+    int32_t bonus = 10000;
+    for (int column = 1; column <= Columns; ++column) {
+        for (int row = 1; row <= state.RowsInPlay; ++row) {
+            if (state.Board[column][row] != EmptyCell && bonus >= 2000)
+                bonus -= 2000;
+        }
+    }
+    return bonus;
+}
+
+AverageFraction AverageWithGame(const GameState& state, int32_t style, int64_t total) {
+    const int64_t games = state.GameVars[GamesPlayed(style)];
+    const int64_t average = state.GameVars[AverageScore(style)];
+    return {average * games + total, games + 1};
+}
+
 GameOverReport ShowGameOver(GameState& state) {
     state.UndoAvailable = false;
     const int32_t bonus = BreakerBonusFor(state);
@@ -17,7 +34,7 @@ GameOverReport ShowGameOver(GameState& state) {
     report.GuestGame = IsGuestGame(state);
 
     const int32_t style = state.style();
-    if (report.GuestGame || !HasStatistics(style))
+    if (report.GuestGame || !IsGameStyle(style))
         return report;
     const AverageFraction average = AverageWithGame(state, style, total);
     report.AverageText =

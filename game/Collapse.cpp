@@ -1,0 +1,89 @@
+#include "Collapse.h"
+
+#include <algorithm>
+
+#include "ColumnQueue.h"
+
+namespace fizzlebead {
+
+void DropBalls(GameState& state) {
+    for (int column = 1; column <= Columns; ++column) {
+        auto& cells = state.Board[column];
+        int free = state.RowsInPlay;
+        for (int row = state.RowsInPlay; row >= 1; --row) {
+            if (cells[row] != EmptyCell)
+                cells[free--] = cells[row];
+        }
+        for (int row = free; row >= 1; --row)
+            cells[row] = EmptyCell;
+    }
+}
+
+void CloseColumnsRight(GameState& state) {
+    const int rows = state.RowsInPlay;
+    int free = Columns;
+    for (int column = Columns; column >= 1; --column) {
+        if (state.Board[column][rows] == EmptyCell)
+            continue;
+        if (column != free) {
+            for (int row = 1; row <= rows; ++row)
+                state.Board[free][row] = state.Board[column][row];
+        }
+        --free;
+    }
+    for (int column = free; column >= 1; --column) {
+        for (int row = 1; row <= rows; ++row)
+            state.Board[column][row] = EmptyCell;
+    }
+}
+
+void ShiftRowsRight(GameState& state) {
+    for (int row = 1; row <= state.RowsInPlay; ++row) {
+        int free = Columns;
+        for (int column = Columns; column >= 1; --column) {
+            if (state.Board[column][row] != EmptyCell)
+                state.Board[free--][row] = state.Board[column][row];
+        }
+        for (int column = free; column >= 1; --column)
+            state.Board[column][row] = EmptyCell;
+    }
+}
+
+int FeedColumns(GameState& state, RandomSource& random) {
+    const int rows = state.RowsInPlay;
+    const int copied = std::min(rows, QueueCells);
+    int fed = 0;
+    for (int column = 1; column <= Columns; ++column) {
+        if (state.Board[column][rows] != EmptyCell)
+            continue;
+        for (int row = 1; row <= copied; ++row)
+            state.Board[column][row] = state.PreviewColumn[row];
+        AdvanceQueue(state, random, 1);
+        ++fed;
+    }
+    return fed;
+}
+
+void CloseUpBoard(GameState& state, RandomSource& random) {
+    switch (state.style()) {
+    case Standard:
+        CloseColumnsRight(state);
+        break;
+    case Continuous:
+        CloseColumnsRight(state);
+        FeedColumns(state, random);
+        break;
+    case Shifter:
+        ShiftRowsRight(state);
+        break;
+    case MegaShift:
+        ShiftRowsRight(state);
+        FeedColumns(state, random);
+        ShiftRowsRight(state);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace fizzlebead
