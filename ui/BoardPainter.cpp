@@ -2,6 +2,7 @@
 
 #include "BubbleDigits.h"
 #include "Pictures.h"
+#include "Selection.h"
 #include "ViewChoices.h"
 
 namespace fizzlebead {
@@ -26,6 +27,70 @@ void DrawHorizontal(QPainter& painter, int x1, int x2, int y, QColor pen) {
 }
 void DrawVertical(QPainter& painter, int x, int y1, int y2, QColor pen) {
     painter.fillRect(x, y1, 1, y2 - y1 + 1, pen);
+}
+
+// Cell (column, row) of the board in play.
+void DrawCell(QPainter& painter, const GameState& state, int column, int row) {
+    const QString name = CellPictureName(state.Board[column][row]);
+    if (!name.isEmpty())
+        DrawPicture(painter, state, CellLeft(column), CellTop(row), name);
+}
+
+// The black outline round the highlighted block.
+void DrawSelectionOutline(QPainter& painter, const GameState& state) {
+    const QColor pen = Qt::black;
+    auto marked = [&](int column, int row) { return MarkedAt(state, column, row); };
+    for (int c = 1; c <= Columns; ++c) {
+        for (int r = 1; r <= state.RowsInPlay; ++r) {
+            if (!marked(c, r))
+                continue;
+            const int x0 = CellLeft(c);
+            const int y0 = CellTop(r);
+            // Each end of a side grows by a pixel where the block turns an
+            // inside corner, so the outline is one closed chain of pixels.
+            if (!marked(c + 1, r))
+                DrawVertical(painter, x0 + 19, y0 - (marked(c, r - 1) && marked(c + 1, r - 1)),
+                             y0 + 19 + (marked(c, r + 1) && marked(c + 1, r + 1)), pen);
+            if (!marked(c - 1, r))
+                DrawVertical(painter, x0, y0 - (marked(c, r - 1) && marked(c - 1, r - 1)),
+                             y0 + 19 + (marked(c, r + 1) && marked(c - 1, r + 1)), pen);
+            if (!marked(c, r + 1))
+                DrawHorizontal(painter, x0 - (marked(c - 1, r) && marked(c - 1, r + 1)),
+                               x0 + 19 + (marked(c + 1, r) && marked(c + 1, r + 1)), y0 + 19, pen);
+            if (!marked(c, r - 1))
+                DrawHorizontal(painter, x0 - (marked(c - 1, r) && marked(c - 1, r - 1)),
+                               x0 + 19 + (marked(c + 1, r) && marked(c + 1, r - 1)), y0, pen);
+        }
+    }
+}
+
+void DrawPointsBubble(QPainter& painter, const GameState& state) {
+    const QColor tint = BubbleTint(CellAt(state, state.ClickColumn, state.ClickRow));
+    const int left = state.BubbleLeft;
+    const int top = state.BubbleTop;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(tint);
+    painter.drawEllipse(left, top, BubbleSize - 1, BubbleSize - 1);
+
+    // The number sits at its offset from the left edge, centred from top to
+    // bottom, where the circle is widest; its background takes the tint.
+    const int points = BlockPoints(state.SelectedCount);
+    const int textLeft = left + BubbleTextOffset(points);
+    const int textTop = top + (BubbleSize - BubbleDigitHeight) / 2;
+    painter.fillRect(textLeft, textTop, BubbleNumberWidth(points), BubbleDigitHeight, tint);
+    DrawBubbleNumber(painter, textLeft, textTop, points, Qt::black);
+    painter.restore();
+}
+
+void DrawPreviewPictures(QPainter& painter, const GameState& state) {
+    const int count = std::clamp(state.PreviewCount, 0, QueueCells);
+    for (int cell = QueueCells + 1 - count; cell <= QueueCells; ++cell) {
+        const QString name = PreviewPictureName(state.PreviewColumn[cell]);
+        if (!name.isEmpty())
+            DrawPicture(painter, state, PreviewLeft(count) + PreviewSize * (QueueCells - cell),
+                        PreviewTop, name);
+    }
 }
 
 } // namespace
@@ -85,79 +150,11 @@ void DrawBoard(QPainter& painter, const GameState& state) {
         for (int row = 1; row <= state.RowsInPlay; ++row)
             DrawCell(painter, state, column, row);
     if (state.SelectionShown == 1) {
-        DrawSelectionOutline(painter, state, Qt::black);
+        DrawSelectionOutline(painter, state);
         DrawPointsBubble(painter, state);
     }
     if (feeding && state.PreviewCount >= 1)
         DrawPreviewPictures(painter, state);
-}
-
-void DrawCell(QPainter& painter, const GameState& state, int column, int row) {
-    if (column < 0 || column > Columns + 1 || row < 0 || row > FullRows + 1)
-        return;
-    const QString name = CellPictureName(state.Board[column][row]);
-    if (!name.isEmpty())
-        DrawPicture(painter, state, CellLeft(column), CellTop(row), name);
-}
-
-void DrawSelectionOutline(QPainter& painter, const GameState& state, QColor pen) {
-    auto marked = [&](int column, int row) { return MarkedAt(state, column, row); };
-    for (int c = 1; c <= Columns; ++c) {
-        for (int r = 1; r <= state.RowsInPlay; ++r) {
-            if (!marked(c, r))
-                continue;
-            const int x0 = CellLeft(c);
-            const int y0 = CellTop(r);
-            // Each end of a side grows by a pixel where the block turns an
-            // inside corner, so the outline is one closed chain of pixels.
-            if (!marked(c + 1, r))
-                DrawVertical(painter, x0 + 19, y0 - (marked(c, r - 1) && marked(c + 1, r - 1)),
-                             y0 + 19 + (marked(c, r + 1) && marked(c + 1, r + 1)), pen);
-            if (!marked(c - 1, r))
-                DrawVertical(painter, x0, y0 - (marked(c, r - 1) && marked(c - 1, r - 1)),
-                             y0 + 19 + (marked(c, r + 1) && marked(c - 1, r + 1)), pen);
-            if (!marked(c, r + 1))
-                DrawHorizontal(painter, x0 - (marked(c - 1, r) && marked(c - 1, r + 1)),
-                               x0 + 19 + (marked(c + 1, r) && marked(c + 1, r + 1)), y0 + 19, pen);
-            if (!marked(c, r - 1))
-                DrawHorizontal(painter, x0 - (marked(c - 1, r) && marked(c - 1, r - 1)),
-                               x0 + 19 + (marked(c + 1, r) && marked(c + 1, r - 1)), y0, pen);
-        }
-    }
-}
-
-void DrawPointsBubble(QPainter& painter, const GameState& state) {
-    const QColor tint = BubbleTint(CellAt(state, state.ClickColumn, state.ClickRow));
-    const int left = state.BubbleLeft;
-    const int top = state.BubbleTop;
-    painter.save();
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(tint);
-    painter.drawEllipse(left, top, BubbleSize - 1, BubbleSize - 1);
-
-    // The number sits at its offset from the left edge, centred from top to
-    // bottom, where the circle is widest; its background takes the tint.
-    const int points = state.SelectedCount * (state.SelectedCount - 1);
-    const int textLeft = left + BubbleTextOffset(points);
-    const int textTop = top + (BubbleSize - BubbleDigitHeight) / 2;
-    painter.fillRect(textLeft, textTop, BubbleNumberWidth(points), BubbleDigitHeight, tint);
-    DrawBubbleNumber(painter, textLeft, textTop, points, Qt::black);
-    painter.restore();
-}
-
-void DrawPreviewBar(QPainter& painter, const GameState& state) {
-    DrawRectangle(painter, PreviewBarFrame, Qt::black, Qt::white);
-    DrawPreviewPictures(painter, state);
-}
-
-void DrawPreviewPictures(QPainter& painter, const GameState& state) {
-    const int count = std::clamp(state.PreviewCount, 0, QueueCells);
-    for (int cell = QueueCells + 1 - count; cell <= QueueCells; ++cell) {
-        const QString name = PreviewPictureName(state.PreviewColumn[cell]);
-        if (!name.isEmpty())
-            DrawPicture(painter, state, PreviewLeft(count) + PreviewSize * (QueueCells - cell),
-                        PreviewTop, name);
-    }
 }
 
 } // namespace fizzlebead

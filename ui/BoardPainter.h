@@ -27,14 +27,9 @@ QColor BubbleTint(int32_t colour);
 // takes the brush colour.
 void DrawRectangle(QPainter& painter, PixelRect rect, QColor pen, QColor brush);
 
-// The whole board area as the paint handler draws it.
+// The whole board area as the paint handler draws it: the frame, the cells,
+// the outline and the points bubble of the highlighted block, and in
+// Continuous and MegaShift the preview bar with the next column.
 void DrawBoard(QPainter& painter, const GameState& state);
-
-void DrawCell(QPainter& painter, const GameState& state, int column, int row);
-void DrawSelectionOutline(QPainter& painter, const GameState& state, QColor pen);
-void DrawPointsBubble(QPainter& painter, const GameState& state);
-// The bar's frame (which clears it) and then its small pictures.
-void DrawPreviewBar(QPainter& painter, const GameState& state);
-void DrawPreviewPictures(QPainter& painter, const GameState& state);
 
 } // namespace fizzlebead

@@ -73,8 +73,8 @@ public:
     // Writes the saved-game file now: the one way the game is saved.
     fizzlebead::SaveResult SaveGame();
 
-    // Where the cues play; callers test the Play Sounds option first.
-    fizzlebead::CueSink& Cues() { return *services_.cues; }
+    // Plays the cue the rules asked for; None plays nothing.
+    void PlayCue(fizzlebead::Cue cue);
 
     // The Game Over window is closing: the game is over, the next one begins.
     void GameOverClosed();
@@ -141,7 +141,6 @@ private:
     void ShowBurst(const fizzlebead::BurstOutcome& outcome);
     void ShowNewGame(const fizzlebead::NewGameOutcome& outcome);
     bool CommandsAllowed() const;
-    void PlayCue(fizzlebead::Cue cue);
     // Tells a screen reader that the board has changed, with a sentence to
     // speak when there is one.
     void TellScreenReader(const std::string& sentence);

@@ -39,14 +39,8 @@ void TForm2::FillCells() {
 
 void TForm2::Button2Click() {
     if (AskConfirmation(this, "Do you really want to reset your statistics?")) {
-        const QString zeroAverage =
-            QString::fromStdString(AverageText(0, Main().GameVars(DecimalAverages) == 1));
-        for (QLabel* cell : {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label9,
-                             ui_->Label10, ui_->Label11, ui_->Label12})
-            cell->setText("0");
-        for (QLabel* cell : {ui_->Label5, ui_->Label6, ui_->Label7, ui_->Label8})
-            cell->setText(zeroAverage);
         ResetStatistics(Main().Game());
+        FillCells();
         // Written at once, so that the reset holds even if the program never
         // reaches its normal end.
         Main().SaveGame();

@@ -27,7 +27,7 @@ void TForm3::FillControls() {
     ui_->CheckBox5->setChecked(choices.GuestMode);
     // A style outside 1..4 (only a foreign file brings one) selects nothing.
     const int32_t style = choices.NextStyle;
-    ui_->ComboBox1->setCurrentIndex(style >= Standard && style <= MegaShift ? style - 1 : -1);
+    ui_->ComboBox1->setCurrentIndex(IsGameStyle(style) ? style - 1 : -1);
 }
 
 void TForm3::StoreSettings() {

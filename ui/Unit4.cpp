@@ -2,7 +2,6 @@
 
 #include <QShowEvent>
 
-#include "Cues.h"
 #include "EndOfGame.h"
 #include "Unit1.h"
 #include "ui_Unit4.h"
@@ -37,17 +36,14 @@ void TForm4::showEvent(QShowEvent* event) {
 }
 
 void TForm4::FormShow() {
-    const bool guest = Main().GameVars(GuestGame) == 1;
+    const bool guest = report_.GuestGame;
     if (guest) {
         ui_->Label4->setText("---");
         ui_->Label5->setText("---");
     }
     for (QWidget* label : {ui_->Label4, ui_->Label5, ui_->Label9, ui_->Label10})
         label->setEnabled(!guest);
-
-    const Cue cue = GameOverCue(Main().Game(), report_);
-    if (cue != Cue::None)
-        Main().Cues().PlayCue(QString::fromLatin1(CueName(cue)));
+    Main().PlayCue(GameOverCue(Main().Game(), report_));
 }
 
 void TForm4::FormClose() {
