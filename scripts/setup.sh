@@ -4,12 +4,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-qpa-plugins libqt6svg6-dev
+  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-qpa-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-wine fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev
   clang-format
-  xvfb xdotool x11-utils imagemagick libx11-dev libxtst-dev
+  xvfb imagemagick libx11-dev libxtst-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian
   dbus-daemon dbus-session-bus-common at-spi2-core libatspi2.0-dev
