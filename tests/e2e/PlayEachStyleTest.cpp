@@ -105,7 +105,13 @@ TEST_P(PlayEachStyle, BurstsUndoesAndSavesTheGameOnEsc) {
     KeepOnFailure keep{run};
     const std::vector<std::string> start = PaddedRows(style, game.saved.rows);
 
-    const std::vector<std::string> frame = FrameFaults(run.Board(), feeds);
+    // The window may be found while its first frame is still reaching the
+    // screen: judge the frame once it has had time to arrive.
+    std::vector<std::string> frame;
+    WaitUntil([&] {
+        frame = FrameFaults(run.Board(), feeds);
+        return frame.empty();
+    });
     EXPECT_TRUE(frame.empty()) << Lines(frame);
     ExpectRows(run, start);
     ExpectPreview(run, Sideways(game.preview));
