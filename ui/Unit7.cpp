@@ -23,6 +23,14 @@ QString VersionHistoryText() {
      fizzlebead, so the colours can be told apart without seeing
      them.
 
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
 ----------------[ v1.03 ]---[08.09.2025]----------------
 [F] The statistics are saved as soon as they are reset, so they stay
      cleared even when the program does not end normally.

@@ -127,8 +127,8 @@ TEST(VersionHistoryText, ListsTheVersionsNewestFirstWithTheirEntries) {
                 << "line " << i + 1;
         }
     }
-    EXPECT_EQ(versions, (QStringList{"1.05", "1.03", "1.02", "1.01", "1.00"}));
-    EXPECT_EQ(entryCounts, (QList<int>{2, 3, 3, 7, 1}));
+    EXPECT_EQ(versions, (QStringList{"1.05", "1.04", "1.03", "1.02", "1.01", "1.00"}));
+    EXPECT_EQ(entryCounts, (QList<int>{2, 3, 3, 3, 7, 1}));
 
     // What closes each block.
     const int v103 = lines.indexOf(QRegularExpression(".*v1\\.03.*"));
