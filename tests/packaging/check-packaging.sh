@@ -102,7 +102,7 @@ if cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1; then
   [ -x "$prefix/bin/fizzlebead" ] || fail "bin/fizzlebead is not executable"
   # The audio output plug-in in the library folder, and the program free of
   # the build tree's run path, through which it finds the plug-in there.
-  [ -n "$(find "$prefix" -path '*/fizzlebead/libfizzlebead_audio.so')" ] \
+  [ -n "$(find "$prefix" -path '*/fizzlebead/plugins/libfizzlebead_audio.so')" ] \
     || fail "the audio plug-in is not installed in a fizzlebead library folder"
   ! readelf -d "$prefix/bin/fizzlebead" | grep -q -E 'RPATH|RUNPATH' \
     || fail "bin/fizzlebead keeps a run path"
@@ -205,7 +205,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
       for file in usr/games/fizzlebead "usr/share/applications/$desktop_id.desktop" \
         usr/share/icons/hicolor/48x48/apps/fizzlebead.png usr/share/man/man6/fizzlebead.6.gz \
         usr/share/doc/fizzlebead/changelog.gz usr/share/doc/fizzlebead/copyright \
-        usr/lib/fizzlebead/libfizzlebead_audio.so; do
+        usr/lib/fizzlebead/plugins/libfizzlebead_audio.so; do
         grep -q "\./$file\$" <<<"$contents" || fail "the package lacks /$file"
       done
       ! grep -q '\./usr/bin/' <<<"$contents" || fail "the package has a program in /usr/bin"

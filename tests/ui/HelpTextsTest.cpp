@@ -87,7 +87,7 @@ TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
 
 TEST(VersionHistoryText, ListsTheVersionsNewestFirstWithTheirEntries) {
     const QStringList lines = VersionHistoryText().split('\n');
-    ASSERT_EQ(lines.size(), 51);
+    ASSERT_EQ(lines.size(), 59);
     ExpectLinesFit(lines);
     const QStringList head = {Rule,
                               "   Fizzlebead Version History",
