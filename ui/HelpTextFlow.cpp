@@ -88,7 +88,7 @@ void BreakParagraph(const QStringList& words, const QString& firstIndent, const 
 class FlowKeeper : public QObject {
 public:
     FlowKeeper(QPlainTextEdit& box, QString stored)
-        : QObject(&box), box_(box), stored_(std::move(stored)) {}
+        : QObject(&box), box_(box), viewport_(box.viewport()), stored_(std::move(stored)) {}
 
     void Flow() {
         const QFontMetrics metrics(box_.font());
@@ -102,16 +102,18 @@ public:
     }
 
 protected:
+    // Compares addresses only: the box's children still send events while
+    // the box is being destroyed, when it can no longer be asked anything.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_.viewport() && event->type() == QEvent::Resize)
-            Flow();
-        else if (watched == &box_ && event->type() == QEvent::FontChange)
+        if ((watched == viewport_ && event->type() == QEvent::Resize) ||
+            (watched == &box_ && event->type() == QEvent::FontChange))
             Flow();
         return false;
     }
 
 private:
     QPlainTextEdit& box_;
+    const QObject* viewport_;
     QString stored_;
     int width_ = -1;
 };
