@@ -77,8 +77,8 @@ grep -q "version 3 of the License, or" "$source_dir/README.md" || fail "the READ
 
 echo "== the program's own name"
 # The window is matched to its desktop entry by this name.
-grep -q "setDesktopFileName(QStringLiteral(\"$desktop_id\"))" "$source_dir/ui/Program.cpp" \
-  || fail "ui/Program.cpp does not name itself \"$desktop_id\""
+grep -q "setDesktopFileName(QStringLiteral(\"$desktop_id\"))" "$source_dir/ui/program/Program.cpp" \
+  || fail "ui/program/Program.cpp does not name itself \"$desktop_id\""
 
 echo "== install"
 prefix=$(mktemp -d)
