@@ -1,11 +1,14 @@
 #include "Unit5.h"
 
 #include "Fonts.h"
+#include "ProgramVersion.h"
 #include "ui_Unit5.h"
 
 TForm5::TForm5(TForm1& main)
     : InformationWindow(main, /*centreFirst=*/true), ui_(std::make_unique<Ui::TForm5>()) {
     ui_->setupUi(this);
+    ui_->Label2->setText(QStringLiteral("Version: ") +
+                         QString::fromLatin1(fizzlebead::ProgramVersion));
     ui_->Label1->setFont(fizzlebead::UiFont(24, true));
     for (QLabel* label : {ui_->Label1, ui_->Label2, ui_->Label3}) {
         QPalette palette = label->palette();
