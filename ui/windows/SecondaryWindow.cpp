@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include "Fonts.h"
 #include "HelpTextFlow.h"
+#include "OuterPlacement.h"
 #include "Unit1.h"
 #include "WindowPatterns.h"
 
@@ -24,17 +26,26 @@ void SizeLabelsToText(QWidget& window) {
 SecondaryWindow::SecondaryWindow(TForm1& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      main_(main) {}
+      placement_(new fizzlebead::OuterPlacement(*this)), main_(main) {}
 
 void SecondaryWindow::FinishLayout() {
     setFont(fizzlebead::UiFont());
-    setFixedSize(size());
+    fizzlebead::FixSize(*this, size());
     SizeLabelsToText(*this);
     // The first control in the tab order has the focus at the first opening.
     if (auto* button = findChild<QPushButton*>("Button1")) {
         connect(button, &QPushButton::clicked, this, &QWidget::close);
         button->setFocus();
     }
+}
+
+void SecondaryWindow::showEvent(QShowEvent* event) {
+    // The window system learns that the window belongs to the main window:
+    // it keeps it above the main window, and a click on the main window
+    // cannot hide it. The main window's own window is made anew at each zoom.
+    if (QWindow* own = windowHandle())
+        own->setTransientParent(main_.windowHandle());
+    QDialog::showEvent(event);
 }
 
 void SecondaryWindow::done(int result) {
@@ -57,8 +68,8 @@ QSize SecondaryWindow::OuterSize() const {
 
 void DialogWindow::ShowOverMain() {
     Main().DialogOpened(this);
-    const QSize outer = OuterSize();
-    move(fizzlebead::OnScreen(fizzlebead::CentreOverMain(Main().frameGeometry(), outer), outer));
+    const QRect mainOuter(Main().OuterCorner(), Main().frameGeometry().size());
+    placement_->MoveTo(fizzlebead::CentreOverMain(mainOuter, OuterSize()));
     show();
     raise();
     activateWindow();
@@ -83,19 +94,18 @@ void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& tex
 
 void InformationWindow::Open() {
     TForm1& main = Main();
+    const QRect mainOuter(main.OuterCorner(), main.frameGeometry().size());
     const QPoint wanted =
-        centreFirst_ ? fizzlebead::CentreOverMain(main.frameGeometry(), OuterSize()) : main.pos();
-    move(fizzlebead::OnScreen(wanted, OuterSize()));
+        centreFirst_ ? fizzlebead::CentreOverMain(mainOuter, OuterSize()) : mainOuter.topLeft();
     // The same outer size as the main window.
-    setFixedSize(main.frameGeometry().size() - (OuterSize() - size()));
+    fizzlebead::FixSize(*this, mainOuter.size() - (OuterSize() - size()));
+    placement_->MoveTo(wanted);
     main.hide();
     show();
     activateWindow();
 }
 
 void InformationWindow::FormClose() {
-    TForm1& main = Main();
-    main.move(pos());
-    main.show();
-    main.activateWindow();
+    Main().ShowAt(placement_->Corner());
+    Main().activateWindow();
 }

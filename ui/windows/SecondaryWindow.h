@@ -11,6 +11,10 @@
 class QPlainTextEdit;
 class TForm1;
 
+namespace fizzlebead {
+class OuterPlacement;
+}
+
 class SecondaryWindow : public QDialog {
     Q_OBJECT
 
@@ -32,8 +36,12 @@ protected:
     virtual void FormClose() = 0;
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     TForm1& Main() { return main_; }
+
+    // Puts the window by its outer corner.
+    fizzlebead::OuterPlacement* placement_;
 
     // The window's outer size. Before its first showing it has no frame of
     // its own and is given the main window's.

@@ -28,6 +28,7 @@ class TForm7;
 class BoardView;
 
 namespace fizzlebead {
+class OuterPlacement;
 enum class Cue;
 struct BurstOutcome;
 struct NewGameOutcome;
@@ -69,6 +70,16 @@ public:
     // disabled and no command runs until DialogClosed.
     void DialogOpened(QWidget* dialog);
     void DialogClosed();
+
+    // The main window's outer corner as the game keeps it, in the pixels of
+    // the normal size: where the player left it, whatever the zoom and the
+    // window manager have done since.
+    QPoint Place() const { return place_; }
+    // Where the outer corner is on the screen now, at the zoom applied.
+    QPoint OuterCorner() const;
+    // Shows the main window again with its outer corner at `corner` (at the
+    // zoom applied): an information window that took its place has closed.
+    void ShowAt(QPoint corner);
 
     // Writes the saved-game file now: the one way the game is saved.
     fizzlebead::SaveResult SaveGame();
@@ -147,6 +158,8 @@ private:
     fizzlebead::ScreenSize Screen() const;
 
     MainWindowServices services_;
+    fizzlebead::OuterPlacement* placement_ = nullptr;
+    QPoint place_;
     fizzlebead::SavedGameStore store_;
     fizzlebead::GameState game_;
     SecondaryWindows windows_;

@@ -9,35 +9,37 @@
 
 using namespace fizzlebead;
 
+// The zoom shown is the player's choice where it fits the screen, and the
+// largest that fits where it does not; the choice stays in the saved game
+// until the player makes another.
 void TForm1::ShowViewChoices() {
     ZoomIn1->setEnabled(ZoomInFits());
-    ZoomOut1->setEnabled(CanZoomOut(game_));
+    ZoomOut1->setEnabled(AppliedZoom() > SmallestZoom);
     ShapesOnBalls1->setChecked(ShowsShapes(game_));
 }
 
 bool TForm1::ZoomInFits() const {
-    return CanZoomIn(game_) && ZoomFits(this, ZoomFactor(game_) + 1);
+    return AppliedZoom() < LargestZoom && ZoomFits(this, AppliedZoom() + 1);
 }
 
 void TForm1::ZoomTo(int factor) {
     SetZoomFactor(game_, factor);
-    ShowViewChoices();
     // The windows are made anew at the new size once the menu or the key
     // that asked for it is done with them.
-    QTimer::singleShot(0, this, [this] {
-        ApplyZoom(ZoomFactor(game_));
+    QTimer::singleShot(0, this, [this, factor] {
+        ApplyZoom(factor);
         ShowViewChoices();
     });
 }
 
 void TForm1::ZoomIn1Click() {
     if (CommandsAllowed() && ZoomInFits())
-        ZoomTo(ZoomFactor(game_) + 1);
+        ZoomTo(AppliedZoom() + 1);
 }
 
 void TForm1::ZoomOut1Click() {
-    if (CommandsAllowed() && CanZoomOut(game_))
-        ZoomTo(ZoomFactor(game_) - 1);
+    if (CommandsAllowed() && AppliedZoom() > SmallestZoom)
+        ZoomTo(AppliedZoom() - 1);
 }
 
 void TForm1::NormalSize1Click() {
