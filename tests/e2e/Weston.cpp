@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <sys/stat.h>
 
 #include "ChildProcesses.h"
@@ -42,8 +44,14 @@ std::unique_ptr<Weston> Weston::Start(XServer& server, int width, int height) {
                    !ChildRunning(weston->weston_);
         },
         30s);
-    if (!up || !weston->output_ || !ChildRunning(weston->weston_))
+    if (!up || !weston->output_ || !ChildRunning(weston->weston_)) {
+        std::ifstream log(pattern + "/weston.log");
+        std::cerr << "weston did not come up (window " << weston->output_ << ", socket "
+                  << std::filesystem::exists(pattern + "/" + Socket) << ", running "
+                  << ChildRunning(weston->weston_) << "):\n"
+                  << log.rdbuf() << "\n";
         return nullptr;
+    }
     return weston;
 #else
     (void)server;

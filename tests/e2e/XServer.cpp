@@ -22,6 +22,20 @@ std::string WindowTitle(Display* display, ::Window window) {
     if (XGetWMName(display, window, &property) && property.value) {
         title.assign(reinterpret_cast<const char*>(property.value), property.nitems);
         XFree(property.value);
+        return title;
+    }
+    // Some programs name their windows only in UTF-8.
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &items,
+                           &after, &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<const char*>(data), items);
+        XFree(data);
     }
     return title;
 }
@@ -97,11 +111,7 @@ void TitledWindows(Display* display, ::Window parent, int depth, std::vector<::W
         if (!XGetWindowAttributes(display, children[i], &attributes) ||
             attributes.map_state != IsViewable)
             continue;
-        XTextProperty property{};
-        const bool titled = XGetWMName(display, children[i], &property) && property.value;
-        if (property.value)
-            XFree(property.value);
-        if (titled)
+        if (!WindowTitle(display, children[i]).empty())
             found.push_back(children[i]);
         else if (depth > 1)
             TitledWindows(display, children[i], depth - 1, found);
