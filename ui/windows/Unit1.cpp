@@ -92,6 +92,13 @@ SaveResult TForm1::SaveGame() {
     return store_.Save(driver_.State(), WindowPlace{x(), y()}, Screen());
 }
 
+void TForm1::SaveDuringPlay() {
+    const SaveResult result = SaveGame();
+    // Over the dialog that asked for the save, when one did.
+    if (result.status == SaveResult::Failed)
+        ShowError(openDialog_ ? openDialog_ : this, SaveFailedMessage(store_.path(), result));
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     // Ended while the Options window is open (the title bar, a signal, the
     // session ending): its choices are stored first, as its own close would.
@@ -179,7 +186,7 @@ void TForm1::Apply(const GameReply& reply) {
     if (reply.changed())
         TellScreenReader(reply.sentence);
     if (reply.saveNow)
-        SaveGame();
+        SaveDuringPlay();
     if (reply.gameOver && windows_.GameOver)
         windows_.GameOver->Open(*reply.gameOver);
 }

@@ -141,6 +141,12 @@ private:
     void ShowState();
     void ShowBurst(const fizzlebead::BurstFrame& frame);
     bool CommandsAllowed() const;
+    // A save during play (a finished game, a counted new game, a reset of
+    // the statistics): a failed write is told at once, in the words of the
+    // save at exit, and nothing is tried again behind the player's back. A
+    // file kept out since start-up, whose box said so then, is told again
+    // only at exit.
+    void SaveDuringPlay();
     // Tells a screen reader that the board has changed, with a sentence to
     // speak when there is one.
     void TellScreenReader(const std::string& sentence);
