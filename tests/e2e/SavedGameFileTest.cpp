@@ -73,7 +73,7 @@ TEST_P(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
     EXPECT_FALSE(fs::exists(LockFile(run))) << "nothing is left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, SecondCopy, ::testing::Bool(), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Locks, SecondCopy, ::testing::Values(false, true), [](const auto& info) {
     return info.param ? "WithoutFlock" : "WithFlock";
 });
 
