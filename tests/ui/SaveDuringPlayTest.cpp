@@ -9,6 +9,7 @@
 
 #include "BoardGeometry.h"
 #include "GameWindows.h"
+#include "SavedGameName.h"
 #include "Unit2.h"
 #include "Unit4.h"
 
@@ -17,14 +18,16 @@ using namespace fizzlebead::testing;
 
 namespace {
 
-// The saved game's place is taken by a folder holding a file: no write can
-// replace it, not even root's.
+// Folders holding files take the saved game's place and its backup's name:
+// the file can neither be replaced nor moved aside, not even by root.
 void RefuseWrites(const QString& path) {
     ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QDir().mkdir(path));
-    QFile keep(path + "/keep");
-    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
-    keep.write("player's data");
+    for (const QString& folder : {path, path + QLatin1String(SavedGameBackupSuffix)}) {
+        ASSERT_TRUE(QDir().mkdir(folder));
+        QFile keep(folder + "/keep");
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write("player's data");
+    }
 }
 
 void ReleaseOn(TForm1& main, int column, int row) {
