@@ -95,7 +95,11 @@ void TForm1::FormCreate() {
 }
 
 SaveResult TForm1::SaveGame() {
-    return store_.Save(game_, WindowPlace{x(), y()}, Screen());
+    const SaveResult result = store_.Save(game_, WindowPlace{x(), y()}, Screen());
+    // What took the file's place while the game ran was moved aside first.
+    if (!result.keptAs.isEmpty())
+        ShowError(isVisible() ? this : nullptr, MovedAsideMessage(store_.path(), result));
+    return result;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
