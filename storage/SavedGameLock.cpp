@@ -82,6 +82,9 @@ void SavedGameLock::LockWithFile(const QString& folder, const QString& folderRea
             QStringLiteral("the folder %1 cannot be locked (%2), nor a lock file in it (%3)")
                 .arg(folder, folderReason, SystemReason(error));
     };
+    // A working directory that is gone has no path to put a lock file at.
+    if (!QFileInfo(folder).isAbsolute())
+        return unlockable(ENOENT);
     // A copy that ends removes the file while it holds the lock: a lock taken
     // on a file no longer under the name is let go and taken again.
     for (int round = 0; round < 5; ++round) {

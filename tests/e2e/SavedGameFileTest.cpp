@@ -109,6 +109,9 @@ TEST(ReplacedWhileRunning, TheLinkIsMovedAsideAtExitAndWhatItPointsToIsUntouched
         fs::create_symlink(target, run.SavedGamePath());
 
         run.KeyOnMain("Escape");
+        const std::optional<::Window> box = run.WaitForWindow("Error");
+        ASSERT_TRUE(box.has_value()) << "no box says where the link went";
+        run.KeyOn(*box, "Return");
         ExpectCleanExit(run);
 
         c.expectUntouched(target);

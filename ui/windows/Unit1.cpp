@@ -89,7 +89,11 @@ void TForm1::FormCreate() {
 }
 
 SaveResult TForm1::SaveGame() {
-    return store_.Save(driver_.State(), WindowPlace{x(), y()}, Screen());
+    const SaveResult result = store_.Save(driver_.State(), WindowPlace{x(), y()}, Screen());
+    // What took the file's place while the game ran was moved aside first.
+    if (!result.keptAs.isEmpty())
+        ShowError(isVisible() ? this : nullptr, MovedAsideMessage(store_.path(), result));
+    return result;
 }
 
 void TForm1::SaveDuringPlay() {
