@@ -18,14 +18,14 @@ extern "C" int flock(int, int) {
 #ifdef REFUSE_RECORD_LOCKS
 namespace {
 
-int Refused(const char* name, int fd, int command, va_list arguments) {
+int Refused(int fd, int command, va_list arguments) {
     if (command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK ||
         command == F_OFD_SETLKW) {
         errno = ENOLCK;
         return -1;
     }
     using Fcntl = int (*)(int, int, ...);
-    const auto next = reinterpret_cast<Fcntl>(::dlsym(RTLD_NEXT, name));
+    const auto next = reinterpret_cast<Fcntl>(::dlsym(RTLD_NEXT, "fcntl"));
     // Every command takes an int or a pointer, passed alike.
     void* argument = va_arg(arguments, void*);
     return next(fd, command, argument);
@@ -36,16 +36,11 @@ int Refused(const char* name, int fd, int command, va_list arguments) {
 extern "C" int fcntl(int fd, int command, ...) {
     va_list arguments;
     va_start(arguments, command);
-    const int result = Refused("fcntl", fd, command, arguments);
+    const int result = Refused(fd, command, arguments);
     va_end(arguments);
     return result;
 }
 
-extern "C" int fcntl64(int fd, int command, ...) {
-    va_list arguments;
-    va_start(arguments, command);
-    const int result = Refused("fcntl64", fd, command, arguments);
-    va_end(arguments);
-    return result;
-}
+// The same call under the name programs built for large files use.
+extern "C" int fcntl64(int fd, int command, ...) __attribute__((alias("fcntl")));
 #endif
