@@ -15,7 +15,7 @@ using namespace fizzlebead;
 void TForm1::ShowViewChoices() {
     ZoomIn1->setEnabled(ZoomInFits());
     ZoomOut1->setEnabled(AppliedZoom() > SmallestZoom);
-    ShapesOnBalls1->setChecked(ShowsShapes(game_));
+    ShapesOnBalls1->setChecked(ShowsShapes(driver_.State()));
 }
 
 bool TForm1::ZoomInFits() const {
@@ -23,7 +23,7 @@ bool TForm1::ZoomInFits() const {
 }
 
 void TForm1::ZoomTo(int factor) {
-    SetZoomFactor(game_, factor);
+    driver_.SetZoom(factor);
     // The windows are made anew at the new size once the menu or the key
     // that asked for it is done with them.
     QTimer::singleShot(0, this, [this, factor] {
@@ -49,7 +49,7 @@ void TForm1::NormalSize1Click() {
 
 void TForm1::ShapesOnBalls1Click() {
     if (CommandsAllowed()) {
-        SetShapesOnBalls(game_, !ShowsShapes(game_));
+        driver_.SetShapes(!ShowsShapes(driver_.State()));
         Board->update();
     }
     ShowViewChoices();
