@@ -62,6 +62,12 @@ struct WaylandRun {
         const Rect output = server->Geometry(weston->output());
         server->Click(output.left + point.x, output.top + point.y);
     }
+    // The pointer out of the way, where it hides nothing of the windows.
+    void PointerAside() {
+        const Rect output = server->Geometry(weston->output());
+        server->MovePointer(output.left + output.width - 2, output.top + output.height - 2);
+        WaitUntil([] { return false; }, 200ms);
+    }
     void KeyOnOutput(const std::string& keys) {
         server->Focus(weston->output());
         server->Key(keys);
@@ -107,10 +113,9 @@ TEST(Wayland, TheMaximizeButtonKeepsTheGameAndThePlaceSurvives) {
     WaitUntil([] { return false; }, 1s);
     ASSERT_TRUE(ChildRunning(run.program)) << "the maximize button ended the program:\n"
                                            << run.Log();
-    EXPECT_TRUE(FindBoardOrigin(run.Output()).has_value()) << "the board is gone";
     // Back to the normal size: the button again.
     const std::optional<Point> maximized = run.Board();
-    ASSERT_TRUE(maximized.has_value());
+    ASSERT_TRUE(maximized.has_value()) << "the board is gone";
     // Maximized, the window spans the output's width.
     run.ClickOnOutput(
         Point{run.Output().width() - 40, maximized->y - menuBar - TitleBarHeight + 15});
@@ -119,12 +124,16 @@ TEST(Wayland, TheMaximizeButtonKeepsTheGameAndThePlaceSurvives) {
 
     // Options over the main window; a click on the main window's board
     // beside it leaves it on top.
+    run.PointerAside();
     const Image before = run.Output();
     run.KeyOnOutput("ctrl+o");
+    // Shown and drawn: the picture has changed and settled.
     Image withDialog;
     WaitUntil([&] {
-        withDialog = run.Output();
-        return !(withDialog == before);
+        Image now = run.Output();
+        const bool settled = !(now == before) && now == withDialog;
+        withDialog = std::move(now);
+        return settled;
     });
     int left = withDialog.width(), top = withDialog.height(), right = -1, bottom = -1;
     for (int y = 0; y < before.height(); ++y)
@@ -138,6 +147,7 @@ TEST(Wayland, TheMaximizeButtonKeepsTheGameAndThePlaceSurvives) {
     ASSERT_TRUE(shown.has_value());
     run.ClickOnOutput(Point{shown->x + 5, shown->y + 5});
     WaitUntil([] { return false; }, 1s);
+    run.PointerAside();
     const Image afterClick = run.Output();
     int changed = 0;
     // The dialog's middle, away from its title bar, which may change colour.

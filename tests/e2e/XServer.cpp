@@ -249,6 +249,11 @@ Image XServer::GrabScreen() {
                      DisplayHeight(display_, DefaultScreen(display_))});
 }
 
+void XServer::MovePointer(int x, int y) {
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    XSync(display_, False);
+}
+
 void XServer::Click(int x, int y, unsigned button) {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
     XSync(display_, False);

@@ -58,6 +58,8 @@ public:
     Image Grab(const Rect& area);
     Image GrabScreen();
 
+    // Moves the pointer there.
+    void MovePointer(int x, int y);
     // Moves the pointer and presses and releases a mouse button there.
     void Click(int x, int y, unsigned button = 1);
     // Gives the window the keyboard focus, as a window manager would on a click

@@ -105,8 +105,9 @@ void OuterPlacement::WatchFrame() {
     if (awaitingFrame_) {
         const QMargins told = ToldFrame(window_);
         // Without a window manager no frame ever comes, and the window is
-        // where the game put it.
-        if (told.isNull()) {
+        // where the game put it. A window made anew at a zoom may for a
+        // moment have no size yet.
+        if (told.isNull() || window_.geometry().isEmpty()) {
             if (time >= 3000) {
                 watch_->stop();
                 awaitingFrame_ = false;
