@@ -16,6 +16,7 @@
 #include "ProgramStyle.h"
 #include "SavedGameMessages.h"
 #include "SavedGameName.h"
+#include "Translations.h"
 #include "Windows.h"
 
 namespace fizzlebead {
@@ -98,6 +99,7 @@ void ShowMainWindow(QApplication& app, TForm1& main, std::function<void()> onFir
 int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
     QApplication app(argc, argv);
     StartToolkit();
+    LoadSystemTranslations();
     SetUpFonts();
     const std::unique_ptr<SavedGameLock> lock = LockSavedGame();
     if (!lock)

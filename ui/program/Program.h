@@ -4,6 +4,7 @@
 //
 //   QApplication app(argc, argv);
 //   StartToolkit();
+//   LoadSystemTranslations();
 //   SetUpFonts();
 //   auto lock = LockSavedGame();   (nothing: another copy runs, leave)
 //   ProgramServices services;

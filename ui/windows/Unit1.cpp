@@ -37,12 +37,6 @@
 
 using namespace fizzlebead;
 
-namespace {
-
-const char* const NewGameQuestion = "Do you really want to begin a new game?";
-
-} // namespace
-
 TForm1::TForm1(MainWindowServices services)
     : services_(std::move(services)), store_(services_.savedGamePath) {
     setWindowTitle(QStringLiteral("Fizzlebead"));
@@ -157,6 +151,7 @@ void TForm1::ShowState() {
     // A screen reader reads the score with its caption.
     Label3->setAccessibleName(QString::fromStdString(ScoreSentence(game_)));
     Label4->adjustSize();
+    PlaceStatusTexts();
     Undo1->setEnabled(game_.UndoAvailable);
     SpeedButton1->setEnabled(game_.UndoAvailable);
 }
@@ -216,7 +211,8 @@ void TForm1::NewGame1Click() {
     if (!CommandsAllowed())
         return;
     if (NewGameNeedsConfirmation(game_) &&
-        !AskConfirmation(this, QString::fromLatin1(NewGameQuestion)))
+        !AskConfirmation(this, QCoreApplication::translate(
+                                   "Questions", "Do you really want to begin a new game?")))
         return;
     ShowNewGame(NewGame(game_, *services_.random));
 }

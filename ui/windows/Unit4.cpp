@@ -17,7 +17,7 @@ TForm4::~TForm4() = default;
 
 void TForm4::Open(const GameOverReport& report) {
     report_ = report;
-    setWindowTitle(QString::fromLatin1(GameOverCaption(report)));
+    setWindowTitle(QString::fromStdString(GameOverCaption(report)));
     ui_->Label1->setText(QString::fromStdString(report.ScoreText));
     ui_->Label2->setText(QString::fromStdString(report.BonusText));
     ui_->Label3->setText(QString::fromStdString(report.TotalText));
