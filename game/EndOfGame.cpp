@@ -54,9 +54,7 @@ std::string GameOverCaption(const GameOverReport& report) {
                             : translate("GameOver", "Game Over!");
 }
 
-Cue GameOverCue(const GameState& state, const GameOverReport& report) {
-    if (!state.flag(PlaySounds))
-        return Cue::None;
+Cue GameOverCue(const GameOverReport& report) {
     return report.HighScore ? Cue::HiScore : Cue::GameOver;
 }
 

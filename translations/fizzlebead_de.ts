@@ -574,10 +574,6 @@ Sie kann nicht nach %1 verschoben werden: %2. Sie bleibt, wie sie ist, und diese
         <translation>Der vorige Spielstand bleibt unverändert.</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>Der Ordner, in den sie gehört, existiert nicht mehr.</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>An ihrer Stelle gibt es keine frühere Spielstanddatei.</translation>
     </message>
@@ -588,6 +584,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>Fizzlebead läuft bereits mit der Spielstanddatei %1.
 
 Nur eine Kopie kann den Spielstand zur gleichen Zeit führen, deshalb schließt sich diese und lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>etwas anderes hat den Platz der Datei eingenommen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>der Ordner %1 lässt sich nicht sperren (%2), auch keine Sperrdatei darin (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Das Spiel kann nicht in %1 gespeichert werden: Der Ordner %2 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Das Spiel kann nicht in %1 gespeichert werden: Etwas, das kein Spielstand dieses Spiels ist, hat den Platz eingenommen und kann nicht nach %2 verschoben werden: %3. Es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Etwas, das kein Spielstand dieses Spiels ist, hatte den Platz von %1 eingenommen. Es bleibt als %2 erhalten, und das Spiel wird in einer neuen Datei gespeichert.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead kann nicht sicherstellen, dass keine andere Kopie die Spielstanddatei %1 verwendet: %2.
+
+Das Spiel geht weiter. Läuft eine weitere Kopie mit derselben Datei, behält die zuletzt geschlossene ihr Spiel, und das der anderen geht verloren.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead kann seinen Spielstand nicht in seinem Datenordner ablegen: %1.
+
+Diesmal gilt die Spielstanddatei in %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Die Spielstanddatei %1 kann nicht in den Datenordner %2 gebracht werden: %3.
+
+Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>der Ordner existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>etwas anderes nimmt immer wieder den Platz der Datei ein</translation>
     </message>
 </context>
 <context>

@@ -573,10 +573,6 @@ No se puede apartar a %1: %2. Se deja como está, y esta partida no se guardará
         <translation>La partida guardada anterior no ha cambiado.</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>La carpeta a la que pertenece ya no existe.</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>No hay ningún archivo de partida guardada anterior en su lugar.</translation>
     </message>
@@ -587,6 +583,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>Fizzlebead ya se está ejecutando con el archivo de partida guardada %1.
 
 Solo una copia a la vez puede llevar la partida guardada, así que esta se cierra y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>otra cosa ha ocupado el lugar del archivo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>no se puede bloquear la carpeta %1 (%2) ni un archivo de bloqueo en ella (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>No se puede guardar la partida en %1: la carpeta %2 ya no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>No se puede guardar la partida en %1: algo que no es una partida guardada de este juego ocupó su lugar y no se puede apartar a %2: %3. Se deja como está.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Algo que no es una partida guardada de este juego había ocupado el lugar de %1. Se conserva como %2, y la partida se guarda en un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead no puede asegurarse de que ninguna otra copia use el archivo de partida guardada %1: %2.
+
+El juego continúa. Si otra copia usa el mismo archivo, la que se cierre la última conserva su partida y la de la otra se pierde.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead no puede guardar su partida en su carpeta de datos: %1.
+
+Esta vez el archivo de partida guardada es el de %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>No se puede llevar el archivo de partida guardada %1 a la carpeta de datos %2: %3.
+
+El archivo se queda donde está, sin cambios, y empieza una partida nueva en la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>la carpeta ya no existe</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>otra cosa sigue ocupando el lugar del archivo</translation>
     </message>
 </context>
 <context>

@@ -576,10 +576,6 @@ Il ne peut pas être mis de côté sous %1 : %2. Il reste tel quel, et cette par
         <translation>La partie enregistrée précédente est inchangée.</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>Le dossier auquel il appartient n&apos;existe plus.</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>Aucun fichier de partie enregistrée antérieur n&apos;existe à cet emplacement.</translation>
     </message>
@@ -590,6 +586,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>Fizzlebead est déjà en cours d&apos;exécution avec le fichier de partie enregistrée %1.
 
 Une seule copie à la fois peut tenir la partie enregistrée : celle-ci se ferme donc et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>autre chose a pris la place du fichier</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>le dossier %1 ne peut pas être verrouillé (%2), ni un fichier de verrou qu&apos;il contiendrait (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %1 : le dossier %2 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %1 : quelque chose qui n&apos;est pas une partie enregistrée de ce jeu a pris sa place et ne peut pas être mis de côté sous %2 : %3. Il reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Quelque chose qui n&apos;est pas une partie enregistrée de ce jeu avait pris la place de %1. Il est conservé sous le nom %2, et la partie est enregistrée dans un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead ne peut pas s&apos;assurer qu&apos;aucune autre copie n&apos;utilise le fichier de partie enregistrée %1 : %2.
+
+Le jeu continue. Si une autre copie utilise le même fichier, celle qui se ferme en dernier garde sa partie et celle de l&apos;autre est perdue.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead ne peut pas conserver sa partie enregistrée dans son dossier de données : %1.
+
+Cette fois, le fichier de partie enregistrée est celui de %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Impossible d&apos;amener le fichier de partie enregistrée %1 dans le dossier de données %2 : %3.
+
+Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le dossier de données.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>le dossier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>autre chose prend sans cesse la place du fichier</translation>
     </message>
 </context>
 <context>

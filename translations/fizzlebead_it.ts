@@ -570,10 +570,6 @@ Non può essere spostato in %1: %2. Resta com&apos;è, e questa partita non verr
         <translation>La partita salvata precedente non è cambiata.</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>La cartella a cui appartiene non esiste più.</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>Al suo posto non c&apos;è alcun file di partita salvata precedente.</translation>
     </message>
@@ -584,6 +580,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>Fizzlebead è già in esecuzione con il file della partita salvata %1.
 
 Solo una copia alla volta può tenere la partita salvata, quindi questa si chiude e lascia il file com&apos;è.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>qualcos&apos;altro ha preso il posto del file</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>la cartella %1 non può essere bloccata (%2), né un file di blocco al suo interno (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Impossibile salvare la partita in %1: la cartella %2 non esiste più.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Impossibile salvare la partita in %1: qualcosa che non è una partita salvata di questo gioco ne ha preso il posto e non può essere spostato in %2: %3. Resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Qualcosa che non è una partita salvata di questo gioco aveva preso il posto di %1. È conservato come %2, e la partita viene salvata in un nuovo file.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead non può assicurarsi che nessun&apos;altra copia usi il file della partita salvata %1: %2.
+
+Il gioco continua. Se un&apos;altra copia usa lo stesso file, quella che si chiude per ultima conserva la sua partita e quella dell&apos;altra va persa.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead non può tenere la partita salvata nella sua cartella dei dati: %1.
+
+Questa volta il file della partita salvata è quello in %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Impossibile portare il file della partita salvata %1 nella cartella dei dati %2: %3.
+
+Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>la cartella non esiste più</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>qualcos&apos;altro continua a prendere il posto del file</translation>
     </message>
 </context>
 <context>

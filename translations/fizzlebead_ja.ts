@@ -551,10 +551,6 @@ It cannot be moved aside to %1: %2. It is left as it is, and this game will not 
         <translation>前回保存したゲームはそのままです。</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>保存先のフォルダーはもうありません。</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>その場所に以前の保存ゲームのファイルはありません。</translation>
     </message>
@@ -565,6 +561,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>Fizzlebead はすでに保存ゲームのファイル %1 で起動しています。
 
 保存ゲームを扱えるのは同時に一つだけなので、こちらは終了し、ファイルはそのままにします。</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>別のものがファイルの場所を占めています</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>フォルダー %1 もその中のロックファイルもロックできません (%2、%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>ゲームを %1 に保存できません: フォルダー %2 はもうありません。</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>ゲームを %1 に保存できません: このゲームの保存データではないものがその場所を占めており、%2 へ退避できません: %3。そのまま残します。</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>このゲームの保存データではないものが %1 の場所を占めていました。それは %2 として残し、ゲームは新しいファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead は、ほかのコピーが保存ゲームのファイル %1 を使っていないことを確かめられません: %2。
+
+ゲームは続きます。ほかのコピーが同じファイルで動いている場合、最後に閉じた方のゲームが残り、もう一方のゲームは失われます。</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead は保存ゲームをデータフォルダーに置けません: %1。
+
+今回は %2 にある保存ゲームのファイルを使います。</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>保存ゲームのファイル %1 をデータフォルダー %2 へ移せません: %3。
+
+ファイルは変更せずにそのまま残し、データフォルダーで新しいゲームを始めます。</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>フォルダーはもうありません</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>別のものが何度もファイルの場所を占めます</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@ Het kan niet opzij worden gezet als %1: %2. Het blijft zoals het is, en dit spel
         <translation>Het vorige opgeslagen spel is niet veranderd.</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>De map waar het in hoort, bestaat niet meer.</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>Er staat geen eerder bestand met een opgeslagen spel op die plek.</translation>
     </message>
@@ -583,6 +579,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>Fizzlebead draait al met het bestand voor het opgeslagen spel %1.
 
 Maar één exemplaar tegelijk kan het opgeslagen spel bijhouden, dus dit exemplaar sluit en laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>iets anders heeft de plaats van het bestand ingenomen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>de map %1 kan niet worden vergrendeld (%2), en een vergrendelbestand erin ook niet (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Het spel kan niet worden opgeslagen in %1: de map %2 bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Het spel kan niet worden opgeslagen in %1: iets wat geen opgeslagen spel van dit spel is, heeft de plaats ingenomen en kan niet opzij worden gezet als %2: %3. Het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Iets wat geen opgeslagen spel van dit spel is, had de plaats van %1 ingenomen. Het is bewaard als %2, en het spel wordt in een nieuw bestand opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead kan niet nagaan of geen ander exemplaar het bestand voor het opgeslagen spel %1 gebruikt: %2.
+
+Het spel gaat door. Als een ander exemplaar hetzelfde bestand gebruikt, houdt het exemplaar dat het laatst sluit zijn spel en gaat dat van het andere verloren.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead kan zijn opgeslagen spel niet in zijn gegevensmap bewaren: %1.
+
+Deze keer is het bestand voor het opgeslagen spel dat in %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Het bestand voor het opgeslagen spel %1 kan niet naar de gegevensmap %2 worden gebracht: %3.
+
+Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>de map bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>iets anders blijft de plaats van het bestand innemen</translation>
     </message>
 </context>
 <context>

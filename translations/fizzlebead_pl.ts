@@ -566,10 +566,6 @@ Nie można go przenieść do %1: %2. Pozostaje bez zmian, a ta gra nie zostanie 
         <translation>Poprzednia zapisana gra pozostaje bez zmian.</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>Folder, do którego należy, już nie istnieje.</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>W tym miejscu nie ma wcześniejszego pliku zapisanej gry.</translation>
     </message>
@@ -580,6 +576,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>Fizzlebead jest już uruchomiony z plikiem zapisanej gry %1.
 
 Tylko jedna kopia naraz może prowadzić zapisaną grę, więc ta się zamyka i pozostawia plik bez zmian.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>coś innego zajęło miejsce pliku</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>nie można zablokować folderu %1 (%2) ani pliku blokady w nim (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Nie można zapisać gry w %1: folder %2 już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Nie można zapisać gry w %1: jego miejsce zajęło coś, co nie jest zapisaną grą tej gry, i nie można tego przenieść do %2: %3. Pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Miejsce pliku %1 zajęło coś, co nie jest zapisaną grą tej gry. Zachowano to jako %2, a gra zostaje zapisana w nowym pliku.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead nie może upewnić się, że żadna inna kopia nie używa pliku zapisanej gry %1: %2.
+
+Gra toczy się dalej. Jeśli inna kopia korzysta z tego samego pliku, ta, która zamknie się ostatnia, zachowa swoją grę, a gra drugiej przepadnie.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead nie może przechowywać zapisanej gry w swoim folderze danych: %1.
+
+Tym razem plikiem zapisanej gry jest ten w %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Nie można przenieść pliku zapisanej gry %1 do folderu danych %2: %3.
+
+Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa gra.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>folder już nie istnieje</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>coś innego wciąż zajmuje miejsce pliku</translation>
     </message>
 </context>
 <context>

@@ -566,10 +566,6 @@ Não é possível movê-lo para %1: %2. Ele fica como está, e este jogo não se
         <translation>O jogo salvo anterior não foi alterado.</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>A pasta à qual ele pertence não existe mais.</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>Não há nenhum arquivo de jogo salvo anterior no lugar dele.</translation>
     </message>
@@ -580,6 +576,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>O Fizzlebead já está em execução com o arquivo de jogo salvo %1.
 
 Apenas uma cópia por vez pode manter o jogo salvo, então esta será fechada e deixará o arquivo como está.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>outra coisa tomou o lugar do arquivo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>não é possível bloquear a pasta %1 (%2) nem um arquivo de bloqueio nela (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Não é possível salvar o jogo em %1: a pasta %2 não existe mais.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Não é possível salvar o jogo em %1: algo que não é um jogo salvo deste jogo tomou o seu lugar e não pode ser movido para %2: %3. Fica como está.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Algo que não é um jogo salvo deste jogo tinha tomado o lugar de %1. Foi mantido como %2, e o jogo é salvo em um novo arquivo.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>O Fizzlebead não consegue garantir que nenhuma outra cópia use o arquivo de jogo salvo %1: %2.
+
+O jogo continua. Se outra cópia usar o mesmo arquivo, a que fechar por último mantém seu jogo e o da outra se perde.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>O Fizzlebead não pode manter o jogo salvo na sua pasta de dados: %1.
+
+Desta vez o arquivo de jogo salvo é o que está em %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Não é possível levar o arquivo de jogo salvo %1 para a pasta de dados %2: %3.
+
+O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de dados.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>a pasta não existe mais</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>outra coisa continua tomando o lugar do arquivo</translation>
     </message>
 </context>
 <context>

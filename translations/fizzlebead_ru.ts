@@ -568,10 +568,6 @@ It cannot be moved aside to %1: %2. It is left as it is, and this game will not 
         <translation>Предыдущая сохранённая игра не изменилась.</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>Папка, в которой он должен находиться, больше не существует.</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>На этом месте нет более раннего файла сохранённой игры.</translation>
     </message>
@@ -582,6 +578,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>Fizzlebead уже запущен с файлом сохранённой игры %1.
 
 Вести сохранённую игру может только одна копия программы, поэтому эта копия закрывается и оставляет файл как есть.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>место файла занял другой объект</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>не удаётся заблокировать ни папку %1 (%2), ни файл блокировки в ней (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Не удаётся сохранить игру в %1: папка %2 больше не существует.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Не удаётся сохранить игру в %1: его место занял объект, не являющийся сохранённой игрой этой игры, и его нельзя переместить в %2: %3. Он остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Место файла %1 занял объект, не являющийся сохранённой игрой этой игры. Он сохранён как %2, а игра сохраняется в новый файл.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead не может убедиться, что файл сохранённой игры %1 не используется другой копией: %2.
+
+Игра продолжается. Если с тем же файлом работает другая копия, игру сохранит та, что закроется последней, а игра другой будет потеряна.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead не может хранить сохранённую игру в своей папке данных: %1.
+
+На этот раз используется файл сохранённой игры в %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Не удаётся перенести файл сохранённой игры %1 в папку данных %2: %3.
+
+Файл остаётся на месте без изменений, а в папке данных начинается новая игра.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>папка больше не существует</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>место файла снова и снова занимает другой объект</translation>
     </message>
 </context>
 <context>

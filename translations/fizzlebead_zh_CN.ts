@@ -533,10 +533,6 @@ It cannot be moved aside to %1: %2. It is left as it is, and this game will not 
         <translation>之前的存档保持不变。</translation>
     </message>
     <message>
-        <source>The folder it belongs in no longer exists.</source>
-        <translation>它所在的文件夹已不存在。</translation>
-    </message>
-    <message>
         <source>There is no earlier saved game file in its place.</source>
         <translation>该位置没有更早的存档文件。</translation>
     </message>
@@ -547,6 +543,58 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <translation>Fizzlebead 已在使用存档文件 %1 运行。
 
 同一时间只能有一个副本保存游戏，因此本副本将关闭，并保持该文件不变。</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>其他内容占据了该文件的位置</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>无法锁定文件夹 %1（%2），也无法锁定其中的锁文件（%3）</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>无法将游戏保存到 %1：文件夹 %2 已不存在。</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>无法将游戏保存到 %1：一个并非本游戏存档的内容占据了该位置，且无法移至 %2：%3。它保持原样。</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>一个并非本游戏存档的内容占据了 %1 的位置。它已保留为 %2，游戏将保存到新文件中。</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead 无法确保没有其他副本在使用存档文件 %1：%2。
+
+游戏继续进行。如果另一个副本使用同一文件，最后关闭的副本会保留其游戏，另一个副本的游戏将丢失。</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead 无法将存档保存在其数据文件夹中：%1。
+
+本次使用的存档文件是 %2 中的那个。</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>无法将存档文件 %1 移入数据文件夹 %2：%3。
+
+该文件保持原位且未作更改，新游戏将在数据文件夹中开始。</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>文件夹已不存在</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>其他内容不断占据该文件的位置</translation>
     </message>
 </context>
 <context>

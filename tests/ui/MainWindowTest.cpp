@@ -2,6 +2,7 @@
 // and coming back to the saved game.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -192,11 +193,15 @@ TEST(MainWindow, MegaShiftReadsMegashiftAfterStartUp) {
 TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
     GameWindows game;
     TForm1& main = game.start();
-    // A folder full of files takes the file's place: it cannot be replaced.
+    // A folder full of files takes the file's place, and another one the
+    // backup's name: it can neither be replaced nor moved aside.
     const QString path = game.scratch.savedGame();
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkdir(path));
     WriteFile(path + "/keep", "player's data");
+    const QString backup = path + QLatin1String(SavedGameBackupSuffix);
+    ASSERT_TRUE(QDir().mkdir(backup));
+    WriteFile(backup + "/keep", "older data");
 
     main.close();
     EXPECT_TRUE(main.isVisible());
@@ -209,6 +214,30 @@ TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
     main.close();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(ReadFile(path + "/keep"), "player's data");
+    EXPECT_EQ(ReadFile(backup + "/keep"), "older data");
+}
+
+TEST(MainWindow, ALinkPutInTheFilesPlaceIsMovedAsideAtExitAndTheBoxSaysWhere) {
+    GameWindows game;
+    TForm1& main = game.start();
+    const QString path = game.scratch.savedGame();
+    const QString notes = game.scratch.file("notes.txt");
+    WriteFile(notes, "the player's notes");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(notes, path));
+
+    main.close();
+
+    EXPECT_FALSE(main.isVisible());
+    ASSERT_EQ(game.boxes.errors.size(), 2);
+    EXPECT_EQ(game.boxes.errors[1],
+              QStringLiteral("Something that is not this game's saved game had taken the place "
+                             "of \"%1\". It is kept as \"%1.bak\", and the game is saved in a "
+                             "new file.")
+                  .arg(path));
+    EXPECT_EQ(ReadFile(notes), "the player's notes");
+    EXPECT_EQ(QFileInfo(path + ".bak").symLinkTarget(), notes);
+    EXPECT_EQ(ReadFile(path).size(), 296);
 }
 
 TEST(MainWindow, AFileTheGameCannotUseIsMovedAsideAndTheBoxSaysSo) {
