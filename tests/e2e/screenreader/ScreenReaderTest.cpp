@@ -178,7 +178,7 @@ TEST(ScreenReader, ReadsTheMenusInThePlayersLanguage) {
     };
     const LanguageCase cases[] = {
         {"de", "Spielfeld", {"Spiel", "Optionen", "Ansicht", "Hilfe", "Neues Spiel", "Rückgängig"}},
-        {"ja", "盤面", {"ゲーム(G)", "オプション(O)", "表示(V)", "ヘルプ(H)", "新しいゲーム(N)"}},
+        {"ja", "盤面", {"ゲーム(G)", "設定(O)", "表示(V)", "ヘルプ(H)", "新しいゲーム(N)"}},
     };
     ScreenReader& reader = Reader();
     for (const LanguageCase& c : cases) {
