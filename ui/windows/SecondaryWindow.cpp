@@ -6,8 +6,10 @@
 #include <QWindow>
 
 #include "Fonts.h"
+#include "GameLanguage.h"
 #include "HelpTextFlow.h"
 #include "OuterPlacement.h"
+#include "TextRoom.h"
 #include "Unit1.h"
 #include "WindowPatterns.h"
 
@@ -30,8 +32,12 @@ SecondaryWindow::SecondaryWindow(TForm1& main)
 
 void SecondaryWindow::FinishLayout() {
     setFont(fizzlebead::UiFont());
-    fizzlebead::FixSize(*this, size());
     SizeLabelsToText(*this);
+    // Texts in another language may need more room than the English ones.
+    if (!fizzlebead::GameLanguage().isEmpty())
+        fizzlebead::MakeRoomForTexts(*this);
+    fizzlebead::FixSize(*this, size());
+    designedSize_ = size();
     // The first control in the tab order has the focus at the first opening.
     if (auto* button = findChild<QPushButton*>("Button1")) {
         connect(button, &QPushButton::clicked, this, &QWidget::close);
@@ -97,8 +103,12 @@ void InformationWindow::Open() {
     const QRect mainOuter(main.OuterCorner(), main.frameGeometry().size());
     const QPoint wanted =
         centreFirst_ ? fizzlebead::CentreOverMain(mainOuter, OuterSize()) : mainOuter.topLeft();
-    // The same outer size as the main window.
-    fizzlebead::FixSize(*this, mainOuter.size() - (OuterSize() - size()));
+    // The same outer size as the main window; in another language, more
+    // where longer texts than the English ones need it.
+    QSize client = mainOuter.size() - (OuterSize() - size());
+    if (!fizzlebead::GameLanguage().isEmpty())
+        client = client.expandedTo(DesignedSize());
+    fizzlebead::FixSize(*this, client);
     placement_->MoveTo(wanted);
     main.hide();
     show();
