@@ -1,5 +1,7 @@
 #include "Unit5.h"
 
+#include <QRegularExpression>
+
 #include "Fonts.h"
 #include "ProgramVersion.h"
 #include "ui_Unit5.h"
@@ -7,8 +9,12 @@
 TForm5::TForm5(TForm1& main)
     : InformationWindow(main, /*centreFirst=*/true), ui_(std::make_unique<Ui::TForm5>()) {
     ui_->setupUi(this);
-    ui_->Label2->setText(QStringLiteral("Version: ") +
-                         QString::fromLatin1(fizzlebead::ProgramVersion));
+    // The designed "Version: N" line, in the player's language, names the
+    // program's own version: its number is the one CMake sets.
+    QString version = ui_->Label2->text();
+    version.replace(QRegularExpression(QStringLiteral("[0-9][0-9.]*$")),
+                    QString::fromLatin1(fizzlebead::ProgramVersion));
+    ui_->Label2->setText(version);
     ui_->Label1->setFont(fizzlebead::UiFont(24, true));
     for (QLabel* label : {ui_->Label1, ui_->Label2, ui_->Label3}) {
         QPalette palette = label->palette();
