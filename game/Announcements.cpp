@@ -1,19 +1,31 @@
 #include "Announcements.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Selection.h"
 #include "Texts.h"
+#include "Translate.h"
 
 namespace fizzlebead {
 
 namespace {
 
-std::string LowerCase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+// The colour inside a sentence, where English writes it in small letters.
+std::string ColourInSentence(int32_t colour) {
+    switch (colour) {
+    case BlueBall:
+        return translate("ColourInSentence", "blue");
+    case CyanBall:
+        return translate("ColourInSentence", "magenta");
+    case GreenBall:
+        return translate("ColourInSentence", "green");
+    case RedBall:
+        return translate("ColourInSentence", "red");
+    case YellowBall:
+        return translate("ColourInSentence", "yellow");
+    default:
+        return translate("ColourInSentence", "empty");
+    }
 }
 
 } // namespace
@@ -21,17 +33,17 @@ std::string LowerCase(std::string text) {
 std::string ColourName(int32_t colour) {
     switch (colour) {
     case BlueBall:
-        return "Blue";
+        return translate("Colours", "Blue");
     case CyanBall:
-        return "Magenta";
+        return translate("Colours", "Magenta");
     case GreenBall:
-        return "Green";
+        return translate("Colours", "Green");
     case RedBall:
-        return "Red";
+        return translate("Colours", "Red");
     case YellowBall:
-        return "Yellow";
+        return translate("Colours", "Yellow");
     default:
-        return "Empty";
+        return translate("Colours", "Empty");
     }
 }
 
@@ -39,12 +51,16 @@ std::string SelectionSentence(const GameState& state) {
     if (state.SelectionShown != 1)
         return {};
     const int32_t colour = CellAt(state, state.ClickColumn, state.ClickRow);
-    return std::to_string(state.SelectedCount) + " " + LowerCase(ColourName(colour)) + " balls, " +
-           std::to_string(BlockPoints(state.SelectedCount)) + " points";
+    const std::string balls =
+        WithArguments(translate("Announcements", "%n %1 balls", nullptr, state.SelectedCount),
+                      ColourInSentence(colour));
+    const std::string points =
+        translate("Announcements", "%n points", nullptr, BlockPoints(state.SelectedCount));
+    return WithArguments(translate("Announcements", "%1, %2"), balls, points);
 }
 
 std::string ScoreSentence(const GameState& state) {
-    return "Score: " + PointsText(state.Score);
+    return WithArguments(translate("Announcements", "Score: %1"), PointsText(state.Score));
 }
 
 std::string NextColumnSentence(const GameState& state) {
@@ -53,19 +69,21 @@ std::string NextColumnSentence(const GameState& state) {
     // The preview shows the bottom PreviewCount cells of the column.
     const int count = std::clamp<int>(state.PreviewCount, 0, QueueCells);
     if (count == 0)
-        return "Next column: empty";
-    std::string text = "Next column: ";
+        return translate("Announcements", "Next column: empty");
+    std::string colours;
     for (int cell = QueueCells - count + 1; cell <= QueueCells; ++cell) {
         if (cell > QueueCells - count + 1)
-            text += ", ";
-        text += LowerCase(ColourName(state.PreviewColumn[cell]));
+            colours += translate("Announcements", ", ", "between the colours of a list");
+        colours += ColourInSentence(state.PreviewColumn[cell]);
     }
-    return text;
+    return WithArguments(translate("Announcements", "Next column: %1"), colours);
 }
 
 std::string BoardChangeSentence(const GameState& state) {
     const std::string next = NextColumnSentence(state);
-    return next.empty() ? ScoreSentence(state) : ScoreSentence(state) + ". " + next;
+    return next.empty()
+               ? ScoreSentence(state)
+               : WithArguments(translate("Announcements", "%1. %2"), ScoreSentence(state), next);
 }
 
 } // namespace fizzlebead

@@ -31,12 +31,6 @@
 
 using namespace fizzlebead;
 
-namespace {
-
-const char* const NewGameQuestion = "Do you really want to begin a new game?";
-
-} // namespace
-
 TForm1::TForm1(MainWindowServices services)
     : services_(std::move(services)), store_(services_.savedGamePath), driver_(*services_.random) {
     setWindowTitle(QStringLiteral("Fizzlebead"));
@@ -163,6 +157,7 @@ void TForm1::ShowState() {
     // A screen reader reads the score with its caption.
     Label3->setAccessibleName(QString::fromStdString(ScoreSentence(game)));
     Label4->adjustSize();
+    PlaceStatusTexts();
     Undo1->setEnabled(game.UndoAvailable);
     SpeedButton1->setEnabled(game.UndoAvailable);
 }
@@ -215,7 +210,8 @@ void TForm1::NewGame1Click() {
     if (!CommandsAllowed())
         return;
     if (driver_.NewGameNeedsQuestion() &&
-        !AskConfirmation(this, QString::fromLatin1(NewGameQuestion)))
+        !AskConfirmation(this, QCoreApplication::translate(
+                                   "Questions", "Do you really want to begin a new game?")))
         return;
     Apply(driver_.NewGame());
 }

@@ -80,6 +80,10 @@ public:
     // Plays the cue the game asked for; None plays nothing.
     void PlayCue(fizzlebead::Cue cue) override;
 
+    // Places the status panel's texts after they change: where they are laid
+    // out in English, moved along where a longer caption or name needs it.
+    void PlaceStatusTexts();
+
     // Menu commands and the controls of the status panel.
     QAction* NewGame1 = nullptr;
     QAction* ExitProgram1 = nullptr;

@@ -18,7 +18,7 @@ void TForm4::Open(const GameOverHandOff& handOff) {
     const GameOverReport& report = handOff.report;
     report_ = report;
     cue_ = handOff.cue;
-    setWindowTitle(QString::fromLatin1(GameOverCaption(report)));
+    setWindowTitle(QString::fromStdString(GameOverCaption(report)));
     ui_->Label1->setText(QString::fromStdString(report.ScoreText));
     ui_->Label2->setText(QString::fromStdString(report.BonusText));
     ui_->Label3->setText(QString::fromStdString(report.TotalText));

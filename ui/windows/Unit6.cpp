@@ -1,11 +1,13 @@
 #include "Unit6.h"
 
+#include <QCoreApplication>
+
 #include "ui_Unit6.h"
 
 QString ManualText() {
     // Every line at most 68 characters; rules are 68 hyphens.
-    return QString::fromUtf8(
-        R"TEXT(--------------------------------------------------------------------
+    return QCoreApplication::translate(
+        "Manual", R"TEXT(--------------------------------------------------------------------
    Fizzlebead Help
 --------------------------------------------------------------------
 
