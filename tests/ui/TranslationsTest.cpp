@@ -226,6 +226,25 @@ TEST(TranslatedRules, SentencesNamesAndFigures) {
     }
 }
 
+// The Manual and the Version History flow within their boxes, Chinese and
+// Japanese broken between characters.
+TEST_P(Translations, TheHelpTextsFlowWithinTheirBoxes) {
+    ASSERT_TRUE(LoadTranslations(QString::fromLatin1(GetParam())));
+    GameWindows game;
+    TForm1& main = game.start();
+    const std::pair<QAction*, QWidget*> windows[] = {
+        {main.Manual1, game.windows().Form6.get()},
+        {main.VersionHistory1, game.windows().Form7.get()}};
+    for (const auto& [item, window] : windows) {
+        item->trigger();
+        auto* memo = window->findChild<QPlainTextEdit*>("Memo1");
+        const int inside = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+        for (const QString& line : memo->toPlainText().split('\n'))
+            EXPECT_LT(memo->fontMetrics().horizontalAdvance(line), inside) << line.toStdString();
+        window->close();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Translations,
                          ::testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja",
                                            "zh_CN"));
