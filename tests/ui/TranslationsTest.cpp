@@ -191,6 +191,15 @@ TEST_P(Translations, TheMainWindowFitsItsTexts) {
     }
 }
 
+// Qt's own texts follow the game's language where Debian's Qt translations
+// are installed: the standard boxes' buttons match the game's.
+TEST(TranslatedRules, QtsOwnTextsFollow) {
+    ASSERT_TRUE(LoadTranslations("de"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    ASSERT_TRUE(LoadTranslations(QString()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
 // The rules' texts come in the language too: the screen reader's sentences
 // with the language's plural forms, the style names and the decimal mark.
 TEST(TranslatedRules, SentencesNamesAndFigures) {
