@@ -389,6 +389,10 @@ e dice che cosa fa un clic.
 <context>
     <name>Menu</name>
     <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
         <source>&amp;Game</source>
         <translation>&amp;Gioco</translation>
     </message>

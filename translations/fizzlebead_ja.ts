@@ -370,6 +370,10 @@ cell by its colour, and speaks what a click does.
 <context>
     <name>Menu</name>
     <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
         <source>&amp;Game</source>
         <translation>ゲーム(&amp;G)</translation>
     </message>

@@ -385,6 +385,10 @@ każde pole według koloru, i mówi, co zrobi kliknięcie.
 <context>
     <name>Menu</name>
     <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Podpowiedź</translation>
+    </message>
+    <message>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>

@@ -387,6 +387,10 @@ cell by its colour, and speaks what a click does.
 <context>
     <name>Menu</name>
     <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
         <source>&amp;Game</source>
         <translation>&amp;Игра</translation>
     </message>

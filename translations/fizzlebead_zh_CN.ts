@@ -352,6 +352,10 @@ Fizzlebe.svg 中。
 <context>
     <name>Menu</name>
     <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
         <source>&amp;Game</source>
         <translation>游戏(&amp;G)</translation>
     </message>

@@ -199,6 +199,15 @@ TEST_P(Translations, TheMainWindowFitsItsTexts) {
     }
 }
 
+// Qt's own texts follow the game's language where Debian's Qt translations
+// are installed: the standard boxes' buttons match the game's.
+TEST(TranslatedRules, QtsOwnTextsFollow) {
+    ASSERT_TRUE(LoadTranslations("de"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    ASSERT_TRUE(LoadTranslations(QString()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
 // The rules' texts come in the language too: the screen reader's sentences
 // with the language's plural forms, the style names and the decimal mark.
 TEST(TranslatedRules, SentencesNamesAndFigures) {
@@ -231,6 +240,25 @@ TEST(TranslatedRules, SentencesNamesAndFigures) {
         EXPECT_EQ(BoardChangeSentence(state), c.change) << c.language;
         EXPECT_EQ(StyleName(Continuous, false), c.style) << c.language;
         EXPECT_EQ(AverageText(1205, true), c.average) << c.language;
+    }
+}
+
+// The Manual and the Version History flow within their boxes, Chinese and
+// Japanese broken between characters.
+TEST_P(Translations, TheHelpTextsFlowWithinTheirBoxes) {
+    ASSERT_TRUE(LoadTranslations(QString::fromLatin1(GetParam())));
+    GameWindows game;
+    TForm1& main = game.start();
+    const std::pair<QAction*, QWidget*> windows[] = {
+        {main.Manual1, game.windows().Form6.get()},
+        {main.VersionHistory1, game.windows().Form7.get()}};
+    for (const auto& [item, window] : windows) {
+        item->trigger();
+        auto* memo = window->findChild<QPlainTextEdit*>("Memo1");
+        const int inside = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+        for (const QString& line : memo->toPlainText().split('\n'))
+            EXPECT_LT(memo->fontMetrics().horizontalAdvance(line), inside) << line.toStdString();
+        window->close();
     }
 }
 

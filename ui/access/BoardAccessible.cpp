@@ -40,16 +40,21 @@ private:
 
 BoardAccessible::BoardAccessible(BoardView* view)
     : QAccessibleWidget(view, QAccessible::Client), view_(view) {
-    table_ = new BoardTableAccessible(this);
+    table_ = new BoardTableAccessible(this, view);
     QAccessible::registerAccessibleInterface(table_);
     notice_ = new BoardNoticeAccessible(this);
     QAccessible::registerAccessibleInterface(notice_);
-    view->accessible_ = this;
+    connections_ = {
+        QObject::connect(view, &BoardView::stateChanged, view, [this] { StateChanged(); }),
+        QObject::connect(view, &BoardView::announced, view, [this] { Announced(); }),
+        QObject::connect(view, &BoardView::cursorMoved, view, [this] { CursorMoved(); }),
+        QObject::connect(view, &BoardView::leaving, view, [this] { Detach(); }),
+    };
 }
 
 BoardAccessible::~BoardAccessible() {
-    if (view_)
-        view_->accessible_ = nullptr;
+    for (const QMetaObject::Connection& connection : connections_)
+        QObject::disconnect(connection);
     view_ = nullptr;
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notice_));
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(table_));
@@ -57,6 +62,7 @@ BoardAccessible::~BoardAccessible() {
 
 void BoardAccessible::Detach() {
     view_ = nullptr;
+    table_->Detach();
 }
 
 int BoardAccessible::childCount() const {
@@ -81,7 +87,8 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-    if (table_->rect().contains(x, y))
+    // The table reaches as far as the mouse reaches a cell.
+    if (table_->childAt(x, y))
         return table_;
     for (int index = 2; index < childCount(); ++index) {
         QAccessibleInterface* widget = child(index);

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "BoardAccessible.h"
 #include "BoardCursor.h"
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
@@ -21,27 +20,22 @@ BoardView::BoardView(const GameState& state, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     // The board takes the keys, so that a screen reader follows the cursor.
     setFocusPolicy(Qt::StrongFocus);
-    InstallBoardAccessibility();
 }
 
 BoardView::~BoardView() {
-    // The game state may already be gone: nothing may read it from here on.
-    if (accessible_)
-        accessible_->Detach();
+    emit leaving();
 }
 
 void BoardView::StateChanged() {
     // A new game of another style may have fewer rows.
     if (cursor_)
         cursor_ = CursorStart(state_, cursor_);
-    if (accessible_)
-        accessible_->StateChanged();
+    emit stateChanged();
 }
 
 void BoardView::Announce(const QString& sentence) {
     announcement_ = sentence;
-    if (accessible_)
-        accessible_->Announced();
+    emit announced();
 }
 
 void BoardView::ShowBurst(const GameState& before, const std::vector<BurstPicture>& pictures) {
@@ -164,8 +158,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         cursor_ = cursor_ ? MoveCursor(state_, *cursor_, *move) : CursorStart(state_, remembered_);
         remembered_ = cursor_;
         update();
-        if (accessible_)
-            accessible_->CursorMoved();
+        emit cursorMoved();
         return;
     }
     if (onCellKey)
@@ -175,6 +168,5 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 void BoardView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // The screen reader hears the cursor's cell, not just the board.
-    if (accessible_)
-        accessible_->CursorMoved();
+    emit cursorMoved();
 }

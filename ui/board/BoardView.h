@@ -13,8 +13,6 @@
 #include "BoardGeometry.h"
 #include "GameState.h"
 
-class BoardAccessible;
-
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -52,6 +50,15 @@ public:
     // release over that cell would.
     std::function<void(fizzlebead::Cell)> onCellKey;
 
+signals:
+    // What a screen reader follows: the state changed, a sentence is ready,
+    // the keyboard cursor moved or showed, and the view is going away (the
+    // game state may already be gone: nothing may read it from then on).
+    void stateChanged();
+    void announced();
+    void cursorMoved();
+    void leaving();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -60,10 +67,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    friend class BoardAccessible;
-
     const fizzlebead::GameState& state_;
-    BoardAccessible* accessible_ = nullptr; // while a screen reader looks
     QString announcement_;
     std::optional<fizzlebead::Cell> cursor_;
     // Where the cursor shows when it appears: the cell of the last release

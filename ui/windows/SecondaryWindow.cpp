@@ -10,7 +10,6 @@
 #include "HelpTextFlow.h"
 #include "OuterPlacement.h"
 #include "TextRoom.h"
-#include "Unit1.h"
 #include "WindowPatterns.h"
 
 namespace {
@@ -25,7 +24,7 @@ void SizeLabelsToText(QWidget& window) {
 
 } // namespace
 
-SecondaryWindow::SecondaryWindow(TForm1& main)
+SecondaryWindow::SecondaryWindow(MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       placement_(new fizzlebead::OuterPlacement(*this)), main_(main) {}
@@ -50,7 +49,7 @@ void SecondaryWindow::showEvent(QShowEvent* event) {
     // it keeps it above the main window, and a click on the main window
     // cannot hide it. The main window's own window is made anew at each zoom.
     if (QWindow* own = windowHandle())
-        own->setTransientParent(main_.windowHandle());
+        own->setTransientParent(main_.Window().windowHandle());
     QDialog::showEvent(event);
 }
 
@@ -69,12 +68,13 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
 QSize SecondaryWindow::OuterSize() const {
     if (isVisible())
         return frameGeometry().size();
-    return size() + main_.frameGeometry().size() - main_.size();
+    const QWidget& main = main_.Window();
+    return size() + main.frameGeometry().size() - main.size();
 }
 
 void DialogWindow::ShowOverMain() {
     Main().DialogOpened(this);
-    const QRect mainOuter(Main().OuterCorner(), Main().frameGeometry().size());
+    const QRect mainOuter(Main().OuterCorner(), Main().Window().frameGeometry().size());
     placement_->MoveTo(fizzlebead::CentreOverMain(mainOuter, OuterSize()));
     show();
     raise();
@@ -85,12 +85,11 @@ void DialogWindow::FormClose() {
     Main().DialogClosed();
 }
 
-InformationWindow::InformationWindow(TForm1& main, bool centreFirst)
+InformationWindow::InformationWindow(MainWindowLink& main, bool centreFirst)
     : SecondaryWindow(main), centreFirst_(centreFirst) {
     // The main window hides while this one is open, and its menu bar with
     // it; the menu shortcuts must still act from here.
-    addActions({main.NewGame1, main.ExitProgram1, main.Undo1, main.Options1, main.Statistics1,
-                main.Manual1, main.VersionHistory1, main.About1});
+    addActions(main.MenuCommands());
 }
 
 void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& text) {
@@ -99,8 +98,8 @@ void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& tex
 }
 
 void InformationWindow::Open() {
-    TForm1& main = Main();
-    const QRect mainOuter(main.OuterCorner(), main.frameGeometry().size());
+    MainWindowLink& main = Main();
+    const QRect mainOuter(main.OuterCorner(), main.Window().frameGeometry().size());
     const QPoint wanted =
         centreFirst_ ? fizzlebead::CentreOverMain(mainOuter, OuterSize()) : mainOuter.topLeft();
     // The same outer size as the main window; in another language, more
@@ -110,12 +109,12 @@ void InformationWindow::Open() {
         client = client.expandedTo(DesignedSize());
     fizzlebead::FixSize(*this, client);
     placement_->MoveTo(wanted);
-    main.hide();
+    main.Window().hide();
     show();
     activateWindow();
 }
 
 void InformationWindow::FormClose() {
     Main().ShowAt(placement_->Corner());
-    Main().activateWindow();
+    Main().Window().activateWindow();
 }

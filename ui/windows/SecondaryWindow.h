@@ -8,8 +8,9 @@
 
 #include <QDialog>
 
+#include "MainWindowLink.h"
+
 class QPlainTextEdit;
-class TForm1;
 
 namespace fizzlebead {
 class OuterPlacement;
@@ -19,7 +20,7 @@ class SecondaryWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SecondaryWindow(TForm1& main);
+    explicit SecondaryWindow(MainWindowLink& main);
 
     // QDialog closes through done() on Esc, accept() and reject(): every one
     // of them goes through close(), and so through FormClose.
@@ -38,7 +39,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    TForm1& Main() { return main_; }
+    MainWindowLink& Main() { return main_; }
 
     // Puts the window by its outer corner.
     fizzlebead::OuterPlacement* placement_;
@@ -51,7 +52,7 @@ protected:
     QSize DesignedSize() const { return designedSize_; }
 
 private:
-    TForm1& main_;
+    MainWindowLink& main_;
     QSize designedSize_;
 };
 
@@ -81,7 +82,7 @@ class InformationWindow : public SecondaryWindow {
 public:
     // The About window is first centred at its own size; the others land
     // straight on the main window.
-    InformationWindow(TForm1& main, bool centreFirst);
+    InformationWindow(MainWindowLink& main, bool centreFirst);
 
     // About1Click, Manual1Click, VersionHistory1Click.
     void Open();

@@ -6,7 +6,7 @@
 #include "ProgramVersion.h"
 #include "ui_Unit5.h"
 
-TForm5::TForm5(TForm1& main)
+TForm5::TForm5(MainWindowLink& main)
     : InformationWindow(main, /*centreFirst=*/true), ui_(std::make_unique<Ui::TForm5>()) {
     ui_->setupUi(this);
     // The designed "Version: N" line, in the player's language, names the

@@ -13,13 +13,15 @@ using namespace fizzlebead;
 // largest that fits where it does not; the choice stays in the saved game
 // until the player makes another.
 void TForm1::ShowViewChoices() {
+    // Where the windows' scale cannot change, the zoom is not offered.
     ZoomIn1->setEnabled(ZoomInFits());
-    ZoomOut1->setEnabled(AppliedZoom() > SmallestZoom);
+    ZoomOut1->setEnabled(ZoomAvailable() && AppliedZoom() > SmallestZoom);
+    NormalSize1->setEnabled(ZoomAvailable());
     ShapesOnBalls1->setChecked(ShowsShapes(driver_.State()));
 }
 
 bool TForm1::ZoomInFits() const {
-    return AppliedZoom() < LargestZoom && ZoomFits(this, AppliedZoom() + 1);
+    return ZoomAvailable() && AppliedZoom() < LargestZoom && ZoomFits(this, AppliedZoom() + 1);
 }
 
 void TForm1::ZoomTo(int factor) {
@@ -28,6 +30,9 @@ void TForm1::ZoomTo(int factor) {
     // that asked for it is done with them.
     QTimer::singleShot(0, this, [this, factor] {
         ApplyZoom(factor);
+        // A zoom the windows did not follow is not kept either.
+        if (!ZoomAvailable())
+            driver_.SetZoom(AppliedZoom());
         ShowViewChoices();
     });
 }
@@ -38,12 +43,12 @@ void TForm1::ZoomIn1Click() {
 }
 
 void TForm1::ZoomOut1Click() {
-    if (CommandsAllowed() && AppliedZoom() > SmallestZoom)
+    if (CommandsAllowed() && ZoomAvailable() && AppliedZoom() > SmallestZoom)
         ZoomTo(AppliedZoom() - 1);
 }
 
 void TForm1::NormalSize1Click() {
-    if (CommandsAllowed())
+    if (CommandsAllowed() && ZoomAvailable())
         ZoomTo(SmallestZoom);
 }
 

@@ -1,9 +1,12 @@
 #include "Windows.h"
 
+#include "BoardAccessible.h"
 #include "ViewChoices.h"
 #include "Zoom.h"
 
 FizzlebeadWindows CreateWindows(MainWindowServices services) {
+    // A screen reader reads the board from the first frame on.
+    InstallBoardAccessibility();
     FizzlebeadWindows windows;
     windows.Form1 = std::make_unique<TForm1>(std::move(services));
     TForm1& main = *windows.Form1;
