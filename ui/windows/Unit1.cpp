@@ -74,7 +74,12 @@ TForm1::TForm1(MainWindowServices services)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Closing the window on the way out hides it: nothing of this form may
+    // hear of that once its own members are gone.
+    placement_->onMovedByPlayer = nullptr;
+    placement_->onFramed = nullptr;
+}
 
 void TForm1::AttachWindows(const SecondaryWindows& windows) {
     windows_ = windows;
