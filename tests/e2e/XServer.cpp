@@ -89,9 +89,25 @@ std::vector<::Window> XServer::ShownWindows(const std::string& title) {
         return found;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display_, children[i], &attributes) &&
-            attributes.map_state == IsViewable && WindowTitle(display_, children[i]) == title)
+        if (!XGetWindowAttributes(display_, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
+        if (WindowTitle(display_, children[i]) == title) {
             found.push_back(children[i]);
+            continue;
+        }
+        // Under a window manager the program's window sits in the manager's
+        // frame.
+        ::Window* inside = nullptr;
+        unsigned insideCount = 0;
+        if (!XQueryTree(display_, children[i], &root, &parent, &inside, &insideCount))
+            continue;
+        for (unsigned j = 0; j < insideCount; ++j)
+            if (XGetWindowAttributes(display_, inside[j], &attributes) &&
+                attributes.map_state == IsViewable && WindowTitle(display_, inside[j]) == title)
+                found.push_back(inside[j]);
+        if (inside)
+            XFree(inside);
     }
     if (children)
         XFree(children);

@@ -138,6 +138,9 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && CommandsAllowed())
         close();
+    // Undo's shortcut reaches the window only while undo is unavailable.
+    else if (event->matches(QKeySequence::Undo) && CommandsAllowed())
+        TellScreenReader(OutcomeSentence(game_, game_, Outcome{Happening::NothingToUndo}));
 }
 
 // ------------------------------------------------------------ the commands
@@ -154,9 +157,9 @@ void TForm1::PlayCue(Cue cue) {
 void TForm1::ShowState() {
     Label3->setText(QString::fromStdString(PointsText(game_.Score)));
     Label3->adjustSize();
-    // A screen reader reads the score with its caption.
-    Label3->setAccessibleName(QString::fromStdString(ScoreSentence(game_)));
     Label4->adjustSize();
+    // A screen reader finds the score and the style as the status bar's line.
+    Panel3->setAccessibleName(QString::fromStdString(StatusSentence(game_)));
     Undo1->setEnabled(game_.UndoAvailable);
     SpeedButton1->setEnabled(game_.UndoAvailable);
 }
@@ -174,17 +177,30 @@ void TForm1::FormMouseUp(int x, int y) {
 void TForm1::ReleaseOn(Cell cell) {
     if (!CommandsAllowed())
         return;
+    const GameState before = game_;
     const ReleaseOutcome outcome = ReleaseOnCell(game_, *services_.random, cell.column, cell.row);
+    const auto tell = [&](Happening what) {
+        TellScreenReader(
+            OutcomeSentence(before, game_, Outcome{what, cell, Board->CursorCell()}));
+    };
     switch (outcome.action) {
     case ReleaseAction::Nothing:
+        if (InPlay(game_, cell.column, cell.row))
+            tell(CellAt(game_, cell.column, cell.row) == EmptyCell ? Happening::EmptyCell
+                                                                   : Happening::LoneBall);
         return;
     case ReleaseAction::Select:
+        Board->update();
+        tell(Happening::Highlighted);
+        return;
     case ReleaseAction::Cancel:
         Board->update();
-        TellScreenReader(SelectionSentence(game_));
+        tell(Happening::HighlightRemoved);
         return;
     case ReleaseAction::Burst:
         ShowBurst(outcome.burst);
+        tell(Happening::Burst);
+        OpenGameOver(outcome.burst);
         return;
     }
 }
@@ -202,7 +218,9 @@ void TForm1::ShowBurst(const BurstOutcome& outcome) {
         services_.pause(200);
     ShowState();
     Board->repaint();
-    TellScreenReader(BoardChangeSentence(game_));
+}
+
+void TForm1::OpenGameOver(const BurstOutcome& outcome) {
     if (!outcome.gameOver)
         return;
     // The finished board and a new high score are on disk while the Game
@@ -218,27 +236,34 @@ void TForm1::NewGame1Click() {
     if (NewGameNeedsConfirmation(game_) &&
         !AskConfirmation(this, QString::fromLatin1(NewGameQuestion)))
         return;
-    ShowNewGame(NewGame(game_, *services_.random));
+    const GameState before = game_;
+    ShowNewGame(before, NewGame(game_, *services_.random));
 }
 
-void TForm1::ShowNewGame(const NewGameOutcome& outcome) {
+void TForm1::ShowNewGame(const GameState& before, const NewGameOutcome& outcome) {
     PlayCue(outcome.cue);
     Label4->setText(QString::fromStdString(StyleName(game_.style(), false)));
     ShowState();
     Board->repaint();
-    TellScreenReader(BoardChangeSentence(game_));
+    TellScreenReader(OutcomeSentence(before, game_, Outcome{Happening::NewGame}));
     // A finished game is on disk at once, not only at exit.
     if (outcome.counted)
         SaveGame();
 }
 
 void TForm1::Undo1Click() {
-    if (!CommandsAllowed() || !Undo1->isEnabled())
+    if (!CommandsAllowed())
         return;
+    const GameState before = game_;
+    if (!Undo1->isEnabled()) {
+        TellScreenReader(OutcomeSentence(before, game_, Outcome{Happening::NothingToUndo}));
+        return;
+    }
     PlayCue(Undo(game_));
     ShowState();
     Board->repaint();
-    TellScreenReader(BoardChangeSentence(game_));
+    TellScreenReader(
+        OutcomeSentence(before, game_, Outcome{Happening::Undone, {0, 0}, Board->CursorCell()}));
 }
 
 void TForm1::SpeedButton1Click() {
@@ -290,5 +315,6 @@ void TForm1::DialogClosed() {
 }
 
 void TForm1::GameOverClosed() {
-    ShowNewGame(NewGameAfterGameOver(game_, *services_.random));
+    const GameState before = game_;
+    ShowNewGame(before, NewGameAfterGameOver(game_, *services_.random));
 }

@@ -139,7 +139,11 @@ private:
     void BuildStatusPanel();
     void ShowState();
     void ShowBurst(const fizzlebead::BurstOutcome& outcome);
-    void ShowNewGame(const fizzlebead::NewGameOutcome& outcome);
+    // Saves the finished game and opens the Game Over window, when the burst
+    // left no move.
+    void OpenGameOver(const fizzlebead::BurstOutcome& outcome);
+    void ShowNewGame(const fizzlebead::GameState& before,
+                     const fizzlebead::NewGameOutcome& outcome);
     bool CommandsAllowed() const;
     // Tells a screen reader that the board has changed, with a sentence to
     // speak when there is one.

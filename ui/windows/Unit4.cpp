@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 
+#include "Announcements.h"
 #include "EndOfGame.h"
 #include "Unit1.h"
 #include "ui_Unit4.h"
@@ -18,6 +19,8 @@ TForm4::~TForm4() = default;
 void TForm4::Open(const GameOverReport& report) {
     report_ = report;
     setWindowTitle(QString::fromLatin1(GameOverCaption(report)));
+    // A screen reader speaks the totals with the title as the window opens.
+    setAccessibleDescription(QString::fromStdString(GameOverSentence(Main().Game(), report)));
     ui_->Label1->setText(QString::fromStdString(report.ScoreText));
     ui_->Label2->setText(QString::fromStdString(report.BonusText));
     ui_->Label3->setText(QString::fromStdString(report.TotalText));
