@@ -3,10 +3,13 @@
 // from which the test reads every line it spoke.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <string>
 #include <sys/types.h>
+#include <thread>
 #include <vector>
 
 namespace fizzlebead::e2e {
@@ -24,6 +27,8 @@ public:
 
     // Every line Orca spoke since the last call, in order.
     std::vector<std::string> Spoken();
+    // Forgets what was spoken so far.
+    void Forget() { Spoken(); }
     // Waits until Orca speaks a line containing `part`; everything spoken
     // meanwhile, the matching line last, or all of it when the time ran out.
     std::vector<std::string> HearUntil(const std::string& part,
@@ -37,10 +42,22 @@ public:
 private:
     Orca() = default;
 
+    // Copies Orca's log from the terminal it writes to into log_.
+    void CopyLog();
+    // The spoken lines written to the log since the last read.
+    std::vector<std::string> Read();
+
     pid_t windowManager_ = 0;
     pid_t orca_ = 0;
+    // Orca writes its log to a pseudo-terminal, so that each line is written
+    // at once rather than when a buffer fills.
+    int terminal_ = -1;
+    int terminalSide_ = -1;
+    std::thread copier_;
+    std::atomic<bool> stop_{false};
     std::string log_;
     std::streamoff read_ = 0;
+    std::deque<std::string> pending_;
 };
 
 // The text of a line of Orca's debug log that reports speech

@@ -3,6 +3,7 @@
 // reader switched on in the session's settings, Orca speaking through
 // speech-dispatcher, and the real program played with real keys. What Orca
 // said is read from its debug log.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "Orca.h"
@@ -32,6 +33,17 @@ bool Said(const std::vector<std::string>& lines, const std::string& part) {
     });
 }
 
+// Keeps Orca's debug log with a failed run's files.
+struct KeepLogOnFailure {
+    GameRun& run;
+    Orca& orca;
+    ~KeepLogOnFailure() {
+        if (::testing::Test::HasFailure())
+            std::filesystem::copy_file(orca.logPath(), run.directory() + "/orca-debug.log",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
 class OrcaGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -48,6 +60,7 @@ protected:
     // said on the way, key echoes left out.
     std::vector<std::string> Press(GameRun& run, const std::string& key,
                                    const std::string& expected) {
+        orca_->Forget();
         run.KeyOnMain(key);
         const std::vector<std::string> heard = Speech(orca_->HearUntil(expected));
         EXPECT_TRUE(Said(heard, expected))
@@ -69,6 +82,7 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     const SavedGame saved{.style = Standard, .rows = {"Y.........R", "CCCC......R"}};
     GameRun run(SharedServer(), Encode(saved), {bus_->Variable()});
     KeepOnFailure keep{run};
+    KeepLogOnFailure keepLog{run, *orca_};
 
     // The cursor's cell is heard as the window opens.
     const std::vector<std::string> start = Speech(orca_->HearUntil("column 1, row 12"));
