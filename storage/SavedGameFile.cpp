@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,6 +61,29 @@ bool ReadUpTo(int fd, qsizetype limit, QByteArray& bytes) {
     return true;
 }
 
+// Reads the regular file at the name, opened with the given extra flags;
+// `link` tells whether the name is a symbolic link.
+FileReadResult ReadOpened(const QByteArray& name, int flags, bool link) {
+    // Not blocking even if a named pipe took the file's place meanwhile.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+    if (fd < 0)
+        return Failed(SystemReason(errno), link);
+    FileReadResult result;
+    result.link = link;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        result = Failed(SystemReason(errno), link);
+    } else if (!S_ISREG(opened.st_mode)) {
+        result = Failed(NotAFileReason(opened.st_mode), link);
+    } else if (!ReadUpTo(fd, static_cast<qsizetype>(SavedGameSize) + 1, result.bytes)) {
+        result = Failed(SystemReason(errno), link);
+    } else {
+        result.status = FileReadResult::Read;
+    }
+    ::close(fd);
+    return result;
+}
+
 } // namespace
 
 FileReadResult ReadSavedGameFile(const QString& path) {
@@ -76,28 +100,49 @@ FileReadResult ReadSavedGameFile(const QString& path) {
         return Failed(SystemReason(errno), link);
     if (!S_ISREG(target.st_mode))
         return Failed(NotAFileReason(target.st_mode), link);
-
-    // Not blocking even if a named pipe took the file's place meanwhile.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return Failed(SystemReason(errno), link);
-    FileReadResult result;
-    result.link = link;
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) {
-        result = Failed(SystemReason(errno), link);
-    } else if (!S_ISREG(opened.st_mode)) {
-        result = Failed(NotAFileReason(opened.st_mode), link);
-    } else if (!ReadUpTo(fd, static_cast<qsizetype>(SavedGameSize), result.bytes)) {
-        result = Failed(SystemReason(errno), link);
-    } else {
-        result.status = FileReadResult::Read;
-    }
-    ::close(fd);
-    return result;
+    return ReadOpened(name, 0, link);
 }
 
-FileWriteResult WriteSavedGameFile(const QString& path, const QByteArray& bytes) {
+bool IsSavedGame(const QByteArray& bytes) {
+    return !bytes.isEmpty() && bytes.size() <= static_cast<qsizetype>(SavedGameSize) &&
+           static_cast<uint8_t>(bytes[0]) == 1;
+}
+
+QString SymbolicLinkText(const QString& path) {
+    QByteArray text(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text.data(), text.size());
+    if (n <= 0 || n >= text.size())
+        return QString();
+    text.resize(n);
+    return QFile::decodeName(text);
+}
+
+NameContent InspectSavedGameName(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry {};
+    NameContent content;
+    if (::lstat(name.constData(), &entry) != 0)
+        return content;
+    if (S_ISLNK(entry.st_mode)) {
+        content.kind = NameContent::Link;
+        content.linkText = SymbolicLinkText(path);
+        return content;
+    }
+    if (S_ISREG(entry.st_mode)) {
+        // Never through a link that took the file's place since the look.
+        const FileReadResult read = ReadOpened(name, O_NOFOLLOW, false);
+        if (read.status == FileReadResult::Read &&
+            (read.bytes.isEmpty() || IsSavedGame(read.bytes))) {
+            content.kind = NameContent::SavedGame;
+            return content;
+        }
+    }
+    content.kind = NameContent::Other;
+    return content;
+}
+
+FileWriteResult WriteSavedGameFile(const QString& path, const QByteArray& bytes,
+                                   const std::function<bool()>& stillInPlace) {
     FileWriteResult result;
     QSaveFile file(path);
     // Never fall back to writing the file in place: that could leave it cut short.
@@ -113,6 +158,11 @@ FileWriteResult WriteSavedGameFile(const QString& path, const QByteArray& bytes)
     // reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
+    if (stillInPlace && !stillInPlace()) {
+        file.cancelWriting();
+        result.replaced = true;
+        return fail(QStringLiteral("something else took the file's place"));
+    }
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);

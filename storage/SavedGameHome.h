@@ -26,14 +26,25 @@ struct DataFolderResult {
 };
 
 // Makes the folder when it is missing (each new folder readable by the player
-// alone). When it holds no saved game yet but the home folder does, which is
-// where a game started from the menu used to keep it, that file is copied in
-// so the game goes on; the old file stays where it is.
+// alone).
 DataFolderResult PrepareDataFolder(const char* xdgDataHome, const char* home);
 
 // Prepares the data folder from the environment and makes it the working
 // directory. On failure the working directory stays as it was and the
 // returned text says why.
 std::string EnterDataFolder();
+
+struct BringOverResult {
+    std::filesystem::path from; // the file left in the home folder, when there is one to bring
+    std::string error;          // why it could not be brought; empty when it was, or needed not be
+};
+
+// When the folder holds no saved game yet but the home folder does, which is
+// where a game started from the menu used to keep it, that file is copied in
+// so the game goes on: whole or not at all, under a temporary name of this
+// process's own, never replacing a file that is there. The old file stays
+// where and what it was, whatever happens. Run under the folder's lock, so
+// that two copies started together bring it over once.
+BringOverResult BringOverSavedGame(const std::filesystem::path& folder, const char* home);
 
 } // namespace fizzlebead

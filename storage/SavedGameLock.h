@@ -1,7 +1,11 @@
 // One running copy per saved game: a lock on the folder that holds the file
 // (and on the folder of the file a symbolic link points to). The kernel drops
 // the lock when the process ends in any way, so a crashed run never leaves it
-// stuck, and no lock file is left beside the saved game.
+// stuck, and no lock file is left beside the saved game. Where a folder
+// cannot be locked itself (a file system without `flock`, as some network
+// file systems are; a folder the player may write but not read), a record
+// lock on a lock file in it, which network file systems share between their
+// clients, stands in; the file goes when the game ends.
 #pragma once
 
 #include <QString>
@@ -19,13 +23,26 @@ public:
     SavedGameLock& operator=(const SavedGameLock&) = delete;
 
     // Another running copy holds the lock: this one must leave the file
-    // alone. False also where the folder cannot be locked at all (no lock
-    // support, no read permission): the game then runs as it always did.
+    // alone.
     bool HeldElsewhere() const { return heldElsewhere_; }
 
+    // Why a folder could not be locked in any way, so that nothing keeps a
+    // second copy away; empty when every folder is locked.
+    const QString& Unlockable() const { return unlockable_; }
+
 private:
-    std::vector<int> descriptors_;
+    struct LockFile {
+        int fd;
+        QString path;
+    };
+    // Locks the folder itself; false when it cannot be locked that way.
+    bool LockFolder(const QString& folder, QString& reason);
+    void LockWithFile(const QString& folder, const QString& folderReason);
+
+    std::vector<int> folders_;
+    std::vector<LockFile> files_;
     bool heldElsewhere_ = false;
+    QString unlockable_;
 };
 
 } // namespace fizzlebead

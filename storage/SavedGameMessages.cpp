@@ -54,12 +54,18 @@ QString SaveFailedMessage(const QString& path, const SaveResult& result) {
         return QStringLiteral("The game was not saved. The file %1 could not be used at start-up "
                               "and cannot be moved aside to %2: %3. It is left as it was.")
             .arg(Quoted(path), Quoted(SavedGameBackupPath(path)), result.error);
+    if (result.folderMissing)
+        return QStringLiteral("Cannot save the game to %1: the folder %2 no longer exists.")
+            .arg(Quoted(path), Quoted(QFileInfo(path).absolutePath()));
+    if (result.inTheWay)
+        return QStringLiteral("Cannot save the game to %1: something that is not this game's "
+                              "saved game took its place and cannot be moved aside to %2: %3. "
+                              "It is left as it is.")
+            .arg(Quoted(path), Quoted(SavedGameBackupPath(path)), result.error);
     QString text =
         QStringLiteral("Cannot save the game to %1: %2.\n\n").arg(Quoted(path), result.error);
     if (result.previousKept)
         return text + QStringLiteral("The previous saved game is unchanged.");
-    if (result.folderMissing)
-        return text + QStringLiteral("The folder it belongs in no longer exists.");
     return text + QStringLiteral("There is no earlier saved game file in its place.");
 }
 
@@ -68,6 +74,27 @@ QString AlreadyRunningMessage(const QString& path) {
                           "copy at a time can keep the saved game, so this one closes and leaves "
                           "the file as it is.")
         .arg(Quoted(path));
+}
+
+QString NoLockMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Fizzlebead cannot make sure that no other copy of it uses the saved "
+                          "game file %1: %2.\n\nThe game goes on. If another copy runs on the "
+                          "same file, the one that closes last keeps its game and the other's "
+                          "is lost.")
+        .arg(Quoted(path), reason);
+}
+
+QString DataFolderFailedMessage(const QString& reason, const QString& workingFolder) {
+    return QStringLiteral("Fizzlebead cannot keep its saved game in its data folder: %1.\n\nThis "
+                          "time the saved game file is the one in %2.")
+        .arg(reason, Quoted(workingFolder));
+}
+
+QString BringOverFailedMessage(const QString& from, const QString& folder, const QString& reason) {
+    return QStringLiteral("Cannot bring the saved game file %1 into the data folder %2: %3.\n\nThe "
+                          "file is left where it is, unchanged, and a new game begins in the "
+                          "data folder.")
+        .arg(Quoted(from), Quoted(folder), reason);
 }
 
 } // namespace fizzlebead

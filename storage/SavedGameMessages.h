@@ -1,5 +1,6 @@
 // What the player is told about the saved-game file: at start-up, when a
-// save fails, and when another copy of the game already uses the file.
+// save fails, when another copy of the game already uses the file or none
+// can be kept away, and when the data folder cannot be used.
 #pragma once
 
 #include <QString>
@@ -16,5 +17,14 @@ QString SaveFailedMessage(const QString& path, const SaveResult& result);
 
 // The box of a second copy started on a saved game already in use.
 QString AlreadyRunningMessage(const QString& path);
+
+// The box of a game that cannot lock its saved game in any way.
+QString NoLockMessage(const QString& path, const QString& reason);
+
+// The box of a game started from the menu whose data folder cannot be used.
+QString DataFolderFailedMessage(const QString& reason, const QString& workingFolder);
+
+// The box of a saved game that cannot be brought into the data folder.
+QString BringOverFailedMessage(const QString& from, const QString& folder, const QString& reason);
 
 } // namespace fizzlebead

@@ -1,6 +1,5 @@
 #include "SavedGameStore.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "StartUp.h"
@@ -21,7 +20,7 @@ std::span<const uint8_t> ToSpan(const QByteArray& bytes) {
 
 } // namespace
 
-SavedGameStore::SavedGameStore(QString path) : path_(std::move(path)) {}
+SavedGameStore::SavedGameStore(const QString& path) : path_(QFileInfo(path).absoluteFilePath()) {}
 
 WindowPlace SavedGameStore::Load(RandomSource& random, ScreenSize screen, GameState& state,
                                  const std::function<void(const LoadNotice&)>& notify) {
@@ -34,10 +33,13 @@ WindowPlace SavedGameStore::Load(RandomSource& random, ScreenSize screen, GameSt
     const FileReadResult read = ReadSavedGameFile(path_);
     QByteArray content = read.bytes;
     SavedGameBytes defaults{};
-    const bool usable = read.status == FileReadResult::Read && !content.isEmpty() &&
-                        static_cast<uint8_t>(content[0]) == 1;
+    const bool usable = read.status == FileReadResult::Read && IsSavedGame(content);
     if (!usable || content.size() < static_cast<qsizetype>(SavedGameSize))
         defaults = DefaultSavedGame(random);
+    if (usable && read.link) {
+        linkText_ = SymbolicLinkText(path_);
+        linkTarget_ = QFileInfo(path_).canonicalFilePath();
+    }
 
     if (!usable) {
         LoadNotice notice;
@@ -60,8 +62,8 @@ WindowPlace SavedGameStore::Load(RandomSource& random, ScreenSize screen, GameSt
         tell(notice);
         content = ToByteArray(defaults);
         if (keptOut_.isEmpty()) {
-            const FileWriteResult written = WriteSavedGameFile(path_, content);
-            if (!written.ok)
+            const SaveResult written = Write(content);
+            if (written.status != SaveResult::Saved)
                 tell(LoadNotice{LoadNotice::WriteFailed, written.error, {}, {}});
         }
     }
@@ -73,23 +75,72 @@ WindowPlace SavedGameStore::Load(RandomSource& random, ScreenSize screen, GameSt
     return decoded.Place;
 }
 
-SaveResult SavedGameStore::Save(const GameState& state, WindowPlace place,
-                                ScreenSize screen) const {
-    SaveResult result;
+SaveResult SavedGameStore::Save(const GameState& state, WindowPlace place, ScreenSize screen) {
     if (!keptOut_.isEmpty()) {
+        SaveResult result;
         result.status = SaveResult::KeptOut;
         result.error = keptOut_;
         return result;
     }
-    const FileWriteResult written =
-        WriteSavedGameFile(path_, ToByteArray(EncodeSavedGame(state, place, screen)));
-    if (!written.ok) {
-        result.status = SaveResult::Failed;
-        result.error = written.error;
-        result.previousKept = written.previousKept;
-        result.folderMissing = !QFileInfo(path_).absoluteDir().exists();
+    return Write(ToByteArray(EncodeSavedGame(state, place, screen)));
+}
+
+QString SavedGameStore::WritePath() const {
+    const NameContent atName = InspectSavedGameName(path_);
+    if (atName.kind == NameContent::Link) {
+        if (linkText_.isEmpty() || atName.linkText != linkText_ ||
+            QFileInfo(path_).canonicalFilePath() != linkTarget_)
+            return QString();
+        const NameContent atTarget = InspectSavedGameName(linkTarget_);
+        return atTarget.kind == NameContent::Nothing || atTarget.kind == NameContent::SavedGame
+                   ? linkTarget_
+                   : QString();
     }
-    return result;
+    return atName.kind == NameContent::Other ? QString() : path_;
+}
+
+SaveResult SavedGameStore::Write(const QByteArray& bytes) {
+    SaveResult result;
+    auto fail = [&](const QString& error) {
+        result.status = SaveResult::Failed;
+        result.error = error;
+        return result;
+    };
+    // Looked at by the path the game started with: a working directory
+    // that is gone says nothing about it.
+    if (!QFileInfo(QFileInfo(path_).absolutePath()).isDir()) {
+        result.folderMissing = true;
+        return fail(QStringLiteral("the folder no longer exists"));
+    }
+    // A few rounds at most: each one moves aside what took the file's place.
+    for (int round = 0; round < 3; ++round) {
+        const QString target = WritePath();
+        if (target.isEmpty()) {
+            const FileWriteResult moved = MoveSavedGameFileAside(path_);
+            if (!moved.ok) {
+                result.inTheWay = true;
+                result.previousKept = true;
+                return fail(moved.error);
+            }
+            result.keptAs = SavedGameBackupPath(path_);
+            linkText_.clear();
+            linkTarget_.clear();
+            continue;
+        }
+        // Looked at again once the temporary file is open: a link put in
+        // place after that is replaced by the rename, never written through.
+        const FileWriteResult written =
+            WriteSavedGameFile(target, bytes, [&] { return WritePath() == target; });
+        if (written.replaced)
+            continue;
+        if (!written.ok) {
+            result.previousKept = written.previousKept;
+            result.folderMissing = !QFileInfo(QFileInfo(path_).absolutePath()).isDir();
+            return fail(written.error);
+        }
+        return result;
+    }
+    return fail(QStringLiteral("something else keeps taking the file's place"));
 }
 
 } // namespace fizzlebead

@@ -1,7 +1,10 @@
 // The saved game of one run: loaded at start-up, written whenever the game
 // asks (a counted game, a reset of the statistics, the end of a game, the
 // exit). A file the game could not use is moved aside before anything is
-// written; when even that fails it is never written in this run.
+// written; when even that fails it is never written in this run. Right
+// before every write the name is looked at again: anything but a saved game
+// or the link accepted at start-up is moved aside first, so nothing that
+// took the file's place while the game ran is written over or through.
 #pragma once
 
 #include <QString>
@@ -37,18 +40,23 @@ struct SaveResult {
     QString error;              // the system's reason (Failed) or why the file is kept out
     bool previousKept = false;  // when Failed
     bool folderMissing = false; // when Failed: the folder that should hold the file is gone
+    bool inTheWay = false;      // when Failed: what took the file's place cannot be moved aside
+    QString keptAs;             // where what took the file's place was moved, when it was
 };
 
 class SavedGameStore {
 public:
-    explicit SavedGameStore(QString path = QString::fromLatin1(SavedGameFileName));
+    // The path is made absolute now, so that a working directory removed
+    // later changes nothing.
+    explicit SavedGameStore(const QString& path = QString::fromLatin1(SavedGameFileName));
 
     const QString& path() const { return path_; }
 
     // The load step of start-up. A missing file -> CreatedMissing and the
     // default file is written. A file the game cannot use (another version,
     // unreadable, not a regular file, or a symbolic link to any of these) is
-    // first moved aside (the link itself, never its target), then
+    // first moved aside (the link itself, never its target; a file longer
+    // than a saved game is another program's), then
     // ResetIncompatible or ReadFailed, then the default file is written; an
     // empty regular file holds nothing to keep and is written over. When the
     // move fails the notice says why and the file is never written in this
@@ -58,12 +66,21 @@ public:
     WindowPlace Load(RandomSource& random, ScreenSize screen, GameState& state,
                      const std::function<void(const LoadNotice&)>& notify);
 
-    // Writes the whole state and the window's place, replacing the file as a whole.
-    SaveResult Save(const GameState& state, WindowPlace place, ScreenSize screen) const;
+    // Writes the whole state and the window's place, replacing the file as a
+    // whole; what took the file's place meanwhile is moved aside first.
+    SaveResult Save(const GameState& state, WindowPlace place, ScreenSize screen);
 
 private:
+    // The name to write: the file itself, or what the accepted link points
+    // to; empty when something else stands there.
+    QString WritePath() const;
+    // Writes the bytes, moving aside whatever is in the way first.
+    SaveResult Write(const QByteArray& bytes);
+
     QString path_;
-    QString keptOut_; // why the file is never written in this run; empty when it may be
+    QString keptOut_;    // why the file is never written in this run; empty when it may be
+    QString linkText_;   // the link to a saved game accepted at start-up; empty when none
+    QString linkTarget_; // the file it pointed to then
 };
 
 } // namespace fizzlebead

@@ -1,7 +1,9 @@
 // The saved game survives what a player may do to it: a second copy started
-// on the same folder, a file the game cannot use, a kill while the Game Over
-// window is open.
+// on the same folder (also where the folder cannot be locked), a file the
+// game cannot use, a link put in the file's place while the game runs, a kill
+// while the Game Over window is open.
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,11 +28,28 @@ std::string Backup(const std::string& directory) {
     return directory + "/" + SavedGameFileName + SavedGameBackupSuffix;
 }
 
-TEST(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
+// A file system that refuses flock, as a network mount without a lock
+// service does; the sanitizers' run-time need not come first then.
+std::vector<std::string> WithoutFlock() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return {std::string("LD_PRELOAD=") + NOFLOCK_LIBRARY,
+            "ASAN_OPTIONS=" + std::string(asan && *asan ? asan : "") + ":verify_asan_link_order=0"};
+}
+
+std::string LockFile(const GameRun& run) {
+    return run.SavedGamePath() + SavedGameLockSuffix;
+}
+
+class SecondCopy : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
+    const bool withoutFlock = GetParam();
     const SavedGame game{.style = Standard, .rows = {"GG........R", "BB........R"}, .score = 7};
-    GameRun run(SharedServer(), Encode(game));
+    GameRun run(SharedServer(), Encode(game),
+                withoutFlock ? WithoutFlock() : std::vector<std::string>{});
     KeepOnFailure keep{run};
     const std::vector<uint8_t> before = run.FileBytes();
+    EXPECT_EQ(fs::exists(LockFile(run)), withoutFlock) << "a lock file only where it must stand in";
 
     const pid_t second = run.StartAnotherCopy();
     const std::optional<::Window> box = run.WaitForWindow("Error");
@@ -51,6 +70,54 @@ TEST(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
     EXPECT_EQ(Decode(run.SavedGame()).Score, 900) << "7 points and the pair's 2";
+    EXPECT_FALSE(fs::exists(LockFile(run))) << "nothing is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, SecondCopy, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? "WithoutFlock" : "WithFlock";
+});
+
+// Replaced by a link while the game runs, the file is moved aside at exit as
+// the link it is: what it points to is never written.
+TEST(ReplacedWhileRunning, TheLinkIsMovedAsideAtExitAndWhatItPointsToIsUntouched) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&)> makeTarget; // its path
+        std::function<void(const std::string&)> expectUntouched;
+    };
+    const Case cases[] = {
+        {"text file",
+         [](const std::string& directory) {
+             std::ofstream(directory + "/notes.txt") << "the player's notes";
+             return directory + "/notes.txt";
+         },
+         [](const std::string& target) { EXPECT_EQ(ReadFile(target), "the player's notes"); }},
+        {"named pipe",
+         [](const std::string& directory) {
+             EXPECT_EQ(::mkfifo((directory + "/pipe").c_str(), 0600), 0);
+             return directory + "/pipe";
+         },
+         [](const std::string& target) { EXPECT_TRUE(fs::is_fifo(fs::symlink_status(target))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SavedGame game{.style = Shifter, .rows = {"GG........R"}, .score = 12};
+        GameRun run(SharedServer(), Encode(game));
+        KeepOnFailure keep{run};
+        const std::string target = c.makeTarget(run.directory());
+        fs::remove(run.SavedGamePath());
+        fs::create_symlink(target, run.SavedGamePath());
+
+        run.KeyOnMain("Escape");
+        ExpectCleanExit(run);
+
+        c.expectUntouched(target);
+        EXPECT_EQ(fs::read_symlink(Backup(run.directory())), target);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(run.SavedGamePath())));
+        const GameState saved = Decode(run.SavedGame());
+        EXPECT_EQ(saved.GameVars[CurrentStyle], Shifter);
+        EXPECT_EQ(saved.Score, 1200);
+    }
 }
 
 // Each is moved aside at start-up, with one box; the new game is saved at

@@ -59,6 +59,20 @@ grep -q "<launchable type=\"desktop-id\">$desktop_id.desktop</launchable>" "$met
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" \
   || fail "the metainfo has no dated release $version"
 
+echo "== translations of the entry and the metainfo"
+# Every language the game speaks names and describes it in the desktop entry
+# and on the software centre's page, each paragraph and list item included.
+untranslated_parts=$(grep -c -E '^ *<(p|li)>' "$metainfo")
+for lang in de fr es it pt_BR nl pl ru ja zh_CN; do
+  for key in Name GenericName Comment Keywords; do
+    [ -n "$(desktop_value "$desktop_file" "$key\\[$lang\\]")" ] \
+      || fail "the desktop entry has no $key[$lang]"
+  done
+  grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no summary in $lang"
+  [ "$(grep -c -E "^ *<(p|li) xml:lang=\"$lang\">" "$metainfo")" = "$untranslated_parts" ] \
+    || fail "the metainfo's description is not whole in $lang"
+done
+
 echo "== manual page and changelog"
 # Both name the version being packaged (the Version History's newest one).
 [ "$(sed -n '1s/^fizzlebead (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")" = "$version" ] \

@@ -1,14 +1,22 @@
 // The data folder that a game started from the desktop's menu keeps its saved
 // game in.
+#include <QString>
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "SavedGameHome.h"
+#include "SavedGameLock.h"
 #include "SavedGameName.h"
 
 namespace fizzlebead {
@@ -84,7 +92,7 @@ TEST_F(PrepareDataFolderTest, MakesTheMissingFoldersForThePlayerAlone) {
     EXPECT_EQ(Mode(home_ / ".local"), 0755u) << "a folder that was there is left as it was";
     EXPECT_EQ(Mode(home_ / ".local/share"), 0700u);
     EXPECT_EQ(Mode(Folder()), 0700u);
-    EXPECT_FALSE(fs::exists(Folder() / SavedGameFileName)) << "no saved game to bring over";
+    EXPECT_FALSE(fs::exists(Folder() / SavedGameFileName));
     EXPECT_EQ(Prepare().error, "") << "a second start finds the folder made";
 }
 
@@ -99,26 +107,145 @@ TEST_F(PrepareDataFolderTest, SaysWhyWhenAFileStandsInTheWay) {
     EXPECT_EQ(Read(home_ / ".local/share"), "not a folder");
 }
 
-TEST_F(PrepareDataFolderTest, BringsOverTheGameTheMenuLeftInTheHomeFolder) {
+// What the data folder holds: every name in it.
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+using BringOverTest = PrepareDataFolderTest;
+
+TEST_F(BringOverTest, BringsOverTheGameTheMenuLeftInTheHomeFolder) {
     Write(home_ / SavedGameFileName, "the old game");
+    ASSERT_EQ(Prepare().error, "");
 
-    EXPECT_EQ(Prepare().error, "");
+    const BringOverResult result = BringOverSavedGame(Folder(), home_.c_str());
 
+    EXPECT_EQ(result.error, "");
     EXPECT_EQ(Read(Folder() / SavedGameFileName), "the old game");
     EXPECT_EQ(Read(home_ / SavedGameFileName), "the old game") << "the old file stays";
-    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(Folder()), {}),
-              std::vector<fs::path>{Folder() / SavedGameFileName})
+    EXPECT_EQ(Names(Folder()), std::vector<std::string>{SavedGameFileName})
         << "no partial copy is left behind";
 }
 
-TEST_F(PrepareDataFolderTest, NeverReplacesAGameAlreadyInTheFolder) {
+TEST_F(BringOverTest, NeverReplacesAGameAlreadyInTheFolder) {
     fs::create_directories(Folder());
     Write(Folder() / SavedGameFileName, "the game of the data folder");
     Write(home_ / SavedGameFileName, "the old game");
 
-    EXPECT_EQ(Prepare().error, "");
+    EXPECT_EQ(BringOverSavedGame(Folder(), home_.c_str()).error, "");
 
     EXPECT_EQ(Read(Folder() / SavedGameFileName), "the game of the data folder");
+}
+
+// Whatever keeps the old file from being brought over, it stays exactly where
+// and what it was, and the data folder gets nothing of it.
+TEST_F(BringOverTest, AFailureLeavesTheOldFileAsItWasAndNothingBehind) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& old)> make;
+        const char* reason;
+        std::function<void()> limit; // set just before, undone after
+    };
+    const std::string big(100000, 'x');
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const Case cases[] = {
+        {"link to a folder",
+         [&](const fs::path& old) {
+             fs::create_directory(home_ / "folder");
+             fs::create_symlink(home_ / "folder", old);
+         },
+         "not a regular file",
+         {}},
+        {"named pipe",
+         [](const fs::path& old) { ::mkfifo(old.c_str(), 0600); },
+         "not a regular file",
+         {}},
+        {"link to nothing",
+         [&](const fs::path& old) { fs::create_symlink(home_ / "nowhere", old); },
+         "No such file",
+         {}},
+        {"full disk", [&](const fs::path& old) { Write(old, big); }, "too large",
+         [] {
+             rlimit limit{};
+             ::getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = 1000;
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         }},
+    };
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home_);
+        fs::create_directories(Folder());
+        const fs::path old = home_ / SavedGameFileName;
+        c.make(old);
+        const fs::file_status kind = fs::symlink_status(old);
+        const std::string link = fs::is_symlink(kind) ? fs::read_symlink(old).string() : "";
+        const std::string content = fs::is_regular_file(kind) ? Read(old) : "";
+
+        if (c.limit)
+            c.limit();
+        const BringOverResult result = BringOverSavedGame(Folder(), home_.c_str());
+        ::setrlimit(RLIMIT_FSIZE, &before);
+
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_EQ(result.from, old);
+        EXPECT_EQ(fs::symlink_status(old).type(), kind.type());
+        if (fs::is_symlink(kind)) {
+            EXPECT_EQ(fs::read_symlink(old).string(), link);
+        }
+        if (fs::is_regular_file(kind)) {
+            EXPECT_EQ(Read(old), content);
+        }
+        EXPECT_EQ(Names(Folder()), std::vector<std::string>{});
+    }
+    std::signal(SIGXFSZ, oldHandler);
+}
+
+// Two copies started together from the menu: each takes the data folder's
+// lock first, so the old game is brought over once, whole, and no copy plays
+// on another file.
+TEST_F(BringOverTest, TwoCopiesStartedTogetherBringItOverOnce) {
+    const std::string old(300000, 'g');
+    Write(home_ / SavedGameFileName, old);
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(Folder());
+        ASSERT_EQ(Prepare().error, "");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        pid_t copies[2];
+        for (pid_t& copy : copies) {
+            copy = ::fork();
+            ASSERT_GE(copy, 0);
+            if (copy == 0) {
+                char byte = 0;
+                ::close(go[1]);
+                [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
+                const SavedGameLock lock(
+                    QString::fromStdString((Folder() / SavedGameFileName).string()));
+                if (lock.HeldElsewhere())
+                    ::_exit(3);
+                ::_exit(BringOverSavedGame(Folder(), home_.c_str()).error.empty() ? 0 : 1);
+            }
+        }
+        ::close(go[0]);
+        ::close(go[1]); // both start now
+        for (pid_t copy : copies) {
+            int status = 0;
+            ::waitpid(copy, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3))
+                << status;
+        }
+        EXPECT_EQ(Read(Folder() / SavedGameFileName), old);
+        EXPECT_EQ(Names(Folder()), std::vector<std::string>{SavedGameFileName});
+    }
+    EXPECT_EQ(Read(home_ / SavedGameFileName), old);
 }
 
 } // namespace

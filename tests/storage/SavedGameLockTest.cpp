@@ -1,9 +1,12 @@
-// One running copy per saved game, and never a lock left stuck by a run that
-// died.
+// One running copy per saved game, also where the folder cannot be locked
+// itself, and never a lock left stuck by a run that died.
 #include <QDir>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,9 +27,18 @@ TEST_F(SavedGameLockTest, OneCopyAtATimeUntilTheFirstEnds) {
     EXPECT_TRUE(SavedGameLock(In("other")).HeldElsewhere());
     first.reset();
     EXPECT_FALSE(SavedGameLock(path).HeldElsewhere());
-    // A folder that cannot be locked at all does not stop the game.
-    EXPECT_FALSE(SavedGameLock(In("missing") + "/" + QString::fromLatin1(SavedGameFileName))
-                     .HeldElsewhere());
+    EXPECT_TRUE(SavedGameLock(path).Unlockable().isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{})
+        << "a lock on the folder leaves no file";
+}
+
+TEST_F(SavedGameLockTest, AFolderThatCannotBeLockedAtAllSaysWhyAndDoesNotStopTheGame) {
+    const QString missing = In("missing");
+    const SavedGameLock lock(missing + "/" + QString::fromLatin1(SavedGameFileName));
+    EXPECT_FALSE(lock.HeldElsewhere());
+    EXPECT_TRUE(lock.Unlockable().contains(missing)) << lock.Unlockable().toStdString();
+    EXPECT_TRUE(lock.Unlockable().contains("No such file or directory"));
 }
 
 TEST_F(SavedGameLockTest, ALinkedSavedGameIsLockedWhereItLives) {
@@ -66,6 +78,109 @@ TEST_F(SavedGameLockTest, AKilledCopyLeavesNoLock) {
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_FALSE(SavedGameLock(path).HeldElsewhere());
+}
+
+// Copies of a program that takes the lock, started together on a file system
+// that refuses flock.
+class LockProbes {
+public:
+    ~LockProbes() {
+        for (std::size_t i = 0; i < pids_.size(); ++i)
+            Stop(i);
+    }
+    void Start(const QString& folder) {
+        int in[2];
+        int out[2];
+        ASSERT_EQ(::pipe2(in, O_CLOEXEC), 0); // no other probe keeps its ends open
+        ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            for (int fd : {in[0], in[1], out[0], out[1]})
+                ::close(fd);
+            // The sanitizers' run-time need not come first among the libraries.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            const std::string options =
+                std::string(asan && *asan ? asan : "") + ":verify_asan_link_order=0";
+            ::setenv("ASAN_OPTIONS", options.c_str(), 1);
+            ::setenv("LD_PRELOAD", NOFLOCK_LIBRARY, 1);
+            const QByteArray name = QFile::encodeName(folder);
+            ::execl(LOCK_PROBE, LOCK_PROBE, name.constData(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        pids_.push_back(pid);
+        inputs_.push_back(in[1]);
+        outputs_.push_back(out[0]);
+    }
+    // The first line the probe wrote.
+    std::string Said(std::size_t i) {
+        std::string line;
+        char byte = 0;
+        while (::read(outputs_[i], &byte, 1) == 1 && byte != '\n')
+            line += byte;
+        return line;
+    }
+    // Ends the probe as the game ends (or with the signal); its wait status.
+    int Stop(std::size_t i, int signal = 0) {
+        if (pids_[i] == 0)
+            return -1;
+        if (signal != 0)
+            ::kill(pids_[i], signal);
+        ::close(inputs_[i]);
+        ::close(outputs_[i]);
+        int status = 0;
+        ::waitpid(pids_[i], &status, 0);
+        pids_[i] = 0;
+        return status;
+    }
+
+private:
+    std::vector<pid_t> pids_;
+    std::vector<int> inputs_;
+    std::vector<int> outputs_;
+};
+
+TEST_F(SavedGameLockTest, WithoutFlockALockFileKeepsTheSecondCopyAwayAndGoesAtExit) {
+    const QString lockFile = path + QLatin1String(SavedGameLockSuffix);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        LockProbes probes;
+        probes.Start(dir.path());
+        probes.Start(dir.path());
+        const std::string first = probes.Said(0);
+        const std::string second = probes.Said(1);
+        ASSERT_TRUE((first == "held" && second == "elsewhere") ||
+                    (first == "elsewhere" && second == "held"))
+            << first << " / " << second;
+        EXPECT_TRUE(QFileInfo(lockFile).isFile()) << "the folder itself cannot be locked";
+
+        const std::size_t holder = first == "held" ? 0 : 1;
+        EXPECT_EQ(probes.Stop(1 - holder), 0);
+        EXPECT_TRUE(QFileInfo(lockFile).isFile()) << "the refused copy took the holder's file";
+        EXPECT_EQ(probes.Stop(holder), 0);
+        EXPECT_FALSE(QFileInfo::exists(lockFile)) << "a normal exit leaves nothing behind";
+    }
+}
+
+TEST_F(SavedGameLockTest, WithoutFlockAKilledHolderLeavesNoLockStuck) {
+    const QString lockFile = path + QLatin1String(SavedGameLockSuffix);
+    LockProbes killed;
+    killed.Start(dir.path());
+    ASSERT_EQ(killed.Said(0), "held");
+    EXPECT_TRUE(WIFSIGNALED(killed.Stop(0, SIGKILL)));
+    ASSERT_TRUE(QFileInfo(lockFile).isFile()) << "a killed copy leaves its file";
+
+    LockProbes later;
+    later.Start(dir.path());
+    EXPECT_EQ(later.Said(0), "held");
+    later.Start(dir.path());
+    EXPECT_EQ(later.Said(1), "elsewhere");
+    EXPECT_EQ(later.Stop(0), 0);
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
 }
 
 } // namespace

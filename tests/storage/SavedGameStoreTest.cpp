@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SavedGameDisk.h"
+#include "SavedGameMessages.h"
 
 namespace fizzlebead {
 namespace {
@@ -48,9 +49,12 @@ TEST_F(SavedGameStoreTest, IncompatibleFileIsResetBeforeReading) {
         QByteArray old;
         bool kept;
     };
+    const QByteArray longer = SavedBytes(SampleGame(Standard)) + QByteArray(1000, '\x1A');
     const Case cases[] = {{"version 2", version2, true},
                           {"empty", QByteArray(), false},
-                          {"version 0", QByteArray(296, '\0'), true}};
+                          {"version 0", QByteArray(296, '\0'), true},
+                          {"longer than a saved game", longer, true},
+                          {"one byte too long", longer.left(297), true}};
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +105,6 @@ TEST_F(SavedGameStoreTest, ReadableFilesAreNeverRewrittenAtLoad) {
         {"full", full},
         {"version byte alone", QByteArray(1, '\1')},
         {"cut short", full.left(200)},
-        {"longer than a saved game", full + QByteArray(1000, '\x1A')},
     };
     for (const auto& [name, content] : cases) {
         SCOPED_TRACE(name);
@@ -225,15 +228,25 @@ TEST_P(SavedGameWriteFailure, UnwritableNewFileStillGivesAGame) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+// The game was started in the folder, which then went: the box names the
+// whole path and says the folder is gone, whatever the working directory.
 TEST_F(SavedGameStoreTest, SaveIntoAVanishedFolderSaysSo) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
-    const SavedGameStore store(In("gone") + "/" + SavedGameFileName);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.filePath("gone")));
+    Load load(QString::fromLatin1(SavedGameFileName)); // relative, as the game names it
     ASSERT_TRUE(QDir(dir.filePath("gone")).removeRecursively());
 
-    const SaveResult result = store.Save(SampleGame(Standard), {}, Screen);
+    const SaveResult result = load.store.Save(SampleGame(Standard), {}, Screen);
+    QDir::setCurrent(before);
+
     EXPECT_EQ(result.status, SaveResult::Failed);
     EXPECT_FALSE(result.previousKept);
     EXPECT_TRUE(result.folderMissing);
+    EXPECT_EQ(SaveFailedMessage(load.store.path(), result),
+              QStringLiteral("Cannot save the game to \"%1/Fizzlebe.svg\": the folder \"%1\" no "
+                             "longer exists.")
+                  .arg(dir.filePath("gone")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("gone")));
 }
 

@@ -77,6 +77,21 @@ TEST_F(UnusableFile, IsMovedAsideAndADefaultGameWritten) {
              EXPECT_EQ(QFileInfo(t.backup).symLinkTarget(), t.In("picture.svg"));
              EXPECT_EQ(ReadAll(t.In("picture.svg")), ForeignBytes);
          }},
+        {"link to a longer file that begins as a saved game",
+         [](ScratchFolder& t) {
+             QByteArray data(101803, '\x07');
+             data[0] = 1;
+             WriteAll(t.In("data.bin"), data);
+             return t.LinkTo(t.In("data.bin"));
+         },
+         LoadNotice::ResetIncompatible,
+         [](ScratchFolder& t) {
+             EXPECT_EQ(QFileInfo(t.backup).symLinkTarget(), t.In("data.bin"));
+             const QByteArray data = ReadAll(t.In("data.bin"));
+             EXPECT_EQ(data.size(), 101803);
+             EXPECT_EQ(data[0], 1);
+             EXPECT_EQ(data.count('\x07'), 101802);
+         }},
         {"link to an empty file",
          [](ScratchFolder& t) {
              WriteAll(t.In("empty"), {});

@@ -192,11 +192,15 @@ TEST(MainWindow, MegaShiftReadsMegashiftAfterStartUp) {
 TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
     GameWindows game;
     TForm1& main = game.start();
-    // A folder full of files takes the file's place: it cannot be replaced.
+    // A folder full of files takes the file's place, and another one the
+    // backup's name: it can neither be replaced nor moved aside.
     const QString path = game.scratch.savedGame();
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkdir(path));
     WriteFile(path + "/keep", "player's data");
+    const QString backup = path + QLatin1String(SavedGameBackupSuffix);
+    ASSERT_TRUE(QDir().mkdir(backup));
+    WriteFile(backup + "/keep", "older data");
 
     main.close();
     EXPECT_TRUE(main.isVisible());
@@ -209,6 +213,7 @@ TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
     main.close();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(ReadFile(path + "/keep"), "player's data");
+    EXPECT_EQ(ReadFile(backup + "/keep"), "older data");
 }
 
 TEST(MainWindow, AFileTheGameCannotUseIsMovedAsideAndTheBoxSaysSo) {

@@ -1,11 +1,14 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 #include "Fonts.h"
 #include "MessageBoxes.h"
 #include "ProgramStyle.h"
+#include "SavedGameHome.h"
 #include "SavedGameMessages.h"
 #include "SavedGameName.h"
 #include "Windows.h"
@@ -64,6 +68,16 @@ void SetUpFonts() {
     QApplication::setFont(UiFont(8));
 }
 
+bool EnterDataFolderAsAsked(int argc, char* argv[]) {
+    if (!AsksForDataFolder(argc, argv))
+        return false;
+    const std::string error = EnterDataFolder();
+    if (error.empty())
+        return true;
+    ShowError(nullptr, DataFolderFailedMessage(QString::fromStdString(error), QDir::currentPath()));
+    return false;
+}
+
 std::unique_ptr<SavedGameLock> LockSavedGame() {
     // A second copy on the same saved game would overwrite the first one's
     // games and statistics when it ends: it says so and leaves.
@@ -73,7 +87,18 @@ std::unique_ptr<SavedGameLock> LockSavedGame() {
         ShowError(nullptr, AlreadyRunningMessage(savedGame));
         return nullptr;
     }
+    if (!lock->Unlockable().isEmpty())
+        ShowError(nullptr, NoLockMessage(savedGame, lock->Unlockable()));
     return lock;
+}
+
+void BringOverOldSavedGame() {
+    const BringOverResult result = BringOverSavedGame(
+        QFile::encodeName(QDir::currentPath()).toStdString(), std::getenv("HOME"));
+    if (!result.error.empty())
+        ShowError(nullptr, BringOverFailedMessage(QFile::decodeName(result.from.c_str()),
+                                                  QDir::currentPath(),
+                                                  QString::fromStdString(result.error)));
 }
 
 ProgramServices::ProgramServices()
@@ -99,9 +124,12 @@ int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
     QApplication app(argc, argv);
     StartToolkit();
     SetUpFonts();
+    const bool dataFolder = EnterDataFolderAsAsked(argc, argv);
     const std::unique_ptr<SavedGameLock> lock = LockSavedGame();
     if (!lock)
         return 1;
+    if (dataFolder)
+        BringOverOldSavedGame();
     ProgramServices services;
     FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
     ShowMainWindow(app, *windows.Form1, std::move(onFirstFrame));

@@ -5,7 +5,9 @@
 //   QApplication app(argc, argv);
 //   StartToolkit();
 //   SetUpFonts();
+//   bool dataFolder = EnterDataFolderAsAsked(argc, argv);
 //   auto lock = LockSavedGame();   (nothing: another copy runs, leave)
+//   if (dataFolder) BringOverOldSavedGame();
 //   ProgramServices services;
 //   FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
 //   ShowMainWindow(app, *windows.Form1, onFirstFrame);
@@ -33,10 +35,21 @@ void StartToolkit();
 // Registers the bundled fonts and makes the game's font the default.
 void SetUpFonts();
 
+// Started with --data-folder, as the desktop entry starts the game, makes the
+// player's data folder for the game the working directory: true when it is.
+// When it cannot be used, says so and the working directory stays.
+bool EnterDataFolderAsAsked(int argc, char* argv[]);
+
 // One running copy per saved game: takes the lock on the saved game, held
 // as long as the returned lock lives. When another running copy holds it,
-// says so and returns nothing; the program then leaves.
+// says so and returns nothing; the program then leaves. Where no lock can be
+// had at all, says so and goes on.
 std::unique_ptr<SavedGameLock> LockSavedGame();
+
+// In the data folder, under its lock: brings in the saved game that earlier
+// starts from the menu left in the home folder, when the folder has none
+// yet; says so when it cannot.
+void BringOverOldSavedGame();
 
 // What the main window takes from the outside world in a real run: a random
 // source seeded once from the clock, and the cue player, which loads the
