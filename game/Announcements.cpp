@@ -137,8 +137,8 @@ std::string NextColumnSentence(const GameState& state) {
 std::string GameOverSentence(const GameState& state, const GameOverReport& report) {
     const int left = BallsInPlay(state);
     std::string text = left == 0 ? "Board cleared. " : "No block left. ";
-    text += Balls(left) + " left, breaker bonus " + report.BonusText + ", total " +
-            report.TotalText;
+    text +=
+        Balls(left) + " left, breaker bonus " + report.BonusText + ", total " + report.TotalText;
     if (report.HighScore)
         text += ". High score!";
     return text;

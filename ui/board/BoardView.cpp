@@ -159,8 +159,8 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         remembered_ = cursor_;
         update();
         if (stays)
-            Announce(QString::fromStdString(
-                OutcomeSentence(state_, state_, Outcome{Happening::Edge})));
+            Announce(
+                QString::fromStdString(OutcomeSentence(state_, state_, Outcome{Happening::Edge})));
         else if (accessible_)
             accessible_->CursorMoved();
         return;

@@ -180,8 +180,7 @@ void TForm1::ReleaseOn(Cell cell) {
     const GameState before = game_;
     const ReleaseOutcome outcome = ReleaseOnCell(game_, *services_.random, cell.column, cell.row);
     const auto tell = [&](Happening what) {
-        TellScreenReader(
-            OutcomeSentence(before, game_, Outcome{what, cell, Board->CursorCell()}));
+        TellScreenReader(OutcomeSentence(before, game_, Outcome{what, cell, Board->CursorCell()}));
     };
     switch (outcome.action) {
     case ReleaseAction::Nothing:

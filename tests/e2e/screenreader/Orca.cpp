@@ -39,7 +39,8 @@ std::string SpokenText(const std::string& logLine) {
     const size_t from = start + marker.size();
     const size_t voice = logLine.rfind('{');
     const size_t end = logLine.rfind('\'', voice == std::string::npos ? voice : voice - 1);
-    return end == std::string::npos || end < from ? std::string() : logLine.substr(from, end - from);
+    return end == std::string::npos || end < from ? std::string()
+                                                  : logLine.substr(from, end - from);
 }
 
 std::unique_ptr<Orca> Orca::Start(const std::string& display, const std::string& busAddress,
@@ -63,8 +64,10 @@ std::unique_ptr<Orca> Orca::Start(const std::string& display, const std::string&
               "AudioALSADevice \"null\"\n"
               "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
               "DefaultModule espeak-ng\n"
-              "LogDir \"" + home + "/speech-dispatcher\"\n"
-              "Timeout 5\n");
+              "LogDir \"" +
+                  home +
+                  "/speech-dispatcher\"\n"
+                  "Timeout 5\n");
 
     // The switch a desktop turns on, in the session's own settings.
     const pid_t gsettings =
@@ -79,8 +82,7 @@ std::unique_ptr<Orca> Orca::Start(const std::string& display, const std::string&
         StartChild({OPENBOX_PROGRAM}, ChildOptions{home, session, home + "/openbox.log", {}});
     orca->log_ = home + "/orca-debug.log";
     orca->terminal_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (orca->terminal_ < 0 || ::grantpt(orca->terminal_) != 0 ||
-        ::unlockpt(orca->terminal_) != 0)
+    if (orca->terminal_ < 0 || ::grantpt(orca->terminal_) != 0 || ::unlockpt(orca->terminal_) != 0)
         throw std::runtime_error("no pseudo-terminal for Orca's log");
     const std::string side = ::ptsname(orca->terminal_);
     // Raw: the lines arrive as written, and nothing is echoed back.

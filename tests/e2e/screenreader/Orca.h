@@ -31,11 +31,13 @@ public:
     void Forget() { Spoken(); }
     // Waits until Orca speaks a line containing `part`; everything spoken
     // meanwhile, the matching line last, or all of it when the time ran out.
-    std::vector<std::string> HearUntil(const std::string& part,
-                                       std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    std::vector<std::string>
+    HearUntil(const std::string& part,
+              std::chrono::milliseconds timeout = std::chrono::seconds(30));
     // Waits until Orca has said nothing for `quiet`; what it said meanwhile.
-    std::vector<std::string> HearUntilQuiet(std::chrono::milliseconds quiet,
-                                            std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    std::vector<std::string>
+    HearUntilQuiet(std::chrono::milliseconds quiet,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     const std::string& logPath() const { return log_; }
 

@@ -48,8 +48,8 @@ class OrcaGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         bus_ = SessionBus::Start(SharedServer().displayName()).release();
-        orca_ = Orca::Start(SharedServer().displayName(), bus_->address(), bus_->directory())
-                    .release();
+        orca_ =
+            Orca::Start(SharedServer().displayName(), bus_->address(), bus_->directory()).release();
     }
     static void TearDownTestSuite() {
         delete orca_;
