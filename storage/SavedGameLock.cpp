@@ -82,10 +82,20 @@ void SavedGameLock::LockWithFile(const QString& folder, const QString& folderRea
             QStringLiteral("the folder %1 cannot be locked (%2), nor a lock file in it (%3)")
                 .arg(folder, folderReason, SystemReason(error));
     };
+    // A working directory that is gone has no path to put a lock file at.
+    if (!QFileInfo(folder).isAbsolute())
+        return unlockable(ENOENT);
     // A copy that ends removes the file while it holds the lock: a lock taken
     // on a file no longer under the name is let go and taken again.
     for (int round = 0; round < 5; ++round) {
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        int fd =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const bool made = fd >= 0;
+        if (fd < 0 && errno == EEXIST) {
+            fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT)
+                continue; // its holder ended meanwhile
+        }
         if (fd < 0)
             return unlockable(errno);
         struct stat opened {};
@@ -101,6 +111,9 @@ void SavedGameLock::LockWithFile(const QString& folder, const QString& folderRea
             return;
         }
         if (error != 0) {
+            // A file that locks nothing is not left behind.
+            if (made)
+                ::unlink(name.constData());
             ::close(fd);
             return unlockable(error);
         }

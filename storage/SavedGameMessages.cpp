@@ -69,6 +69,12 @@ QString SaveFailedMessage(const QString& path, const SaveResult& result) {
     return text + QStringLiteral("There is no earlier saved game file in its place.");
 }
 
+QString MovedAsideMessage(const QString& path, const SaveResult& result) {
+    return QStringLiteral("Something that is not this game's saved game had taken the place of "
+                          "%1. It is kept as %2, and the game is saved in a new file.")
+        .arg(Quoted(path), Quoted(result.keptAs));
+}
+
 QString AlreadyRunningMessage(const QString& path) {
     return QStringLiteral("Fizzlebead is already running with the saved game file %1.\n\nOnly one "
                           "copy at a time can keep the saved game, so this one closes and leaves "

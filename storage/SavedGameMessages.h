@@ -15,6 +15,9 @@ QString LoadMessage(const QString& path, const LoadNotice& notice);
 // The box for a save that did not happen (a Failed or KeptOut result).
 QString SaveFailedMessage(const QString& path, const SaveResult& result);
 
+// The box of a save that first moved aside what had taken the file's place.
+QString MovedAsideMessage(const QString& path, const SaveResult& result);
+
 // The box of a second copy started on a saved game already in use.
 QString AlreadyRunningMessage(const QString& path);
 

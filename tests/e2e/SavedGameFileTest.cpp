@@ -28,11 +28,12 @@ std::string Backup(const std::string& directory) {
     return directory + "/" + SavedGameFileName + SavedGameBackupSuffix;
 }
 
-// A file system that refuses flock, as a network mount without a lock
-// service does; the sanitizers' run-time need not come first then.
-std::vector<std::string> WithoutFlock() {
+// A file system that refuses flock (NOFLOCK_LIBRARY), as a network mount
+// without a lock service does, or every lock (NOLOCKS_LIBRARY); the
+// sanitizers' run-time need not come first then.
+std::vector<std::string> OnFileSystemRefusing(const char* library) {
     const char* asan = std::getenv("ASAN_OPTIONS");
-    return {std::string("LD_PRELOAD=") + NOFLOCK_LIBRARY,
+    return {std::string("LD_PRELOAD=") + library,
             "ASAN_OPTIONS=" + std::string(asan && *asan ? asan : "") + ":verify_asan_link_order=0"};
 }
 
@@ -46,7 +47,7 @@ TEST_P(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
     const bool withoutFlock = GetParam();
     const SavedGame game{.style = Standard, .rows = {"GG........R", "BB........R"}, .score = 7};
     GameRun run(SharedServer(), Encode(game),
-                withoutFlock ? WithoutFlock() : std::vector<std::string>{});
+                withoutFlock ? OnFileSystemRefusing(NOFLOCK_LIBRARY) : std::vector<std::string>{});
     KeepOnFailure keep{run};
     const std::vector<uint8_t> before = run.FileBytes();
     EXPECT_EQ(fs::exists(LockFile(run)), withoutFlock) << "a lock file only where it must stand in";
@@ -76,6 +77,29 @@ TEST_P(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
 INSTANTIATE_TEST_SUITE_P(Locks, SecondCopy, ::testing::Values(false, true), [](const auto& info) {
     return info.param ? "WithoutFlock" : "WithFlock";
 });
+
+// Where no lock of any kind can be had, the game says so once and goes on.
+TEST(NoLockAtAll, TheGameSaysSoOnceAndGoesOn) {
+    const SavedGame game{.style = Standard, .rows = {"GG........R", "BB........R"}, .score = 7};
+    const SavedGameBytes bytes = Encode(game);
+    GameRun run(
+        SharedServer(),
+        [&](const std::string& directory) {
+            std::ofstream file(directory + "/" + SavedGameFileName, std::ios::binary);
+            file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        },
+        1, OnFileSystemRefusing(NOLOCKS_LIBRARY));
+    KeepOnFailure keep{run};
+    EXPECT_TRUE(run.server().ShownWindows("Error").empty()) << "one box only";
+    EXPECT_FALSE(fs::exists(LockFile(run)));
+
+    run.ClickCell(11, 12);
+    run.ClickCell(11, 12);
+    ExpectRows(run, PaddedRows(Standard, {".........GG", ".........BB"}));
+    run.KeyOnMain("Escape");
+    ExpectCleanExit(run);
+    EXPECT_EQ(Decode(run.SavedGame()).Score, 900);
+}
 
 // Replaced by a link while the game runs, the file is moved aside at exit as
 // the link it is: what it points to is never written.
@@ -109,6 +133,9 @@ TEST(ReplacedWhileRunning, TheLinkIsMovedAsideAtExitAndWhatItPointsToIsUntouched
         fs::create_symlink(target, run.SavedGamePath());
 
         run.KeyOnMain("Escape");
+        const std::optional<::Window> box = run.WaitForWindow("Error");
+        ASSERT_TRUE(box.has_value()) << "no box says where the link went";
+        run.KeyOn(*box, "Return");
         ExpectCleanExit(run);
 
         c.expectUntouched(target);

@@ -81,14 +81,14 @@ TEST_F(SavedGameLockTest, AKilledCopyLeavesNoLock) {
 }
 
 // Copies of a program that takes the lock, started together on a file system
-// that refuses flock.
+// that refuses flock (or, given the other library, every lock).
 class LockProbes {
 public:
     ~LockProbes() {
         for (std::size_t i = 0; i < pids_.size(); ++i)
             Stop(i);
     }
-    void Start(const QString& folder) {
+    void Start(const QString& folder, const char* library = NOFLOCK_LIBRARY) {
         int in[2];
         int out[2];
         ASSERT_EQ(::pipe2(in, O_CLOEXEC), 0); // no other probe keeps its ends open
@@ -105,7 +105,7 @@ public:
             const std::string options =
                 std::string(asan && *asan ? asan : "") + ":verify_asan_link_order=0";
             ::setenv("ASAN_OPTIONS", options.c_str(), 1);
-            ::setenv("LD_PRELOAD", NOFLOCK_LIBRARY, 1);
+            ::setenv("LD_PRELOAD", library, 1);
             const QByteArray name = QFile::encodeName(folder);
             ::execl(LOCK_PROBE, LOCK_PROBE, name.constData(), static_cast<char*>(nullptr));
             ::_exit(127);
@@ -181,6 +181,19 @@ TEST_F(SavedGameLockTest, WithoutFlockAKilledHolderLeavesNoLockStuck) {
     EXPECT_EQ(later.Said(1), "elsewhere");
     EXPECT_EQ(later.Stop(0), 0);
     EXPECT_FALSE(QFileInfo::exists(lockFile));
+}
+
+TEST_F(SavedGameLockTest, WhereNoLockCanBeHadEachCopySaysWhyAndLeavesNothing) {
+    LockProbes probes;
+    probes.Start(dir.path(), NOLOCKS_LIBRARY);
+    probes.Start(dir.path(), NOLOCKS_LIBRARY);
+    const std::string expected = "unlockable: the folder " + dir.path().toStdString() +
+                                 " cannot be locked (No locks available), nor a lock file in it "
+                                 "(No locks available)";
+    EXPECT_EQ(probes.Said(0), expected);
+    EXPECT_EQ(probes.Said(1), expected);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{});
 }
 
 } // namespace

@@ -37,6 +37,12 @@ GameOverReport Report(bool guest, bool highScore) {
 
 class GameOverWindow : public ::testing::Test {
 protected:
+    // The finished game as the game hands it to the window.
+    GameOverHandOff HandOff(bool guest, bool highScore) {
+        const GameOverReport report = Report(guest, highScore);
+        return {report, main->Driver().Heard(GameOverCue(report)), "Totals"};
+    }
+
     void SetUp() override {
         main = &game.start();
         window = game.windows().Form4.get();
@@ -51,7 +57,7 @@ protected:
         main->GameVars(GuestGame) = guest ? 1 : 0;
         main->GameVars(GuestMode) = guest ? 1 : 0;
         game.cues.played.clear();
-        window->Open(Report(guest, highScore));
+        window->Open(HandOff(guest, highScore));
         ASSERT_TRUE(window->isVisible());
         ASSERT_FALSE(main->isEnabled());
     }
@@ -64,6 +70,7 @@ protected:
 TEST_F(GameOverWindow, ShowsTheGameAndTheStyleInNormalText) {
     EndGame(false, true);
     EXPECT_EQ(window->windowTitle(), "High Score!");
+    EXPECT_EQ(window->accessibleDescription(), "Totals") << "a screen reader's words";
     EXPECT_EQ(game.cues.played, QStringList{"HiScore"});
     const QStringList values = {"112", "40", "152", "11.66", "3"};
     for (int number = 1; number <= 5; ++number) {
@@ -103,7 +110,7 @@ TEST_F(GameOverWindow, AGuestGameGreysTheStyleFiguresAndTheNextGameRestoresThem)
 TEST_F(GameOverWindow, IsSilentWithoutSounds) {
     main->GameVars(PlaySounds) = 0;
     game.cues.played.clear();
-    window->Open(Report(false, true));
+    window->Open(HandOff(false, true));
     EXPECT_TRUE(game.cues.played.isEmpty());
 }
 

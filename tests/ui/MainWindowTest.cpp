@@ -2,6 +2,7 @@
 // and coming back to the saved game.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -214,6 +215,29 @@ TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(ReadFile(path + "/keep"), "player's data");
     EXPECT_EQ(ReadFile(backup + "/keep"), "older data");
+}
+
+TEST(MainWindow, ALinkPutInTheFilesPlaceIsMovedAsideAtExitAndTheBoxSaysWhere) {
+    GameWindows game;
+    TForm1& main = game.start();
+    const QString path = game.scratch.savedGame();
+    const QString notes = game.scratch.file("notes.txt");
+    WriteFile(notes, "the player's notes");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(notes, path));
+
+    main.close();
+
+    EXPECT_FALSE(main.isVisible());
+    ASSERT_EQ(game.boxes.errors.size(), 2);
+    EXPECT_EQ(game.boxes.errors[1],
+              QStringLiteral("Something that is not this game's saved game had taken the place "
+                             "of \"%1\". It is kept as \"%1.bak\", and the game is saved in a "
+                             "new file.")
+                  .arg(path));
+    EXPECT_EQ(ReadFile(notes), "the player's notes");
+    EXPECT_EQ(QFileInfo(path + ".bak").symLinkTarget(), notes);
+    EXPECT_EQ(ReadFile(path).size(), 296);
 }
 
 TEST(MainWindow, AFileTheGameCannotUseIsMovedAsideAndTheBoxSaysSo) {

@@ -12,21 +12,15 @@
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "BoardView.h"
-#include "Burst.h"
-#include "Cues.h"
 #include "DisabledLook.h"
-#include "EndOfGame.h"
 #include "FirstPaint.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
-#include "NewGame.h"
 #include "Pictures.h"
-#include "Release.h"
 #include "SavedGameMessages.h"
 #include "SavedGameStore.h"
 #include "StartUp.h"
 #include "Texts.h"
-#include "Undo.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -44,7 +38,7 @@ const char* const NewGameQuestion = "Do you really want to begin a new game?";
 } // namespace
 
 TForm1::TForm1(MainWindowServices services)
-    : services_(std::move(services)), store_(services_.savedGamePath) {
+    : services_(std::move(services)), store_(services_.savedGamePath), driver_(*services_.random) {
     setWindowTitle(QStringLiteral("Fizzlebead"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -52,7 +46,7 @@ TForm1::TForm1(MainWindowServices services)
     setFont(UiFont(8));
     KeepLookWhileDisabled(*this);
 
-    Board = new BoardView(game_, this);
+    Board = new BoardView(driver_.State(), this);
     Board->onRelease = [this](int x, int y) { FormMouseUp(x, y); };
     Board->onCellKey = [this](Cell cell) { ReleaseOn(cell); };
     Board->takesKeys = [this] { return CommandsAllowed(); };
@@ -84,18 +78,29 @@ ScreenSize TForm1::Screen() const {
 }
 
 void TForm1::FormCreate() {
-    const WindowPlace place =
-        store_.Load(*services_.random, Screen(), game_, [this](const LoadNotice& notice) {
+    const WindowPlace place = store_.Load(
+        driver_.Random(), Screen(), driver_.EditState(), [this](const LoadNotice& notice) {
             ShowError(nullptr, LoadMessage(store_.path(), notice));
         });
     move(place.Left, place.Top);
-    Label4->setText(QString::fromStdString(StyleName(game_.style(), true)));
+    Label4->setText(QString::fromStdString(StyleName(driver_.State().style(), true)));
     ShowState();
     ShowViewChoices();
 }
 
 SaveResult TForm1::SaveGame() {
-    return store_.Save(game_, WindowPlace{x(), y()}, Screen());
+    const SaveResult result = store_.Save(driver_.State(), WindowPlace{x(), y()}, Screen());
+    // What took the file's place while the game ran was moved aside first.
+    if (!result.keptAs.isEmpty())
+        ShowError(isVisible() ? this : nullptr, MovedAsideMessage(store_.path(), result));
+    return result;
+}
+
+void TForm1::SaveDuringPlay() {
+    const SaveResult result = SaveGame();
+    // Over the dialog that asked for the save, when one did.
+    if (result.status == SaveResult::Failed)
+        ShowError(openDialog_ ? openDialog_ : this, SaveFailedMessage(store_.path(), result));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -138,9 +143,10 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && CommandsAllowed())
         close();
-    // Undo's shortcut reaches the window only while undo is unavailable.
+    // Undo's shortcut reaches the window only while undo is unavailable:
+    // the rules say so.
     else if (event->matches(QKeySequence::Undo) && CommandsAllowed())
-        TellScreenReader(OutcomeSentence(game_, game_, Outcome{Happening::NothingToUndo}));
+        Apply(driver_.Undo());
 }
 
 // ------------------------------------------------------------ the commands
@@ -151,17 +157,18 @@ bool TForm1::CommandsAllowed() const {
 
 void TForm1::PlayCue(Cue cue) {
     if (cue != Cue::None && services_.cues)
-        services_.cues->PlayCue(QString::fromLatin1(CueName(cue)));
+        services_.cues->PlayCue(cue);
 }
 
 void TForm1::ShowState() {
-    Label3->setText(QString::fromStdString(PointsText(game_.Score)));
+    const GameState& game = driver_.State();
+    Label3->setText(QString::fromStdString(PointsText(game.Score)));
     Label3->adjustSize();
     Label4->adjustSize();
     // A screen reader finds the score and the style as the status bar's line.
-    Panel3->setAccessibleName(QString::fromStdString(StatusSentence(game_)));
-    Undo1->setEnabled(game_.UndoAvailable);
-    SpeedButton1->setEnabled(game_.UndoAvailable);
+    Panel3->setAccessibleName(QString::fromStdString(StatusSentence(game)));
+    Undo1->setEnabled(game.UndoAvailable);
+    SpeedButton1->setEnabled(game.UndoAvailable);
 }
 
 void TForm1::TellScreenReader(const std::string& sentence) {
@@ -170,99 +177,56 @@ void TForm1::TellScreenReader(const std::string& sentence) {
         Board->Announce(QString::fromStdString(sentence));
 }
 
+void TForm1::Apply(const GameReply& reply) {
+    if (reply.burst)
+        ShowBurst(*reply.burst);
+    PlayCue(reply.cue);
+    if (reply.burst && services_.pause)
+        services_.pause(200);
+    if (reply.newGame)
+        Label4->setText(QString::fromStdString(StyleName(driver_.State().style(), false)));
+    if (reply.boardChanged) {
+        ShowState();
+        Board->repaint();
+    } else if (reply.highlightChanged) {
+        Board->update();
+    }
+    if (reply.changed() || !reply.sentence.empty())
+        TellScreenReader(reply.sentence);
+    if (reply.saveNow)
+        SaveDuringPlay();
+    if (reply.gameOver && windows_.GameOver)
+        windows_.GameOver->Open(*reply.gameOver);
+}
+
+void TForm1::ShowBurst(const BurstFrame& frame) {
+    std::vector<BoardView::BurstPicture> pictures;
+    for (const BurstCell& cell : frame.cells)
+        pictures.push_back({cell.column, cell.row, BurstPictureName(cell.colour, frame.big)});
+    Board->ShowBurst(frame.under, pictures);
+}
+
 void TForm1::FormMouseUp(int x, int y) {
     ReleaseOn(CellAtPoint(x, y));
 }
 
 void TForm1::ReleaseOn(Cell cell) {
-    if (!CommandsAllowed())
-        return;
-    const GameState before = game_;
-    const ReleaseOutcome outcome = ReleaseOnCell(game_, *services_.random, cell.column, cell.row);
-    const auto tell = [&](Happening what) {
-        TellScreenReader(OutcomeSentence(before, game_, Outcome{what, cell, Board->CursorCell()}));
-    };
-    switch (outcome.action) {
-    case ReleaseAction::Nothing:
-        if (InPlay(game_, cell.column, cell.row))
-            tell(CellAt(game_, cell.column, cell.row) == EmptyCell ? Happening::EmptyCell
-                                                                   : Happening::LoneBall);
-        return;
-    case ReleaseAction::Select:
-        Board->update();
-        tell(Happening::Highlighted);
-        return;
-    case ReleaseAction::Cancel:
-        Board->update();
-        tell(Happening::HighlightRemoved);
-        return;
-    case ReleaseAction::Burst:
-        ShowBurst(outcome.burst);
-        tell(Happening::Burst);
-        OpenGameOver(outcome.burst);
-        return;
-    }
-}
-
-void TForm1::ShowBurst(const BurstOutcome& outcome) {
-    if (outcome.shownUnderBursts) {
-        std::vector<BoardView::BurstPicture> pictures;
-        for (const BurstCell& cell : outcome.burst)
-            pictures.push_back(
-                {cell.column, cell.row, BurstPictureName(cell.colour, outcome.count)});
-        Board->ShowBurst(*outcome.shownUnderBursts, pictures);
-    }
-    PlayCue(outcome.cue);
-    if (outcome.showBursts && services_.pause)
-        services_.pause(200);
-    ShowState();
-    Board->repaint();
-}
-
-void TForm1::OpenGameOver(const BurstOutcome& outcome) {
-    if (!outcome.gameOver)
-        return;
-    // The finished board and a new high score are on disk while the Game
-    // Over window is open.
-    SaveGame();
-    if (windows_.GameOver)
-        windows_.GameOver->Open(outcome.report);
+    if (CommandsAllowed())
+        Apply(driver_.Release(cell, Board->CursorCell()));
 }
 
 void TForm1::NewGame1Click() {
     if (!CommandsAllowed())
         return;
-    if (NewGameNeedsConfirmation(game_) &&
+    if (driver_.NewGameNeedsQuestion() &&
         !AskConfirmation(this, QString::fromLatin1(NewGameQuestion)))
         return;
-    const GameState before = game_;
-    ShowNewGame(before, NewGame(game_, *services_.random));
-}
-
-void TForm1::ShowNewGame(const GameState& before, const NewGameOutcome& outcome) {
-    PlayCue(outcome.cue);
-    Label4->setText(QString::fromStdString(StyleName(game_.style(), false)));
-    ShowState();
-    Board->repaint();
-    TellScreenReader(OutcomeSentence(before, game_, Outcome{Happening::NewGame}));
-    // A finished game is on disk at once, not only at exit.
-    if (outcome.counted)
-        SaveGame();
+    Apply(driver_.NewGame());
 }
 
 void TForm1::Undo1Click() {
-    if (!CommandsAllowed())
-        return;
-    const GameState before = game_;
-    if (!Undo1->isEnabled()) {
-        TellScreenReader(OutcomeSentence(before, game_, Outcome{Happening::NothingToUndo}));
-        return;
-    }
-    PlayCue(Undo(game_));
-    ShowState();
-    Board->repaint();
-    TellScreenReader(
-        OutcomeSentence(before, game_, Outcome{Happening::Undone, {0, 0}, Board->CursorCell()}));
+    if (CommandsAllowed())
+        Apply(driver_.Undo(Board->CursorCell()));
 }
 
 void TForm1::SpeedButton1Click() {
@@ -314,6 +278,5 @@ void TForm1::DialogClosed() {
 }
 
 void TForm1::GameOverClosed() {
-    const GameState before = game_;
-    ShowNewGame(before, NewGameAfterGameOver(game_, *services_.random));
+    Apply(driver_.GameOverClosed());
 }

@@ -2,7 +2,6 @@
 
 #include <QShowEvent>
 
-#include "Announcements.h"
 #include "EndOfGame.h"
 #include "Unit1.h"
 #include "ui_Unit4.h"
@@ -16,11 +15,13 @@ TForm4::TForm4(TForm1& main) : DialogWindow(main), ui_(std::make_unique<Ui::TFor
 
 TForm4::~TForm4() = default;
 
-void TForm4::Open(const GameOverReport& report) {
+void TForm4::Open(const GameOverHandOff& handOff) {
+    const GameOverReport& report = handOff.report;
     report_ = report;
+    cue_ = handOff.cue;
     setWindowTitle(QString::fromLatin1(GameOverCaption(report)));
     // A screen reader speaks the totals with the title as the window opens.
-    setAccessibleDescription(QString::fromStdString(GameOverSentence(Main().Game(), report)));
+    setAccessibleDescription(QString::fromStdString(handOff.sentence));
     ui_->Label1->setText(QString::fromStdString(report.ScoreText));
     ui_->Label2->setText(QString::fromStdString(report.BonusText));
     ui_->Label3->setText(QString::fromStdString(report.TotalText));
@@ -46,7 +47,7 @@ void TForm4::FormShow() {
     }
     for (QWidget* label : {ui_->Label4, ui_->Label5, ui_->Label9, ui_->Label10})
         label->setEnabled(!guest);
-    Main().PlayCue(GameOverCue(Main().Game(), report_));
+    Main().PlayCue(cue_);
 }
 
 void TForm4::FormClose() {
