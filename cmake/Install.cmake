@@ -96,6 +96,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The interface font is taken from Wine's fonts when they are there; without
-# them the game falls back to a common sans-serif font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
+# them the game falls back to a common sans-serif font. In Japanese and
+# Chinese the characters come from Noto's CJK fonts, and the standard boxes'
+# buttons from Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

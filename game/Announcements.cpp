@@ -1,23 +1,35 @@
 #include "Announcements.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Selection.h"
 #include "Texts.h"
+#include "Translate.h"
 
 namespace fizzlebead {
 
 namespace {
 
-std::string LowerCase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+// The colour inside a sentence, where English writes it in small letters.
+std::string ColourInSentence(int32_t colour) {
+    switch (colour) {
+    case BlueBall:
+        return translate("ColourInSentence", "blue");
+    case CyanBall:
+        return translate("ColourInSentence", "magenta");
+    case GreenBall:
+        return translate("ColourInSentence", "green");
+    case RedBall:
+        return translate("ColourInSentence", "red");
+    case YellowBall:
+        return translate("ColourInSentence", "yellow");
+    default:
+        return translate("ColourInSentence", "empty");
+    }
 }
 
 std::string ColourWord(int32_t colour) {
-    return LowerCase(ColourName(colour));
+    return ColourInSentence(colour);
 }
 
 std::string Balls(int count) {
@@ -37,7 +49,7 @@ int BallsInPlay(const GameState& state) {
 }
 
 bool SamePreview(const GameState& a, const GameState& b) {
-    return NextColumnSentence(a) == NextColumnSentence(b);
+    return BarColumnSentence(a) == BarColumnSentence(b);
 }
 
 // What follows a burst or an undo: the cell now under the cursor and a next
@@ -48,7 +60,7 @@ std::string Aftermath(const GameState& before, const GameState& after,
     if (cursor)
         text += ". Now " + ColourWord(CellAt(after, cursor->column, cursor->row));
     if (!SamePreview(before, after))
-        text += ". " + NextColumnSentence(after);
+        text += ". " + BarColumnSentence(after);
     return text;
 }
 
@@ -57,18 +69,57 @@ std::string Aftermath(const GameState& before, const GameState& after,
 std::string ColourName(int32_t colour) {
     switch (colour) {
     case BlueBall:
-        return "Blue";
+        return translate("Colours", "Blue");
     case CyanBall:
-        return "Magenta";
+        return translate("Colours", "Magenta");
     case GreenBall:
-        return "Green";
+        return translate("Colours", "Green");
     case RedBall:
-        return "Red";
+        return translate("Colours", "Red");
     case YellowBall:
-        return "Yellow";
+        return translate("Colours", "Yellow");
     default:
-        return "Empty";
+        return translate("Colours", "Empty");
     }
+}
+
+std::string SelectionSentence(const GameState& state) {
+    if (state.SelectionShown != 1)
+        return {};
+    const int32_t colour = CellAt(state, state.ClickColumn, state.ClickRow);
+    const std::string balls =
+        WithArguments(translate("Announcements", "%n %1 balls", nullptr, state.SelectedCount),
+                      ColourInSentence(colour));
+    const std::string points =
+        translate("Announcements", "%n points", nullptr, BlockPoints(state.SelectedCount));
+    return WithArguments(translate("Announcements", "%1, %2"), balls, points);
+}
+
+std::string ScoreSentence(const GameState& state) {
+    return WithArguments(translate("Announcements", "Score: %1"), PointsText(state.Score));
+}
+
+std::string NextColumnSentence(const GameState& state) {
+    if (!FeedsColumns(state.style()))
+        return {};
+    // The preview shows the bottom PreviewCount cells of the column.
+    const int count = std::clamp<int>(state.PreviewCount, 0, QueueCells);
+    if (count == 0)
+        return translate("Announcements", "Next column: empty");
+    std::string colours;
+    for (int cell = QueueCells - count + 1; cell <= QueueCells; ++cell) {
+        if (cell > QueueCells - count + 1)
+            colours += translate("Announcements", ", ", "between the colours of a list");
+        colours += ColourInSentence(state.PreviewColumn[cell]);
+    }
+    return WithArguments(translate("Announcements", "Next column: %1"), colours);
+}
+
+std::string BoardChangeSentence(const GameState& state) {
+    const std::string next = NextColumnSentence(state);
+    return next.empty()
+               ? ScoreSentence(state)
+               : WithArguments(translate("Announcements", "%1. %2"), ScoreSentence(state), next);
 }
 
 std::string CellSentence(const GameState& state, Cell cell) {
@@ -109,7 +160,7 @@ std::string OutcomeSentence(const GameState& before, const GameState& after,
     case Happening::Edge:
         return "Edge of the board";
     case Happening::NewGame: {
-        const std::string next = NextColumnSentence(after);
+        const std::string next = BarColumnSentence(after);
         return "New game, " + StyleName(after.style(), false) + ". " + score +
                (next.empty() ? "" : ". " + next);
     }
@@ -117,7 +168,7 @@ std::string OutcomeSentence(const GameState& before, const GameState& after,
     return {};
 }
 
-std::string NextColumnSentence(const GameState& state) {
+std::string BarColumnSentence(const GameState& state) {
     if (!FeedsColumns(state.style()))
         return {};
     // The bar shows the bottom PreviewCount cells of the column, its bottom

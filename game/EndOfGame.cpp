@@ -1,6 +1,7 @@
 #include "EndOfGame.h"
 
 #include "Texts.h"
+#include "Translate.h"
 
 namespace fizzlebead {
 
@@ -48,8 +49,9 @@ GameOverReport ShowGameOver(GameState& state) {
     return report;
 }
 
-const char* GameOverCaption(const GameOverReport& report) {
-    return report.HighScore ? "High Score!" : "Game Over!";
+std::string GameOverCaption(const GameOverReport& report) {
+    return report.HighScore ? translate("GameOver", "High Score!")
+                            : translate("GameOver", "Game Over!");
 }
 
 Cue GameOverCue(const GameOverReport& report) {

@@ -44,7 +44,7 @@ AverageFraction AverageWithGame(const GameState& state, int32_t style, int64_t t
 GameOverReport ShowGameOver(GameState& state);
 
 // "High Score!" or "Game Over!".
-const char* GameOverCaption(const GameOverReport& report);
+std::string GameOverCaption(const GameOverReport& report);
 
 // The cue the Game Over window plays as it shows: HiScore under a
 // "High Score!" caption, GameOver otherwise.

@@ -1,6 +1,7 @@
 #include "Texts.h"
 
 #include "GameState.h"
+#include "Translate.h"
 
 namespace fizzlebead {
 
@@ -12,7 +13,8 @@ std::string AverageText(int64_t numerator, int64_t denominator, bool decimals) {
     if (decimals) {
         const int64_t whole = numerator / denominator; // cut to whole hundredths
         const int64_t cents = whole % 100;
-        std::string text = std::to_string(whole / 100) + ".";
+        std::string text =
+            std::to_string(whole / 100) + translate("Numbers", ".", "the decimal mark");
         if (cents == 0)
             return text + "0";
         if (cents < 10)
@@ -31,13 +33,13 @@ std::string AverageText(int64_t numerator, int64_t denominator, bool decimals) {
 std::string StyleName(int32_t style, bool atStartUp) {
     switch (style) {
     case Standard:
-        return "Standard";
+        return translate("Styles", "Standard");
     case Continuous:
-        return "Continuous";
+        return translate("Styles", "Continuous");
     case Shifter:
-        return "Shifter";
+        return translate("Styles", "Shifter");
     case MegaShift:
-        return atStartUp ? "Megashift" : "MegaShift";
+        return atStartUp ? translate("Styles", "Megashift") : translate("Styles", "MegaShift");
     default:
         return "";
     }

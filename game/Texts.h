@@ -10,7 +10,8 @@ namespace fizzlebead {
 std::string PointsText(int64_t hundredths);
 
 // An average of numerator / denominator hundredths (denominator > 0). With
-// decimals: the whole points, ".", and the hundredths cut to whole hundredths
+// decimals: the whole points, the language's decimal mark ("." in English), and the hundredths cut
+// to whole hundredths
 // ("0.0", "12.05", "12.50"). Without: the points rounded, halves to even.
 std::string AverageText(int64_t numerator, int64_t denominator, bool decimals);
 inline std::string AverageText(int64_t hundredths, bool decimals) {

@@ -6,7 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-qpa-plugins
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  fonts-wine fonts-dejavu-core
+  fonts-wine fonts-dejavu-core fonts-noto-cjk
+  qt6-l10n-tools qt6-translations-l10n
   libgtest-dev
   clang-format
   xvfb imagemagick libx11-dev libxtst-dev

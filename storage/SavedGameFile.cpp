@@ -1,5 +1,6 @@
 #include "SavedGameFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,14 +26,14 @@ QString NotAFileReason(mode_t mode) {
     if (S_ISREG(mode))
         return QString();
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("SavedGame", "it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a file");
+        return QCoreApplication::translate("SavedGame", "it is a named pipe, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
+        return QCoreApplication::translate("SavedGame", "it is a device, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("SavedGame", "it is a socket, not a file");
+    return QCoreApplication::translate("SavedGame", "it is not a regular file");
 }
 
 FileReadResult Failed(const QString& reason, bool link) {
@@ -161,7 +162,8 @@ FileWriteResult WriteSavedGameFile(const QString& path, const QByteArray& bytes,
     if (stillInPlace && !stillInPlace()) {
         file.cancelWriting();
         result.replaced = true;
-        return fail(QStringLiteral("something else took the file's place"));
+        return fail(
+            QCoreApplication::translate("SavedGame", "something else took the file's place"));
     }
     qint64 written = 0;
     while (written < bytes.size()) {

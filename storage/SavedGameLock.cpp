@@ -1,5 +1,6 @@
 #include "SavedGameLock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -79,7 +80,8 @@ void SavedGameLock::LockWithFile(const QString& folder, const QString& folderRea
         if (!unlockable_.isEmpty())
             unlockable_ += QStringLiteral("; ");
         unlockable_ +=
-            QStringLiteral("the folder %1 cannot be locked (%2), nor a lock file in it (%3)")
+            QCoreApplication::translate(
+                "SavedGame", "the folder %1 cannot be locked (%2), nor a lock file in it (%3)")
                 .arg(folder, folderReason, SystemReason(error));
     };
     // A working directory that is gone has no path to put a lock file at.

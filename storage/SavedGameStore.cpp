@@ -1,5 +1,6 @@
 #include "SavedGameStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "StartUp.h"
@@ -110,7 +111,7 @@ SaveResult SavedGameStore::Write(const QByteArray& bytes) {
     // that is gone says nothing about it.
     if (!QFileInfo(QFileInfo(path_).absolutePath()).isDir()) {
         result.folderMissing = true;
-        return fail(QStringLiteral("the folder no longer exists"));
+        return fail(QCoreApplication::translate("SavedGame", "the folder no longer exists"));
     }
     // A few rounds at most: each one moves aside what took the file's place.
     for (int round = 0; round < 3; ++round) {
@@ -140,7 +141,8 @@ SaveResult SavedGameStore::Write(const QByteArray& bytes) {
         }
         return result;
     }
-    return fail(QStringLiteral("something else keeps taking the file's place"));
+    return fail(
+        QCoreApplication::translate("SavedGame", "something else keeps taking the file's place"));
 }
 
 } // namespace fizzlebead

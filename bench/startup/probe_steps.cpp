@@ -5,6 +5,7 @@
 
 #include "FirstFrame.h"
 #include "Program.h"
+#include "Translations.h"
 #include "Windows.h"
 
 using namespace fizzlebead;
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     ReportStep("QApplication");
     StartToolkit();
     ReportStep("toolkit named");
+    LoadSystemTranslations();
+    ReportStep("translations loaded");
     SetUpFonts();
     ReportStep("fonts set up");
     const auto lock = LockSavedGame();

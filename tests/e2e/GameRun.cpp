@@ -196,8 +196,10 @@ std::string GameRun::SavedGamePath() const {
 }
 
 pid_t GameRun::StartProgram(const std::string& log) {
+    // In English, whatever the machine's language, unless the test asks for
+    // another.
     std::vector<std::string> variables = {"DISPLAY=" + server_.displayName(), "QT_QPA_PLATFORM=xcb",
-                                          LeakSuppressions()};
+                                          LeakSuppressions(), "LANGUAGE=en"};
     variables.insert(variables.end(), environment_.begin(), environment_.end());
     return StartChild({FIZZLEBEAD_PROGRAM}, ChildOptions{directory_, variables, log, {}});
 }

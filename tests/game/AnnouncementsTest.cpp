@@ -147,7 +147,7 @@ TEST(Announcements, FeedingStylesTellTheNextColumnAsItsBarReadsOnlyWhenItChanges
     GameState state = MakeGame(Continuous, {"RR........."});
     state.PreviewColumn = ColumnFromText("YRB"); // yellow on top, blue at the bottom
     state.PreviewCount = 3;
-    EXPECT_EQ(NextColumnSentence(state), "Next column, left to right: blue, red, yellow");
+    EXPECT_EQ(BarColumnSentence(state), "Next column, left to right: blue, red, yellow");
     EXPECT_EQ(OutcomeSentence(state, state, {Happening::NewGame}),
               "New game, Continuous. Score 0. Next column, left to right: blue, red, yellow");
 
@@ -159,9 +159,9 @@ TEST(Announcements, FeedingStylesTellTheNextColumnAsItsBarReadsOnlyWhenItChanges
     EXPECT_EQ(OutcomeSentence(before, state, {Happening::Undone}),
               "Undone. Score 2. Next column, left to right: blue, red, yellow");
     state.PreviewCount = 0;
-    EXPECT_EQ(NextColumnSentence(state), "Next column empty");
+    EXPECT_EQ(BarColumnSentence(state), "Next column empty");
     state.GameVars[CurrentStyle] = Standard;
-    EXPECT_EQ(NextColumnSentence(state), "");
+    EXPECT_EQ(BarColumnSentence(state), "");
 }
 
 TEST(Announcements, TheEndOfAGameTellsTheBallsLeftTheBonusAndTheTotal) {

@@ -106,7 +106,7 @@ TEST(ShowGameOver, RaisesTheHighScoreOnlyWhenStrictlyBeatenWithTheBonus) {
         GameState state = FinishedGame(2, 3000, 0, 0, c.highScore);
         const GameOverReport report = ShowGameOver(state);
         EXPECT_EQ(report.HighScore, c.raised) << c.highScore;
-        EXPECT_STREQ(GameOverCaption(report), c.raised ? "High Score!" : "Game Over!");
+        EXPECT_EQ(GameOverCaption(report), c.raised ? "High Score!" : "Game Over!");
         EXPECT_EQ(state.GameVars[HighScore(Standard)], c.raised ? 9000 : c.highScore);
     }
 }
@@ -118,7 +118,7 @@ TEST(ShowGameOver, AGuestGameTouchesNoStatistic) {
     const GameOverReport report = ShowGameOver(state);
     EXPECT_TRUE(report.GuestGame);
     EXPECT_FALSE(report.HighScore);
-    EXPECT_STREQ(GameOverCaption(report), "Game Over!");
+    EXPECT_EQ(GameOverCaption(report), "Game Over!");
     EXPECT_EQ(report.TotalText, "600");
     EXPECT_EQ(report.AverageText, "");
     EXPECT_EQ(report.GamesText, "");

@@ -160,8 +160,8 @@ TEST_F(BoardAccessibility, FeedingStylesSpeakTheNextColumnAndANewStyleResizesThe
     EXPECT_EQ(table()->childCount(), 121);
     const GameState& state = main.Game();
     EXPECT_EQ(notice()->text(QAccessible::Name),
-              QString::fromStdString("New game, MegaShift. Score 0. " + NextColumnSentence(state)));
-    const std::string next = NextColumnSentence(state);
+              QString::fromStdString("New game, MegaShift. Score 0. " + BarColumnSentence(state)));
+    const std::string next = BarColumnSentence(state);
     EXPECT_EQ(next.rfind("Next column, left to right: ", 0), 0u) << next;
 }
 

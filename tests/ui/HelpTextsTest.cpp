@@ -26,7 +26,7 @@ void ExpectLinesFit(const QStringList& lines) {
 
 TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
     const QStringList lines = ManualText().split('\n');
-    ASSERT_EQ(lines.size(), 138);
+    ASSERT_EQ(lines.size(), 122);
     ExpectLinesFit(lines);
 
     const QStringList head = {Rule,
@@ -205,6 +205,12 @@ TEST(HelpTextFlow, ParagraphsRejoinAndContinueAtTheirIndent) {
         {"   Heading\n\n   Paragraph\n------\nafter a rule",
          "   Heading||   Paragraph|------------------------|after a rule"},
         {"Unbreakable-wordfartoolongforthebox here", "Unbreakable-wordfartoolongforthebox|here"},
+        // Chinese and Japanese break between characters, join their lines
+        // without a space, and begin no line with a closing mark.
+        {"   盤面には5色の玉が並んで\nいます。「元に戻す」で戻せます。",
+         "   盤面には5色の玉が並んでいます。「元に戻|す」で戻せます。"},
+        {"- 按 Ctrl+Z（撤销）可以撤销上一步的操作。",
+         "- 按 Ctrl+Z（撤销）可以撤销上一步的操|  作。"},
         {"----------------[ v1.03 ]---[08.09.2025]----------------",
          "---[ v1.03 ]---[08.09.2025]---"},
     };

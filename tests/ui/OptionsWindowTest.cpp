@@ -69,7 +69,9 @@ TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
     EXPECT_FALSE(Box(window, 5)->isChecked());
     EXPECT_EQ(StyleList(window)->currentText(), "MegaShift");
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(StyleList(window));
-    EXPECT_EQ(list->text(QAccessible::Name), "Game style");
+    const auto labels = list->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Game style:");
     EXPECT_EQ(list->text(QAccessible::Description), "Applies to the next game");
     EXPECT_EQ(window->focusWidget(), Ok(window));
     QTest::mouseClick(Ok(window), Qt::LeftButton);

@@ -7,34 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "GameWindows.h"
+#include "TextFit.h"
 
 using namespace fizzlebead::testing;
 
 namespace {
-
-// The text of a label, check box or button does not reach beyond the control.
-void ExpectNoTextCut(QWidget* window, const char* name) {
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        const QFontMetrics metrics(label->font());
-        const QRect room = label->contentsRect();
-        if (label->wordWrap()) {
-            const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, label->text());
-            EXPECT_LE(needed.height(), room.height())
-                << name << " " << label->objectName().toStdString();
-        } else {
-            EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width())
-                << name << " " << label->objectName().toStdString();
-            EXPECT_LE(metrics.height(), room.height())
-                << name << " " << label->objectName().toStdString();
-        }
-    }
-    for (QCheckBox* box : window->findChildren<QCheckBox*>())
-        EXPECT_LE(box->sizeHint().width(), box->width())
-            << name << " " << box->objectName().toStdString();
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())
-            << name << " " << button->objectName().toStdString();
-}
 
 // The controls that Tab visits, in order, starting from the first.
 QStringList TabOrder(QWidget* first) {

@@ -1,5 +1,6 @@
 #include "BoardTableAccessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -124,7 +125,7 @@ int BoardTableAccessible::indexOfChild(const QAccessibleInterface* child) const 
 
 QString BoardTableAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name)
-        return QStringLiteral("Board");
+        return QCoreApplication::translate("Board", "Board");
     return {};
 }
 
@@ -174,11 +175,11 @@ int BoardTableAccessible::selectedCellCount() const {
 }
 
 QString BoardTableAccessible::columnDescription(int column) const {
-    return QStringLiteral("Column %1").arg(column + 1);
+    return QCoreApplication::translate("Board", "Column %1").arg(column + 1);
 }
 
 QString BoardTableAccessible::rowDescription(int row) const {
-    return QStringLiteral("Row %1").arg(row + 1);
+    return QCoreApplication::translate("Board", "Row %1").arg(row + 1);
 }
 
 int BoardTableAccessible::columnCount() const {
@@ -263,7 +264,7 @@ QString BoardCellAccessible::text(QAccessible::Text t) const {
     case QAccessible::Name:
         return QString::fromStdString(ColourName(CellAt(table_->view()->State(), column_, row_)));
     case QAccessible::Description:
-        return QStringLiteral("Column %1, row %2").arg(column_).arg(row_);
+        return QCoreApplication::translate("Board", "Column %1, row %2").arg(column_).arg(row_);
     default:
         return {};
     }

@@ -20,6 +20,7 @@
 #include "SavedGameHome.h"
 #include "SavedGameMessages.h"
 #include "SavedGameName.h"
+#include "Translations.h"
 #include "Windows.h"
 
 namespace fizzlebead {
@@ -123,6 +124,7 @@ void ShowMainWindow(QApplication& app, TForm1& main, std::function<void()> onFir
 int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
     QApplication app(argc, argv);
     StartToolkit();
+    LoadSystemTranslations();
     SetUpFonts();
     const bool dataFolder = EnterDataFolderAsAsked(argc, argv);
     const std::unique_ptr<SavedGameLock> lock = LockSavedGame();

@@ -4,6 +4,7 @@
 //
 //   QApplication app(argc, argv);
 //   StartToolkit();
+//   LoadSystemTranslations();
 //   SetUpFonts();
 //   bool dataFolder = EnterDataFolderAsAsked(argc, argv);
 //   auto lock = LockSavedGame();   (nothing: another copy runs, leave)

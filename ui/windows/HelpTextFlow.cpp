@@ -65,17 +65,78 @@ QString FitHyphenLine(const QString& line, const LineWidth& measure, int width) 
     return header(run);
 }
 
-// Breaks a paragraph's words into lines of at most `width` pixels: the first
-// starts with `firstIndent`, the others with `indent`.
-void BreakParagraph(const QStringList& words, const QString& firstIndent, const QString& indent,
+// Chinese and Japanese run their words together: a line may break between
+// any two of their characters.
+bool RunsTogether(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+           (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+// Marks that never begin a line, and marks that never end one.
+bool ClosesText(QChar c) {
+    return QStringLiteral("、。，．：；！？）」』】〉》・ー…").contains(c);
+}
+bool OpensText(QChar c) {
+    return QStringLiteral("（「『【〈《").contains(c);
+}
+
+// A piece a line may break before, and whether a space separates it from
+// the piece before it on the same line.
+struct Piece {
+    QString text;
+    bool spaced = true;
+};
+
+// A paragraph's lines cut into pieces: words between spaces, and single
+// characters of the languages that run their words together. A line's break
+// counts as a space only between two words.
+QList<Piece> Pieces(const QStringList& lines) {
+    QList<Piece> pieces;
+    QString opening;
+    for (const QString& line : lines) {
+        bool lineStart = true; // the indent is no space between pieces
+        bool space = false;
+        for (const QChar c : line) {
+            if (c == QLatin1Char(' ')) {
+                space = !lineStart;
+                continue;
+            }
+            const bool together = RunsTogether(c);
+            const bool afterTogether = !pieces.isEmpty() && RunsTogether(pieces.last().text.back());
+            const bool spaced = lineStart ? !together && !afterTogether : space;
+            if (together && OpensText(c)) {
+                opening += c;
+            } else if (together && ClosesText(c) && !pieces.isEmpty()) {
+                pieces.last().text += c;
+            } else if (!together && !spaced && !afterTogether && !pieces.isEmpty() &&
+                       opening.isEmpty()) {
+                pieces.last().text += c; // the word goes on
+            } else {
+                pieces.append(Piece{opening + c, spaced});
+                opening.clear();
+            }
+            lineStart = false;
+            space = false;
+        }
+    }
+    if (!opening.isEmpty())
+        pieces.append(Piece{opening, false});
+    return pieces;
+}
+
+// Breaks a paragraph's pieces into lines of at most `width` pixels: the
+// first starts with `firstIndent`, the others with `indent`.
+void BreakParagraph(const QList<Piece>& pieces, const QString& firstIndent, const QString& indent,
                     const LineWidth& measure, int width, QStringList& out) {
     QString line = firstIndent;
     bool empty = true;
-    for (const QString& word : words) {
-        const QString longer = empty ? line + word : line + ' ' + word;
+    for (const Piece& piece : pieces) {
+        const QString longer =
+            empty ? line + piece.text : line + (piece.spaced ? " " : "") + piece.text;
         if (!empty && measure(longer) > width) {
             out << line;
-            line = indent + word;
+            line = indent + piece.text;
         } else {
             line = longer;
         }
@@ -136,13 +197,13 @@ QString FlowHelpText(const QString& stored, const LineWidth& measure, int width)
         // The paragraph goes on over the lines indented as its continuation
         // that open nothing of their own.
         const int indent = ContinuationIndent(first);
-        QStringList words = first.split(' ', Qt::SkipEmptyParts);
+        QStringList paragraph = {first};
         while (i < lines.size() && !lines[i].trimmed().isEmpty() && !IsHyphenLine(lines[i]) &&
                LeadingSpaces(lines[i]) == indent && !EntryOpening.match(lines[i]).hasMatch()) {
-            words << lines[i++].split(' ', Qt::SkipEmptyParts);
+            paragraph << lines[i++];
         }
-        BreakParagraph(words, QString(LeadingSpaces(first), ' '), QString(indent, ' '), measure,
-                       width, out);
+        BreakParagraph(Pieces(paragraph), QString(LeadingSpaces(first), ' '), QString(indent, ' '),
+                       measure, width, out);
     }
     return out.join('\n');
 }

@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,16 +16,19 @@ void ShowError(QWidget* parent, const QString& text) {
         TestHooks().error(text);
         return;
     }
-    QMessageBox::critical(parent, QStringLiteral("Error"), text, QMessageBox::Ok);
+    QMessageBox::critical(parent, QCoreApplication::translate("MessageBoxes", "Error"), text,
+                          QMessageBox::Ok);
 }
 
 bool AskConfirmation(QWidget* parent, const QString& question) {
     if (TestHooks().confirm)
         return TestHooks().confirm(question);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                    QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirm"),
+                    question, QMessageBox::NoButton, parent);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("MessageBoxes", "&Yes"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("MessageBoxes", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -34,11 +38,13 @@ bool AskConfirmation(QWidget* parent, const QString& question) {
 bool AskQuitWithoutSaving(QWidget* parent, const QString& text) {
     if (TestHooks().quitWithoutSaving)
         return TestHooks().quitWithoutSaving(text);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::NoButton,
-                    parent);
-    QPushButton* stay = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("MessageBoxes", "Error"),
+                    text, QMessageBox::NoButton, parent);
+    QPushButton* stay =
+        box.addButton(QCoreApplication::translate("MessageBoxes", "OK"), QMessageBox::AcceptRole);
     QPushButton* quit =
-        box.addButton(QStringLiteral("&Quit Without Saving"), QMessageBox::DestructiveRole);
+        box.addButton(QCoreApplication::translate("MessageBoxes", "&Quit Without Saving"),
+                      QMessageBox::DestructiveRole);
     box.setDefaultButton(stay);
     box.setEscapeButton(stay);
     box.exec();

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "Fonts.h"
+#include "GameLanguage.h"
 #include "HelpTextFlow.h"
+#include "TextRoom.h"
 #include "Unit1.h"
 #include "WindowPatterns.h"
 
@@ -28,8 +30,12 @@ SecondaryWindow::SecondaryWindow(TForm1& main)
 
 void SecondaryWindow::FinishLayout() {
     setFont(fizzlebead::UiFont());
-    setFixedSize(size());
     SizeLabelsToText(*this);
+    // Texts in another language may need more room than the English ones.
+    if (!fizzlebead::GameLanguage().isEmpty())
+        fizzlebead::MakeRoomForTexts(*this);
+    setFixedSize(size());
+    designedSize_ = size();
     // The first control in the tab order has the focus at the first opening.
     if (auto* button = findChild<QPushButton*>("Button1")) {
         connect(button, &QPushButton::clicked, this, &QWidget::close);
@@ -86,8 +92,12 @@ void InformationWindow::Open() {
     const QPoint wanted =
         centreFirst_ ? fizzlebead::CentreOverMain(main.frameGeometry(), OuterSize()) : main.pos();
     move(fizzlebead::OnScreen(wanted, OuterSize()));
-    // The same outer size as the main window.
-    setFixedSize(main.frameGeometry().size() - (OuterSize() - size()));
+    // The same outer size as the main window; in another language, more
+    // where longer texts than the English ones need it.
+    QSize client = main.frameGeometry().size() - (OuterSize() - size());
+    if (!fizzlebead::GameLanguage().isEmpty())
+        client = client.expandedTo(DesignedSize());
+    setFixedSize(client);
     main.hide();
     show();
     activateWindow();

@@ -24,8 +24,8 @@ public:
 protected:
     // Fixes the window at the client size its layout was drawn in, gives it
     // the game's font, lets labels drawn with a width of 0 take the width of
-    // their text, lets Button1 close the window and gives it the focus: it
-    // is first in every tab order.
+    // their text, makes room for texts longer than the English ones, lets Button1 close the window
+    // and gives it the focus: it is first in every tab order.
     void FinishLayout();
 
     // Runs once for each close of the shown window, before it hides.
@@ -39,8 +39,12 @@ protected:
     // its own and is given the main window's.
     QSize OuterSize() const;
 
+    // The client size as laid out, with room made for the texts.
+    QSize DesignedSize() const { return designedSize_; }
+
 private:
     TForm1& main_;
+    QSize designedSize_;
 };
 
 // Statistics, Options and Game Over: each shows over the disabled main

@@ -1,12 +1,15 @@
 // The status panel below the board: the score, the style's name and the
 // undo button.
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "BoardView.h"
 #include "DisabledLook.h"
 #include "Fonts.h"
+#include "GameLanguage.h"
 #include "Pictures.h"
 #include "Unit1.h"
 
@@ -32,7 +35,7 @@ void TForm1::BuildStatusPanel() {
         return label;
     };
     Label1 = addLabel(11, true);
-    Label1->setText(QStringLiteral("Score:"));
+    Label1->setText(QCoreApplication::translate("StatusPanel", "Score:"));
     Label1->adjustSize();
     Label3 = addLabel(54, false);
     Label4 = addLabel(138, true);
@@ -45,7 +48,19 @@ void TForm1::BuildStatusPanel() {
     SpeedButton1->setIcon(UndoButtonIcon());
     SpeedButton1->setIconSize(QSize(16, 16));
     SpeedButton1->setGeometry(224, 250, 22, 22);
-    SpeedButton1->setAccessibleName(QStringLiteral("Undo"));
+    SpeedButton1->setAccessibleName(QCoreApplication::translate("StatusPanel", "Undo"));
     SpeedButton1->setEnabled(false);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+}
+
+void TForm1::PlaceStatusTexts() {
+    // The English texts fit the places they were laid out in; longer ones
+    // push the score along and, where the style's name would run past the
+    // panel's end, end the name there.
+    if (GameLanguage().isEmpty())
+        return;
+    constexpr int Gap = 4;
+    Label3->move(std::max(54, Label1->x() + Label1->width() + Gap), Label3->y());
+    const int end = Panel3->contentsRect().right() - 1;
+    Label4->move(std::min(138, end - Label4->width()), Label4->y());
 }

@@ -31,12 +31,6 @@
 
 using namespace fizzlebead;
 
-namespace {
-
-const char* const NewGameQuestion = "Do you really want to begin a new game?";
-
-} // namespace
-
 TForm1::TForm1(MainWindowServices services)
     : services_(std::move(services)), store_(services_.savedGamePath), driver_(*services_.random) {
     setWindowTitle(QStringLiteral("Fizzlebead"));
@@ -165,6 +159,7 @@ void TForm1::ShowState() {
     Label3->setText(QString::fromStdString(PointsText(game.Score)));
     Label3->adjustSize();
     Label4->adjustSize();
+    PlaceStatusTexts();
     // A screen reader finds the score and the style as the status bar's line.
     Panel3->setAccessibleName(QString::fromStdString(StatusSentence(game)));
     Undo1->setEnabled(game.UndoAvailable);
@@ -219,7 +214,8 @@ void TForm1::NewGame1Click() {
     if (!CommandsAllowed())
         return;
     if (driver_.NewGameNeedsQuestion() &&
-        !AskConfirmation(this, QString::fromLatin1(NewGameQuestion)))
+        !AskConfirmation(this, QCoreApplication::translate(
+                                   "Questions", "Do you really want to begin a new game?")))
         return;
     Apply(driver_.NewGame());
 }

@@ -79,6 +79,9 @@ public:
 
     // The Game Over window is closing: the game is over, the next one begins.
     void GameOverClosed();
+    // Places the status panel's texts after they change: where they are laid
+    // out in English, moved along where a longer caption or name needs it.
+    void PlaceStatusTexts();
 
     // Menu commands and the controls of the status panel.
     QAction* NewGame1 = nullptr;

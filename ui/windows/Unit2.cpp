@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "MessageBoxes.h"
@@ -39,7 +40,8 @@ void TForm2::FillCells() {
 }
 
 void TForm2::Button2Click() {
-    if (AskConfirmation(this, "Do you really want to reset your statistics?")) {
+    if (AskConfirmation(this, QCoreApplication::translate(
+                                  "Questions", "Do you really want to reset your statistics?"))) {
         const GameReply reply = Main().Driver().ResetStatistics();
         FillCells();
         Main().Apply(reply);

@@ -8,9 +8,9 @@ using namespace fizzlebead;
 
 TForm3::TForm3(TForm1& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm3>()) {
     ui_->setupUi(this);
-    // Its caption stands beside it for the eye; a screen reader hears it by
-    // name, and when the choice takes effect.
-    ui_->ComboBox1->setAccessibleName(QStringLiteral("Game style"));
+    // A screen reader names the style list by its caption, and says when
+    // the choice takes effect.
+    ui_->Label1->setBuddy(ui_->ComboBox1);
     ui_->ComboBox1->setAccessibleDescription(QStringLiteral("Applies to the next game"));
     FinishLayout();
 }

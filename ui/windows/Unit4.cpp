@@ -19,7 +19,7 @@ void TForm4::Open(const GameOverHandOff& handOff) {
     const GameOverReport& report = handOff.report;
     report_ = report;
     cue_ = handOff.cue;
-    setWindowTitle(QString::fromLatin1(GameOverCaption(report)));
+    setWindowTitle(QString::fromStdString(GameOverCaption(report)));
     // A screen reader speaks the totals with the title as the window opens.
     setAccessibleDescription(QString::fromStdString(handOff.sentence));
     ui_->Label1->setText(QString::fromStdString(report.ScoreText));

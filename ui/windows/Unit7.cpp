@@ -1,10 +1,13 @@
 #include "Unit7.h"
 
+#include <QCoreApplication>
+
 #include "ui_Unit7.h"
 
 QString VersionHistoryText() {
     // Every line at most 68 characters; rules are 68 hyphens.
-    return QString::fromUtf8(
+    return QCoreApplication::translate(
+        "VersionHistory",
         R"TEXT(--------------------------------------------------------------------
    Fizzlebead Version History
 --------------------------------------------------------------------

@@ -100,7 +100,8 @@ ScreenReader::~ScreenReader() {
     }
 }
 
-bool ScreenReader::FindBoard(pid_t program, std::chrono::milliseconds timeout) {
+bool ScreenReader::FindBoard(pid_t program, std::chrono::milliseconds timeout,
+                             const std::string& boardName) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         Heard(0ms);
@@ -118,9 +119,9 @@ bool ScreenReader::FindBoard(pid_t program, std::chrono::milliseconds timeout) {
         }
         g_object_unref(desktop);
         if (application_) {
-            board_ = FindUnder(application_, [](AtspiAccessible* object) {
+            board_ = FindUnder(application_, [&](AtspiAccessible* object) {
                 return atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_TABLE &&
-                       NameOf(object) == "Board";
+                       NameOf(object) == boardName;
             });
             notice_ = FindUnder(application_, [](AtspiAccessible* object) {
                 return atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_NOTIFICATION;
@@ -188,6 +189,21 @@ std::string ScreenReader::FindName(const std::string& role, const std::string& p
     std::string name = NameOf(found);
     g_object_unref(found);
     return name;
+}
+
+std::vector<std::string> ScreenReader::Names(const std::string& role) {
+    std::vector<std::string> names;
+    if (!application_)
+        return names;
+    // Every match is refused, so that the search walks the whole tree.
+    AtspiAccessible* none = FindUnder(application_, [&](AtspiAccessible* object) {
+        if (Take(atspi_accessible_get_role_name(object, nullptr)) == role)
+            names.push_back(NameOf(object));
+        return false;
+    });
+    if (none)
+        g_object_unref(none);
+    return names;
 }
 
 std::vector<std::string> ScreenReader::Heard(std::chrono::milliseconds wait) {

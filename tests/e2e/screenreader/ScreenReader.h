@@ -34,8 +34,10 @@ public:
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
-    // Waits for the program with that process id to show its board.
-    bool FindBoard(pid_t program, std::chrono::milliseconds timeout);
+    // Waits for the program with that process id to show its board, named
+    // in the program's language.
+    bool FindBoard(pid_t program, std::chrono::milliseconds timeout,
+                   const std::string& boardName = "Board");
 
     // The board's cells, rows top first, each row from column 1.
     std::vector<std::vector<ReadCell>> Cells();
@@ -47,6 +49,10 @@ public:
     // The name of the program's control of that role ("push button",
     // "label"...) whose name starts with `prefix`; empty when there is none.
     std::string FindName(const std::string& role, const std::string& prefix);
+
+    // The names of all the program's controls of that role, as a screen
+    // reader walking its tree reads them.
+    std::vector<std::string> Names(const std::string& role);
 
     // What the screen reader heard since the last call: the program's
     // announcements, and "focus: <name>" for each focus change to a cell's

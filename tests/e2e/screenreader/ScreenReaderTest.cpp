@@ -177,5 +177,39 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
     EXPECT_EQ(Decode(run.SavedGame()).Score, 600);
 }
 
+// The menu bar's titles and the Game menu's items as a screen reader reads
+// them, the access keys' ampersands left out.
+TEST(ScreenReader, ReadsTheMenusInThePlayersLanguage) {
+    struct LanguageCase {
+        const char* language;
+        const char* board;
+        std::vector<std::string> menus;
+    };
+    const LanguageCase cases[] = {
+        {"de", "Spielfeld", {"Spiel", "Optionen", "Ansicht", "Hilfe", "Neues Spiel", "Rückgängig"}},
+        {"ja", "盤面", {"ゲーム(G)", "設定(O)", "表示(V)", "ヘルプ(H)", "新しいゲーム(N)"}},
+    };
+    ScreenReader& reader = Reader();
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        const SavedGame saved{.style = Standard, .rows = {"RR........."}};
+        GameRun run(SharedServer(), Encode(saved),
+                    {BusVariable(), std::string("LANGUAGE=") + c.language, "LANG=C.UTF-8"});
+        KeepOnFailure keep{run};
+        ASSERT_TRUE(reader.FindBoard(run.pid(), 30s, c.board)) << "no board in the accessible tree";
+        std::vector<std::string> read;
+        for (const char* role : {"menu", "menu item"})
+            for (const std::string& name : reader.Names(role))
+                read.push_back(name);
+        for (const std::string& menu : c.menus)
+            EXPECT_NE(std::find(read.begin(), read.end(), menu), read.end())
+                << menu << " not among" << Lines(read);
+        for (const char* english : {"Game", "Options", "View", "Help", "New Game"})
+            EXPECT_EQ(std::find(read.begin(), read.end(), english), read.end()) << english;
+        run.KeyOnMain("Escape");
+        ExpectCleanExit(run);
+    }
+}
+
 } // namespace
 } // namespace fizzlebead::e2e

@@ -1,0 +1,262 @@
+// The game in each of its languages: every text translated, every text
+// fitting its control, and English as it always was.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+#include "Announcements.h"
+#include "BoardText.h"
+#include "GameLanguage.h"
+#include "GameWindows.h"
+#include "Release.h"
+#include "TextFit.h"
+#include "Texts.h"
+#include "Translations.h"
+
+namespace fizzlebead::testing {
+namespace {
+
+// Words that read the same in a language as in English.
+const QStringList SameInEveryLanguage = {"Fizzlebead",    "OK",
+                                         "Standard",      "&Options",
+                                         "Options",       "&Help",
+                                         "Score:",        "&No",
+                                         "Error",         "Record",
+                                         "Manual",        "Gastmodus",
+                                         "Version: 1.03", "Fizzlebead - Manual"};
+
+QList<QWidget*> SecondaryWindows(FizzlebeadWindows& w) {
+    return {w.Form2.get(), w.Form3.get(), w.Form4.get(),
+            w.Form5.get(), w.Form6.get(), w.Form7.get()};
+}
+
+QString Key(QWidget* window, QWidget* control) {
+    return window->metaObject()->className() + QStringLiteral(".") + control->objectName();
+}
+
+// What the player reads in the windows and the menus, by the control that
+// shows it, and which controls overlap as the windows are laid out.
+struct Look {
+    std::map<QString, QString> texts;
+    std::set<std::pair<QString, QString>> overlaps;
+};
+
+Look LookAt(FizzlebeadWindows& w) {
+    Look look;
+    QList<QWidget*> windows = SecondaryWindows(w);
+    windows.prepend(w.Form1.get());
+    for (QWidget* window : windows) {
+        look.texts[Key(window, window) + "title"] = window->windowTitle();
+        for (QLabel* label : window->findChildren<QLabel*>())
+            look.texts[Key(window, label)] = label->text();
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            look.texts[Key(window, button)] = button->text();
+        for (QComboBox* list : window->findChildren<QComboBox*>())
+            for (int item = 0; item < list->count(); ++item)
+                look.texts[Key(window, list) + QString::number(item)] = list->itemText(item);
+        for (QPlainTextEdit* text : window->findChildren<QPlainTextEdit*>())
+            look.texts[Key(window, text)] = text->toPlainText();
+        const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* a : controls)
+            for (QWidget* b : controls)
+                if (a != b && a->geometry().intersects(b->geometry()))
+                    look.overlaps.insert({Key(window, a), Key(window, b)});
+    }
+    const QList<QAction*> menus = w.Form1->menuBar()->actions();
+    for (int m = 0; m < menus.size(); ++m) {
+        look.texts[QString("menu%1").arg(m)] = menus[m]->text();
+        const QList<QAction*> items = menus[m]->menu()->actions();
+        for (int i = 0; i < items.size(); ++i)
+            look.texts[QString("menu%1.%2").arg(m).arg(i)] = items[i]->text();
+    }
+    return look;
+}
+
+// Texts with a letter in them; figures and empty cells are the same in
+// every language.
+bool HasWords(const QString& text) {
+    return text.contains(QRegularExpression(QStringLiteral("\\p{L}")));
+}
+
+class Translations : public ::testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override { LoadTranslations(QString()); }
+};
+
+TEST(TranslationChoice, FollowsThePlayersLanguagesInOrder) {
+    const std::pair<QStringList, QString> cases[] = {
+        {{"de-DE"}, "de"},
+        {{"de-AT", "en-US"}, "de"},
+        {{"en-US", "de-DE"}, ""}, // English first: English
+        {{"C"}, ""},
+        {{"sv-SE", "fr-CA"}, "fr"}, // no Swedish: the next language
+        {{"sv-SE"}, ""},
+        {{"pt-BR"}, "pt_BR"},
+        {{"pt-PT"}, "pt_BR"},
+        {{"zh-Hans-CN"}, "zh_CN"},
+        {{"zh-CN"}, "zh_CN"},
+        {{"zh-Hant-TW", "ja-JP"}, "ja"}, // Traditional Chinese readers: not Simplified
+        {{"zh-TW"}, ""},
+        {{}, ""},
+    };
+    for (const auto& [languages, expected] : cases)
+        EXPECT_EQ(ChooseLanguage(languages), expected) << languages.join(",").toStdString();
+}
+
+TEST_P(Translations, EveryTextIsTranslatedAndFits) {
+    const QString language = QString::fromLatin1(GetParam());
+    Look english;
+    {
+        GameWindows game;
+        game.start();
+        english = LookAt(game.windows());
+    }
+    ASSERT_TRUE(LoadTranslations(language));
+    GameWindows game;
+    TForm1& main = game.start();
+    FizzlebeadWindows& w = game.windows();
+    // The widest figures the windows can show.
+    for (int style = 1; style <= 4; ++style) {
+        main.GameVars(GamesPlayed(style)) = 99999;
+        main.GameVars(AverageScore(style)) = 999999;
+        main.GameVars(HighScore(style)) = 6553500;
+    }
+    main.Statistics1->trigger();
+    w.Form2->close();
+
+    const Look translated = LookAt(w);
+    ASSERT_EQ(translated.texts.size(), english.texts.size());
+    for (const auto& [key, text] : translated.texts) {
+        const QString& before = english.texts.at(key);
+        if (HasWords(before) && !SameInEveryLanguage.contains(before)) {
+            EXPECT_NE(text.toStdString(), before.toStdString()) << key.toStdString();
+        }
+    }
+    // Controls that the English layout keeps apart stay apart.
+    for (const auto& overlap : translated.overlaps)
+        EXPECT_TRUE(english.overlaps.count(overlap))
+            << overlap.first.toStdString() << " overlaps " << overlap.second.toStdString();
+
+    for (QWidget* window : SecondaryWindows(w)) {
+        const std::string name = window->windowTitle().toStdString();
+        ExpectNoTextCut(window, name);
+        for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(window->rect().contains(control->geometry()))
+                << name << " " << control->objectName().toStdString();
+        EXPECT_LE(window->width(), 1024) << name;
+        EXPECT_LE(window->height(), 768) << name;
+    }
+}
+
+// The menu bar keeps its titles on one line, and the status panel shows the
+// score caption, the largest score and the longest style name side by side.
+TEST_P(Translations, TheMainWindowFitsItsTexts) {
+    ASSERT_TRUE(LoadTranslations(QString::fromLatin1(GetParam())));
+    GameWindows game;
+    TForm1& main = game.start();
+    for (QAction* menu : main.menuBar()->actions()) {
+        const QRect title = main.menuBar()->actionGeometry(menu);
+        EXPECT_EQ(title.y(), 0) << menu->text().toStdString();
+        EXPECT_TRUE(main.menuBar()->rect().contains(title))
+            << menu->text().toStdString() << " " << title.x() << "," << title.y() << " "
+            << title.width() << "x" << title.height();
+    }
+    const std::pair<int32_t, bool> longestStyle[] = {{Standard, false},
+                                                     {Continuous, false},
+                                                     {Shifter, false},
+                                                     {MegaShift, false},
+                                                     {MegaShift, true}};
+    for (const auto& [style, atStartUp] : longestStyle) {
+        main.Label3->setText("99999");
+        main.Label3->adjustSize();
+        main.Label4->setText(QString::fromStdString(StyleName(style, atStartUp)));
+        main.Label4->adjustSize();
+        main.PlaceStatusTexts();
+        const std::string name = main.Label4->text().toStdString();
+        QLabel* const labels[] = {main.Label1, main.Label3, main.Label4};
+        for (QLabel* label : labels) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << name;
+            EXPECT_TRUE(main.Panel3->contentsRect().contains(label->geometry()))
+                << name << " " << label->objectName().toStdString();
+        }
+        EXPECT_LE(main.Label1->geometry().right(), main.Label3->x()) << name;
+        EXPECT_LE(main.Label3->geometry().right(), main.Label4->x()) << name;
+    }
+}
+
+// Qt's own texts follow the game's language where Debian's Qt translations
+// are installed: the standard boxes' buttons match the game's.
+TEST(TranslatedRules, QtsOwnTextsFollow) {
+    ASSERT_TRUE(LoadTranslations("de"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    ASSERT_TRUE(LoadTranslations(QString()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+// The rules' texts come in the language too: the screen reader's sentences
+// with the language's plural forms, the style names and the decimal mark.
+TEST(TranslatedRules, SentencesNamesAndFigures) {
+    GameState state = MakeGame(Standard, {"C.........R", "CCCC......R"});
+    FixedRandom random(0);
+    ReleaseOnCell(state, random, 2, 12);
+    state.GameVars[CurrentStyle] = Continuous;
+    state.Score = 14099;
+    state.PreviewColumn = ColumnFromText("YRB");
+    state.PreviewCount = 3;
+    const struct {
+        const char* language;
+        const char* selection;
+        const char* change;
+        const char* style;
+        const char* average;
+    } cases[] = {
+        {"de", "5 magentafarbene Kugeln, 20 Punkte",
+         "Punkte: 140. Nächste Spalte: gelbe, rote, blaue", "Endlos", "12,05"},
+        {"pl", "5 kulek, kolor purpurowy, 20 punktów",
+         "Wynik: 140. Następna kolumna: żółty, czerwony, niebieski", "Ciągły", "12,05"},
+        {"ja", "マゼンタの玉 5 個、20 点", "スコア: 140。次の列: 黄、赤、青", "エンドレス",
+         "12.05"},
+        {"", "5 magenta balls, 20 points", "Score: 140. Next column: yellow, red, blue",
+         "Continuous", "12.05"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LoadTranslations(QString::fromLatin1(c.language)));
+        EXPECT_EQ(SelectionSentence(state), c.selection) << c.language;
+        EXPECT_EQ(BoardChangeSentence(state), c.change) << c.language;
+        EXPECT_EQ(StyleName(Continuous, false), c.style) << c.language;
+        EXPECT_EQ(AverageText(1205, true), c.average) << c.language;
+    }
+}
+
+// The Manual and the Version History flow within their boxes, Chinese and
+// Japanese broken between characters.
+TEST_P(Translations, TheHelpTextsFlowWithinTheirBoxes) {
+    ASSERT_TRUE(LoadTranslations(QString::fromLatin1(GetParam())));
+    GameWindows game;
+    TForm1& main = game.start();
+    const std::pair<QAction*, QWidget*> windows[] = {
+        {main.Manual1, game.windows().Form6.get()},
+        {main.VersionHistory1, game.windows().Form7.get()}};
+    for (const auto& [item, window] : windows) {
+        item->trigger();
+        auto* memo = window->findChild<QPlainTextEdit*>("Memo1");
+        const int inside = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+        for (const QString& line : memo->toPlainText().split('\n'))
+            EXPECT_LT(memo->fontMetrics().horizontalAdvance(line), inside) << line.toStdString();
+        window->close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translations,
+                         ::testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja",
+                                           "zh_CN"));
+
+} // namespace
+} // namespace fizzlebead::testing

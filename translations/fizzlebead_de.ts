@@ -1,0 +1,1001 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Announcements</name>
+    <message numerus="yes">
+        <source>%n %1 balls</source>
+        <translation>
+            <numerusform>%n %1 Kugel</numerusform>
+            <numerusform>%n %1 Kugeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Next column: empty</source>
+        <translation>Nächste Spalte: leer</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Next column: %1</source>
+        <translation>Nächste Spalte: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInSentence</name>
+    <message>
+        <source>blue</source>
+        <translation>blaue</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magentafarbene</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grüne</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rote</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelbe</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>High Score!</source>
+        <translation>Neuer Bestwert!</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Help
+--------------------------------------------------------------------
+
+   Contents:
+1. Playing Fizzlebead
+2. Setting Fizzlebead Options
+3. Statistics
+4. The View Menu
+5. Playing with the Keyboard
+--------------------------------------------------------------------
+
+   1. Playing Fizzlebead
+
+   The board holds fizzlebeads of five colours, 11 columns wide and
+12 rows high. Your aim is to line up fizzlebeads of the same colour
+into large blocks before you burst them: the more fizzlebeads a
+block holds, the more points it brings. A block of n fizzlebeads is
+worth n x (n - 1) points, so one block of ten (90 points) beats five
+blocks of two (10 points in all). Plan ahead: bursting a small block
+first can join two parts of a larger block.
+
+   To burst a block, a fizzlebead must touch at least one other of
+its colour to its left or right, above or below it. The first click
+highlights the whole block that it belongs to, and a new fizzlebead
+pops up beside it showing the points that the block would bring. A
+second click on the highlighted block bursts it: the fizzlebeads
+above fall down and the board closes up. A click anywhere else only
+cancels the highlight. With Display Bursts ticked in the Options
+window you see the block break before it disappears. The game ends
+when no two touching fizzlebeads share a colour.
+
+   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+board and you earn more points at the end of the game: 100 points
+for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
+fizzlebeads left. The bonus is added to the game&apos;s total in the Game
+Over window, and the total is what the statistics count.
+
+   Undo. The last move can be taken back with the Undo button beside
+the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
+back the points too and, in Continuous and MegaShift, the new
+columns. Only one move can be taken back, and not once the game has
+ended.
+--------------------------------------------------------------------
+
+   2. Setting Fizzlebead Options
+
+   To open the Options window:
+- Click Options in the menu bar.
+- Choose Options... (or press Ctrl+O).
+- Change the settings, then click OK or press Enter.
+
+   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:
+    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.
+    - Confirm End Game: asks a confirmation question before the
+      current game is ended by New Game; the game that follows a
+      finished game starts without a question.
+    - Guest Mode: guests play without affecting the statistics.
+      Ticking it makes the current game a guest game at once;
+      clearing it affects only games started afterwards. At the end
+      of a guest game the window shows --- for the average and the
+      games played.
+    - Game Style: affects only games started afterwards. The styles:
+        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.
+        - Continuous: whenever a vertical set is burst and the rest
+          have shifted right, a new random column pops up on the
+          left, so a game can go on for a long time. A bar below the
+          board shows the next column.
+        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.
+        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.
+--------------------------------------------------------------------
+
+   3. Statistics 
+
+   Statistics are recorded for each game style separately and kept
+with the game in progress in the file Fizzlebe.svg; guest games are
+not counted. To open the Statistics window:
+- Click Options in the menu bar.
+- Choose Statistics... (or press Ctrl+S).
+
+   For each style the window shows three figures:
+- Games: the number of games played.
+- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.
+- High: the style&apos;s high score.
+
+   Scores count the breaker bonus. The Reset button, after a
+confirmation, clears all the statistics of every style. The game in
+progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Fizzlebead-Hilfe
+--------------------------------------------------------------------
+
+   Inhalt:
+1. Fizzlebead spielen
+2. Optionen von Fizzlebead einstellen
+3. Statistik
+4. Das Menü Ansicht
+5. Mit der Tastatur spielen
+--------------------------------------------------------------------
+
+   1. Fizzlebead spielen
+
+   Auf dem Spielfeld liegen Kugeln in fünf Farben, 11 Spalten breit
+und 12 Zeilen hoch. Dein Ziel ist es, Kugeln gleicher Farbe zu
+großen Blöcken zusammenzubringen, bevor du sie zerplatzen lässt: Je
+mehr Kugeln ein Block hat, desto mehr Punkte bringt er. Ein Block
+aus n Kugeln ist n x (n - 1) Punkte wert, ein Block aus zehn (90
+Punkte) schlägt also fünf Blöcke aus zwei (zusammen 10 Punkte).
+Plane voraus: Lässt du zuerst einen kleinen Block zerplatzen, können
+sich zwei Teile eines größeren Blocks verbinden.
+
+   Damit ein Block zerplatzen kann, muss eine Kugel mindestens eine
+andere ihrer Farbe links oder rechts, über oder unter sich berühren.
+Der erste Klick hebt den ganzen Block hervor, zu dem sie gehört, und
+daneben erscheint eine neue Kugel mit den Punkten, die der Block
+bringen würde. Ein zweiter Klick auf den hervorgehobenen Block lässt
+ihn zerplatzen: Die Kugeln darüber fallen nach unten, und das
+Spielfeld rückt zusammen. Ein Klick an eine andere Stelle hebt nur
+die Hervorhebung auf. Ist im Fenster Optionen „Zerplatzen zeigen“
+angekreuzt, siehst du den Block zerbrechen, bevor er verschwindet.
+Das Spiel endet, wenn keine zwei benachbarten Kugeln mehr die
+gleiche Farbe haben.
+
+   Räumbonus. Bleiben weniger als 5 Kugeln auf dem Spielfeld übrig,
+bekommst du am Ende des Spiels zusätzliche Punkte: 100 Punkte für
+ein leeres Spielfeld und 80, 60, 40 oder 20 Punkte für 1, 2, 3 oder
+4 übrige Kugeln. Der Bonus wird im Fenster „Spiel vorbei!“ zur Summe
+des Spiels addiert, und diese Summe zählt für die Statistik.
+
+   Rückgängig. Der letzte Zug lässt sich mit dem Knopf Rückgängig
+neben den Punkten oder mit Rückgängig im Menü Optionen (Ctrl+Z)
+zurücknehmen. Dabei werden auch die Punkte und in Endlos und
+Megaschieber die neuen Spalten zurückgenommen. Nur ein Zug kann
+zurückgenommen werden, und nicht mehr, wenn das Spiel zu Ende ist.
+--------------------------------------------------------------------
+
+   2. Optionen von Fizzlebead einstellen
+
+   So öffnest du das Fenster Optionen:
+- Klicke in der Menüleiste auf Optionen.
+- Wähle Optionen … (oder drücke Ctrl+O).
+- Ändere die Einstellungen und klicke dann auf OK oder drücke Enter.
+
+   Wie auch immer du das Fenster schließt (OK, Enter, Esc oder der
+Schließknopf seiner Titelleiste), deine Änderungen bleiben erhalten.
+Die Optionen:
+    - Töne abspielen: spielt einen Ton, wenn Kugeln zerplatzen, wenn
+      ein Zug rückgängig gemacht wird, wenn ein Spiel endet und wenn
+      ein neues Spiel beginnt.
+    - Spielende bestätigen: fragt nach, bevor Neues Spiel das
+      laufende Spiel beendet; das Spiel nach einem beendeten Spiel
+      beginnt ohne Frage.
+    - Gastmodus: Gäste spielen, ohne die Statistik zu verändern. Das
+      Ankreuzen macht das laufende Spiel sofort zu einem Gastspiel;
+      das Entfernen des Häkchens wirkt erst auf danach begonnene
+      Spiele. Am Ende eines Gastspiels zeigt das Fenster --- für den
+      Durchschnitt und die gespielten Spiele.
+    - Spielstil: wirkt erst auf danach begonnene Spiele. Die
+      Spielstile:
+        - Standard: eine feste Zahl von Kugeln, die nie wächst; die
+          Spalten rücken nach rechts zusammen.
+        - Endlos: Sobald eine senkrechte Reihe zerplatzt ist und der
+          Rest nach rechts gerückt ist, erscheint links eine neue
+          zufällige Spalte, sodass ein Spiel lange dauern kann. Ein
+          Balken unter dem Spielfeld zeigt die nächste Spalte.
+        - Schieber: Nach dem Zerplatzen rücken alle übrigen Kugeln
+          darüber und links davon nach unten und nach rechts.
+        - Megaschieber: Schieber und Endlos zusammen: Die Kugeln
+          rücken nach unten und nach rechts, während sich leere
+          Spalten von links füllen.
+--------------------------------------------------------------------
+
+   3. Statistik
+
+   Die Statistik wird für jeden Spielstil getrennt geführt und mit
+dem laufenden Spiel in der Datei Fizzlebe.svg gespeichert;
+Gastspiele werden nicht gezählt. So öffnest du das Fenster
+Statistik:
+- Klicke in der Menüleiste auf Optionen.
+- Wähle Statistik … (oder drücke Ctrl+S).
+
+   Für jeden Spielstil zeigt das Fenster drei Werte:
+- Spiele: die Zahl der gespielten Spiele.
+- Durchschnitt: die durchschnittlichen Punkte der Spiele dieses
+  Stils, mit zwei Nachkommastellen, wenn „Durchschnitt mit
+  Nachkommastellen“ angekreuzt ist.
+- Bestwert: die höchste Punktzahl dieses Stils.
+
+   Die Punkte enthalten den Räumbonus. Der Knopf Zurücksetzen löscht
+nach einer Rückfrage die gesamte Statistik aller Spielstile. Das
+laufende Spiel und die Optionen bleiben, wie sie sind.
+--------------------------------------------------------------------
+
+   4. Das Menü Ansicht
+
+   Das Menü Ansicht ändert, wie das Spiel aussieht. Beide
+Einstellungen werden mit dem laufenden Spiel in der Datei
+Fizzlebe.svg gespeichert.
+- Vergrößern (Ctrl++ oder Ctrl+=): zeichnet jedes Fenster des Spiels
+  zwei-, drei- oder viermal so groß, jeden Punkt als scharfes
+  Quadrat. Vergrößern ist ausgegraut, wenn die nächste Größe nicht
+  auf den Bildschirm passt.
+- Verkleinern (Ctrl+-): wieder eine Größe kleiner.
+- Normale Größe (Ctrl+0): zurück zu der Größe, für die das Spiel
+  gemacht ist.
+- Formen auf Kugeln: ein kleines Zeichen auf jeder Kugel, eine Form
+  für jede Farbe, sodass sich die Farben unterscheiden lassen, ohne
+  sie zu sehen: ein Ring auf Blau, ein Quadrat auf Magenta, ein
+  Dreieck auf Grün, ein Plus auf Rot und ein Kreuz auf Gelb. Die
+  nächste Spalte und das Zerplatzen zeigen sie ebenfalls.
+--------------------------------------------------------------------
+
+   5. Mit der Tastatur spielen
+
+   Eine Pfeiltaste zeigt auf dem Spielfeld einen Cursor, einen
+gestrichelten schwarz-weißen Rahmen in einem Feld, zuerst dort, wo
+die Maus zuletzt losgelassen wurde, oder auf dem Feld unten links;
+weitere Pfeiltasten bewegen ihn um ein Feld, Home und End an die
+Enden seiner Zeile. Space oder Enter wirkt auf das Feld des Cursors
+wie ein Klick dorthin. Ein Klick auf das Spielfeld verbirgt den
+Cursor bis zur nächsten Pfeiltaste. Ein Bildschirmleser liest das
+Spielfeld als Tabelle, jedes Feld mit seiner Farbe, und sagt, was
+ein Klick bewirkt.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>Programm &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen …</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik …</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Normale Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes on Balls</source>
+        <translation>&amp;Formen auf Kugeln</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Manual...</source>
+        <translation>&amp;Handbuch …</translation>
+    </message>
+    <message>
+        <source>&amp;Version History...</source>
+        <translation>&amp;Versionsgeschichte …</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Info …</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Saving</source>
+        <translation>Ohne Speichern &amp;beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Do you really want to begin a new game?</source>
+        <translation>Möchtest du wirklich ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset your statistics?</source>
+        <translation>Möchtest du deine Statistik wirklich zurücksetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>
+
+The old file is kept as %1.</source>
+        <translation>
+
+Die alte Datei bleibt als %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>
+
+It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
+        <translation>
+
+Sie kann nicht nach %1 verschoben werden: %2. Sie bleibt, wie sie ist, und dieses Spiel wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
+        <translation>Im lokalen Verzeichnis ist keine Spielstanddatei zu finden. Eine neue Datei mit den Standardeinstellungen wird angelegt.</translation>
+    </message>
+    <message>
+        <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
+        <translation>Die Dateiversion deines Spielstands passt nicht zum Programm. Alle Daten deines Spielstands werden zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
+        <translation>Die Spielstanddatei %1 kann nicht gelesen werden: %2. Ein neues Spiel mit den Standardeinstellungen beginnt.</translation>
+    </message>
+    <message>
+        <source>Cannot create the saved game file %1: %2.</source>
+        <translation>Die Spielstanddatei %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
+        <translation>Das Spiel wurde nicht gespeichert. Die Datei %1 war beim Start nicht verwendbar und kann nicht nach %2 verschoben werden: %3. Sie bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2.
+
+</source>
+        <translation>Das Spiel kann nicht in %1 gespeichert werden: %2.
+
+</translation>
+    </message>
+    <message>
+        <source>The previous saved game is unchanged.</source>
+        <translation>Der vorige Spielstand bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>There is no earlier saved game file in its place.</source>
+        <translation>An ihrer Stelle gibt es keine frühere Spielstanddatei.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead is already running with the saved game file %1.
+
+Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
+        <translation>Fizzlebead läuft bereits mit der Spielstanddatei %1.
+
+Nur eine Kopie kann den Spielstand zur gleichen Zeit führen, deshalb schließt sich diese und lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>etwas anderes hat den Platz der Datei eingenommen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>der Ordner %1 lässt sich nicht sperren (%2), auch keine Sperrdatei darin (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Das Spiel kann nicht in %1 gespeichert werden: Der Ordner %2 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Das Spiel kann nicht in %1 gespeichert werden: Etwas, das kein Spielstand dieses Spiels ist, hat den Platz eingenommen und kann nicht nach %2 verschoben werden: %3. Es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Etwas, das kein Spielstand dieses Spiels ist, hatte den Platz von %1 eingenommen. Es bleibt als %2 erhalten, und das Spiel wird in einer neuen Datei gespeichert.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead kann nicht sicherstellen, dass keine andere Kopie die Spielstanddatei %1 verwendet: %2.
+
+Das Spiel geht weiter. Läuft eine weitere Kopie mit derselben Datei, behält die zuletzt geschlossene ihr Spiel, und das der anderen geht verloren.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead kann seinen Spielstand nicht in seinem Datenordner ablegen: %1.
+
+Diesmal gilt die Spielstanddatei in %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Die Spielstanddatei %1 kann nicht in den Datenordner %2 gebracht werden: %3.
+
+Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>der Ordner existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>etwas anderes nimmt immer wieder den Platz der Datei ein</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schieber</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megaschieber</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschieber</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Bestwert</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schieber</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megaschieber</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Töne abspielen</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Spielende bestätigen</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Durchschnitt mit Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Zerplatzen zeigen</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Gastmodus</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Spielstil:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schieber</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschieber</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Spielpunkte:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Räumbonus:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Gesamtpunkte:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Durchschnittliche Punkte:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespielte Spiele:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Info</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>von den Fizzlebead-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Version: 1.03</source>
+        <translation>Version: 1.03</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead ist aus dem klassischen Rätselspiel entstanden, in dem Blöcke gleichfarbiger Steine zerplatzen.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Geschrieben von den Fizzlebead-Entwicklern. Version 1.00 entstand im Januar 2025; spätere Änderungen stehen in der Versionsgeschichte.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead darf frei kopiert und weitergegeben werden. Wer seine Dateien ändert, muss das angeben und darf das Ergebnis nicht als das ursprüngliche Spiel weitergeben.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Die Regeln wurden in vielen Testspielen so festgelegt, dass sich Geduld lohnt: Ein großer Block bringt weit mehr Punkte als mehrere kleine.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Vorschläge und Fehlerberichte sind im Fehlertracker des Projekts willkommen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Handbuch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistory</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Fizzlebead-Versionsgeschichte
+--------------------------------------------------------------------
+
+   Bedeutung der Zeichen:
+[A] - Hinzugefügt
+[R] - Entfernt
+[C] - Geändert
+[F] - Behoben
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] Das Menü Ansicht: Vergrößern, Verkleinern und Normale Größe
+     zeichnen jedes Fenster zwei-, drei- oder viermal so groß, mit
+     scharfen Bildern.
+[A] Formen auf Kugeln: ein Zeichen in der eigenen Form seiner Farbe
+     auf jeder Kugel, sodass sich die Farben unterscheiden lassen,
+     ohne sie zu sehen.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Mit der Tastatur spielen: Die Pfeiltasten, Home und End bewegen
+     einen Cursor über das Spielfeld; Space oder Enter wirkt auf
+     seine Kugel wie ein Mausklick.
+[A] Ein Bildschirmleser liest das Spielfeld Feld für Feld, den
+     hervorgehobenen Block, seine Punkte, den Punktestand und die
+     nächste Spalte.
+[A] Der Knopf Rückgängig hat einen Namen, den ein Bildschirmleser
+     sprechen kann.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] Die Statistik wird gespeichert, sobald sie zurückgesetzt ist,
+     und bleibt so auch dann gelöscht, wenn das Programm nicht
+     normal endet.
+[C] Das Fenster Info nennt die Fizzlebead-Entwickler und verweist
+     für Vorschläge und Fehlerberichte auf den Issue-Tracker des
+     Projekts.
+[F] Wird das Fenster Optionen mit Esc geschlossen, während die Liste
+     der Spielstile den Fokus hat, bleiben die Änderungen erhalten
+     wie bei OK.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Gastmodus: Gäste können spielen, ohne die Statistik der
+     Spielstile zu verändern.
+[A] Megaschieber, der Spielstil, der Schieber und Endlos vereint.
+[R] Der Ton beim Hervorheben eines Blocks; Töne gibt es jetzt beim
+     Zerplatzen, beim Rückgängigmachen sowie zu Beginn und Ende
+     eines Spiels.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Spielstil Endlos, mit einem Balken unter dem Spielfeld, der die
+     nächste Spalte zeigt.
+[A] Spielstil Schieber.
+[A] Räumbonus, wenn weniger als 5 Kugeln auf dem Spielfeld bleiben.
+[A] Knopf Rückgängig neben den Punkten.
+[A] Option „Durchschnitt mit Nachkommastellen“ für die Fenster
+     Statistik und „Spiel vorbei!“.
+[C] Neues Spiel fragt nach, bevor es ein laufendes Spiel beendet
+     (Option „Spielende bestätigen“).
+[F] Das Hauptfenster erscheint wieder an der Stelle, an der es
+     verlassen wurde.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] Erste Version: der Spielstil Standard, Töne, Statistik, ein
+     Handbuch und das Fenster Info; das laufende Spiel und die
+     Statistik werden in der Spielstanddatei Fizzlebe.svg
+     gespeichert.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,999 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Announcements</name>
+    <message numerus="yes">
+        <source>%n %1 balls</source>
+        <translation>
+            <numerusform>%n bola %1</numerusform>
+            <numerusform>%n bolas %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntuación: %1</translation>
+    </message>
+    <message>
+        <source>Next column: empty</source>
+        <translation>Siguiente columna: vacía</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Next column: %1</source>
+        <translation>Siguiente columna: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Columna %1, fila %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInSentence</name>
+    <message>
+        <source>blue</source>
+        <translation>azules</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verdes</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojas</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillas</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>High Score!</source>
+        <translation>¡Nuevo récord!</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Help
+--------------------------------------------------------------------
+
+   Contents:
+1. Playing Fizzlebead
+2. Setting Fizzlebead Options
+3. Statistics
+4. The View Menu
+5. Playing with the Keyboard
+--------------------------------------------------------------------
+
+   1. Playing Fizzlebead
+
+   The board holds fizzlebeads of five colours, 11 columns wide and
+12 rows high. Your aim is to line up fizzlebeads of the same colour
+into large blocks before you burst them: the more fizzlebeads a
+block holds, the more points it brings. A block of n fizzlebeads is
+worth n x (n - 1) points, so one block of ten (90 points) beats five
+blocks of two (10 points in all). Plan ahead: bursting a small block
+first can join two parts of a larger block.
+
+   To burst a block, a fizzlebead must touch at least one other of
+its colour to its left or right, above or below it. The first click
+highlights the whole block that it belongs to, and a new fizzlebead
+pops up beside it showing the points that the block would bring. A
+second click on the highlighted block bursts it: the fizzlebeads
+above fall down and the board closes up. A click anywhere else only
+cancels the highlight. With Display Bursts ticked in the Options
+window you see the block break before it disappears. The game ends
+when no two touching fizzlebeads share a colour.
+
+   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+board and you earn more points at the end of the game: 100 points
+for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
+fizzlebeads left. The bonus is added to the game&apos;s total in the Game
+Over window, and the total is what the statistics count.
+
+   Undo. The last move can be taken back with the Undo button beside
+the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
+back the points too and, in Continuous and MegaShift, the new
+columns. Only one move can be taken back, and not once the game has
+ended.
+--------------------------------------------------------------------
+
+   2. Setting Fizzlebead Options
+
+   To open the Options window:
+- Click Options in the menu bar.
+- Choose Options... (or press Ctrl+O).
+- Change the settings, then click OK or press Enter.
+
+   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:
+    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.
+    - Confirm End Game: asks a confirmation question before the
+      current game is ended by New Game; the game that follows a
+      finished game starts without a question.
+    - Guest Mode: guests play without affecting the statistics.
+      Ticking it makes the current game a guest game at once;
+      clearing it affects only games started afterwards. At the end
+      of a guest game the window shows --- for the average and the
+      games played.
+    - Game Style: affects only games started afterwards. The styles:
+        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.
+        - Continuous: whenever a vertical set is burst and the rest
+          have shifted right, a new random column pops up on the
+          left, so a game can go on for a long time. A bar below the
+          board shows the next column.
+        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.
+        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.
+--------------------------------------------------------------------
+
+   3. Statistics 
+
+   Statistics are recorded for each game style separately and kept
+with the game in progress in the file Fizzlebe.svg; guest games are
+not counted. To open the Statistics window:
+- Click Options in the menu bar.
+- Choose Statistics... (or press Ctrl+S).
+
+   For each style the window shows three figures:
+- Games: the number of games played.
+- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.
+- High: the style&apos;s high score.
+
+   Scores count the breaker bonus. The Reset button, after a
+confirmation, clears all the statistics of every style. The game in
+progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Ayuda de Fizzlebead
+--------------------------------------------------------------------
+
+   Contenido:
+1. Cómo jugar a Fizzlebead
+2. Ajustar las opciones de Fizzlebead
+3. Estadísticas
+4. El menú Ver
+5. Jugar con el teclado
+--------------------------------------------------------------------
+
+   1. Cómo jugar a Fizzlebead
+
+   El tablero contiene bolas de cinco colores, en 11 columnas y 12
+filas. Tu objetivo es juntar bolas del mismo color en bloques
+grandes antes de hacerlos estallar: cuantas más bolas tiene un
+bloque, más puntos da. Un bloque de n bolas vale n x (n - 1) puntos,
+así que un bloque de diez (90 puntos) supera a cinco bloques de dos
+(10 puntos en total). Piensa con antelación: hacer estallar primero
+un bloque pequeño puede unir dos partes de un bloque mayor.
+
+   Para hacer estallar un bloque, una bola debe tocar al menos otra
+de su color a su izquierda o a su derecha, encima o debajo. El
+primer clic resalta todo el bloque al que pertenece, y a su lado
+aparece una bola nueva con los puntos que daría el bloque. Un
+segundo clic sobre el bloque resaltado lo hace estallar: las bolas
+de encima caen y el tablero se compacta. Un clic en cualquier otro
+sitio solo quita el resaltado. Si «Mostrar estallidos» está marcado
+en la ventana Opciones, verás cómo se rompe el bloque antes de
+desaparecer. La partida termina cuando no quedan dos bolas vecinas
+del mismo color.
+
+   Bonificación por limpieza. Si dejas menos de 5 bolas en el
+tablero, ganas puntos extra al final de la partida: 100 puntos por
+un tablero vacío, y 80, 60, 40 o 20 puntos si quedan 1, 2, 3 o 4
+bolas. La bonificación se suma al total de la partida en la ventana
+«¡Fin de la partida!», y ese total es el que cuentan las
+estadísticas.
+
+   Deshacer. La última jugada se puede deshacer con el botón
+Deshacer junto a la puntuación, o con Deshacer en el menú Opciones
+(Ctrl+Z). Deshacer también resta los puntos ganados y, en Continuo y
+Megadesplazamiento, retira las columnas nuevas. Solo se puede
+deshacer una jugada, y no una vez terminada la partida.
+--------------------------------------------------------------------
+
+   2. Ajustar las opciones de Fizzlebead
+
+   Para abrir la ventana Opciones:
+- Haz clic en Opciones en la barra de menús.
+- Elige Opciones… (o pulsa Ctrl+O).
+- Cambia los ajustes y haz clic en Aceptar o pulsa Enter.
+
+   Cualquier forma de cerrar la ventana (Aceptar, Enter, Esc o el
+botón de cierre de su barra de título) conserva tus cambios. Las
+opciones:
+    - Reproducir sonidos: suena un efecto cuando estallan bolas,
+      cuando se deshace una jugada, cuando termina una partida y
+      cuando empieza una nueva.
+    - Confirmar fin de partida: pide confirmación antes de que Nueva
+      partida termine la partida en curso; la partida que sigue a
+      una partida acabada empieza sin preguntar.
+    - Modo invitado: los invitados juegan sin afectar a las
+      estadísticas. Marcarlo convierte al instante la partida en
+      curso en una partida de invitado; desmarcarlo solo afecta a
+      las partidas que se empiecen después. Al final de una partida
+      de invitado, la ventana muestra --- en el promedio y en las
+      partidas jugadas.
+    - Estilo de juego: solo afecta a las partidas que se empiecen
+      después. Los estilos:
+        - Estándar: un número fijo de bolas que nunca crece; las
+          columnas se juntan hacia la derecha.
+        - Continuo: cada vez que estalla una columna entera y el
+          resto se ha desplazado a la derecha, aparece una columna
+          nueva al azar a la izquierda, así que una partida puede
+          durar mucho. Una barra bajo el tablero muestra la
+          siguiente columna.
+        - Desplazamiento: tras un estallido, todas las bolas que
+          quedan encima y a la izquierda se desplazan hacia abajo y
+          hacia la derecha.
+        - Megadesplazamiento: Desplazamiento y Continuo a la vez:
+          las bolas se desplazan hacia abajo y a la derecha mientras
+          las columnas vacías se llenan por la izquierda.
+--------------------------------------------------------------------
+
+   3. Estadísticas
+
+   Las estadísticas se llevan por separado para cada estilo de juego
+y se guardan con la partida en curso en el archivo Fizzlebe.svg; las
+partidas de invitado no cuentan. Para abrir la ventana Estadísticas:
+- Haz clic en Opciones en la barra de menús.
+- Elige Estadísticas… (o pulsa Ctrl+S).
+
+   Para cada estilo, la ventana muestra tres cifras:
+- Partidas: el número de partidas jugadas.
+- Promedio: la puntuación media de las partidas del estilo, con dos
+  decimales cuando «Promedios con decimales» está marcado.
+- Récord: la puntuación más alta del estilo.
+
+   Las puntuaciones incluyen la bonificación por limpieza. El botón
+Restablecer, tras pedir confirmación, borra todas las estadísticas
+de todos los estilos. La partida en curso y las opciones no cambian.
+--------------------------------------------------------------------
+
+   4. El menú Ver
+
+   El menú Ver cambia el aspecto del juego. Las dos opciones se
+guardan con la partida en curso en el archivo Fizzlebe.svg.
+- Ampliar (Ctrl++ o Ctrl+=): dibuja cada ventana del juego dos, tres
+  o cuatro veces más grande, cada punto como un cuadrado nítido.
+  Ampliar aparece en gris cuando el siguiente tamaño no cabría en la
+  pantalla.
+- Reducir (Ctrl+-): vuelve a un tamaño menor.
+- Tamaño normal (Ctrl+0): vuelve al tamaño para el que se hizo el
+  juego.
+- Formas en las bolas: un pequeño símbolo en cada bola, una forma
+  por color, para distinguir los colores sin verlos: un anillo en el
+  azul, un cuadrado en el magenta, un triángulo en el verde, un
+  signo más en el rojo y una cruz en el amarillo. La siguiente
+  columna y los estallidos también los muestran.
+--------------------------------------------------------------------
+
+   5. Jugar con el teclado
+
+   Una tecla de flecha muestra un cursor en el tablero, un marco
+discontinuo blanco y negro dentro de una casilla, primero donde se
+soltó el ratón por última vez o en la casilla de abajo a la
+izquierda; las siguientes flechas lo mueven una casilla, y Home y
+End a los extremos de su fila. Space o Enter actúa sobre la casilla
+del cursor como un clic en ella. Un clic en el tablero oculta el
+cursor hasta la siguiente tecla de flecha. Un lector de pantalla lee
+el tablero como una tabla, cada casilla por su color, y dice qué
+hace un clic.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>&amp;Salir del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opciones…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Tamaño normal</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes on Balls</source>
+        <translation>&amp;Formas en las bolas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Manual...</source>
+        <translation>&amp;Manual…</translation>
+    </message>
+    <message>
+        <source>&amp;Version History...</source>
+        <translation>&amp;Historial de versiones…</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Acerca &amp;de…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Saving</source>
+        <translation>&amp;Salir sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Do you really want to begin a new game?</source>
+        <translation>¿Seguro que quieres empezar una nueva partida?</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset your statistics?</source>
+        <translation>¿Seguro que quieres restablecer tus estadísticas?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>
+
+The old file is kept as %1.</source>
+        <translation>
+
+El archivo anterior se conserva como %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
+        <translation>
+
+No se puede apartar a %1: %2. Se deja como está, y esta partida no se guardará.</translation>
+    </message>
+    <message>
+        <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
+        <translation>No se encuentra ningún archivo de partida guardada en la carpeta local. Se creará un archivo nuevo con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
+        <translation>La versión del archivo de tu partida guardada no es compatible con el programa. Se restablecerán todos los datos de tu partida guardada.</translation>
+    </message>
+    <message>
+        <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
+        <translation>No se puede leer el archivo de partida guardada %1: %2. Empieza una partida nueva con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>Cannot create the saved game file %1: %2.</source>
+        <translation>No se puede crear el archivo de partida guardada %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
+        <translation>La partida no se ha guardado. El archivo %1 no se pudo usar al iniciar y no se puede apartar a %2: %3. Se deja como estaba.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2.
+
+</source>
+        <translation>No se puede guardar la partida en %1: %2.
+
+</translation>
+    </message>
+    <message>
+        <source>The previous saved game is unchanged.</source>
+        <translation>La partida guardada anterior no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>There is no earlier saved game file in its place.</source>
+        <translation>No hay ningún archivo de partida guardada anterior en su lugar.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead is already running with the saved game file %1.
+
+Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
+        <translation>Fizzlebead ya se está ejecutando con el archivo de partida guardada %1.
+
+Solo una copia a la vez puede llevar la partida guardada, así que esta se cierra y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>otra cosa ha ocupado el lugar del archivo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>no se puede bloquear la carpeta %1 (%2) ni un archivo de bloqueo en ella (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>No se puede guardar la partida en %1: la carpeta %2 ya no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>No se puede guardar la partida en %1: algo que no es una partida guardada de este juego ocupó su lugar y no se puede apartar a %2: %3. Se deja como está.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Algo que no es una partida guardada de este juego había ocupado el lugar de %1. Se conserva como %2, y la partida se guarda en un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead no puede asegurarse de que ninguna otra copia use el archivo de partida guardada %1: %2.
+
+El juego continúa. Si otra copia usa el mismo archivo, la que se cierre la última conserva su partida y la de la otra se pierde.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead no puede guardar su partida en su carpeta de datos: %1.
+
+Esta vez el archivo de partida guardada es el de %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>No se puede llevar el archivo de partida guardada %1 a la carpeta de datos %2: %3.
+
+El archivo se queda donde está, sin cambios, y empieza una partida nueva en la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>la carpeta ya no existe</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>otra cosa sigue ocupando el lugar del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Score:</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megadesplazamiento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadesplazamiento</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megadesplazamiento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Reproducir sonidos</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmar fin de partida</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Promedios con decimales</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostrar estallidos</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modo invitado</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Estilo de juego:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadesplazamiento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Puntuación de la partida:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonificación por limpieza:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Puntuación total:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Puntuación media:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jugadas:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Acerca de</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>por los desarrolladores de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: 1.03</source>
+        <translation>Versión: 1.03</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nació del clásico rompecabezas de hacer estallar bloques de piezas del mismo color.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Escrito por los desarrolladores de Fizzlebead. La versión 1.00 se creó en enero de 2025; los cambios posteriores figuran en el historial de versiones.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead puede copiarse y compartirse libremente. Quien modifique sus archivos debe indicarlo y no puede distribuir el resultado como el juego original.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Las reglas se fijaron tras muchas partidas de prueba para que la paciencia tenga premio: un bloque grande da muchos más puntos que varios pequeños.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Las sugerencias y los informes de errores son bienvenidos en el gestor de incidencias del proyecto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Historial de versiones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistory</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Historial de versiones de Fizzlebead
+--------------------------------------------------------------------
+
+   Significado de los símbolos:
+[A] - Añadido
+[R] - Eliminado
+[C] - Cambiado
+[F] - Corregido
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] El menú Ver: Ampliar, Reducir y Tamaño normal dibujan cada
+     ventana dos, tres o cuatro veces más grande, con imágenes
+     nítidas.
+[A] Formas en las bolas: en cada bola, un símbolo con la forma
+     propia de su color, para distinguir los colores sin verlos.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Jugar con el teclado: las flechas, Home y End mueven un cursor
+     por el tablero; Space o Enter actúa sobre su bola como un clic
+     del ratón.
+[A] Un lector de pantalla lee el tablero casilla por casilla, el
+     bloque resaltado, sus puntos, la puntuación y la siguiente
+     columna.
+[A] El botón Deshacer tiene un nombre que un lector de pantalla
+     puede decir.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] Las estadísticas se guardan en cuanto se restablecen, así que
+     siguen borradas aunque el programa no termine con normalidad.
+[C] La ventana Acerca de nombra a los desarrolladores de Fizzlebead
+     y remite al gestor de incidencias del proyecto para sugerencias
+     e informes de errores.
+[F] Cerrar la ventana Opciones con Esc mientras la lista de estilos
+     de juego tiene el foco conserva los cambios, como Aceptar.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Modo invitado: los invitados pueden jugar sin afectar a las
+     estadísticas de los estilos de juego.
+[A] Megadesplazamiento, el estilo de juego que une Desplazamiento y
+     Continuo.
+[R] El sonido al resaltar un bloque; ahora los sonidos marcan los
+     estallidos, el deshacer y el principio y el final de una
+     partida.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Estilo de juego Continuo, con una barra bajo el tablero que
+     muestra la siguiente columna.
+[A] Estilo de juego Desplazamiento.
+[A] Bonificación por limpieza al dejar menos de 5 bolas en el
+     tablero.
+[A] Botón Deshacer junto a la puntuación.
+[A] Opción Promedios con decimales para las ventanas Estadísticas y
+     de fin de partida.
+[C] Nueva partida pregunta antes de terminar una partida en curso
+     (opción Confirmar fin de partida).
+[F] La ventana principal vuelve a aparecer en el lugar donde se
+     dejó.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] Primera versión: el estilo de juego Estándar, sonidos,
+     estadísticas, un manual y la ventana Acerca de, con la partida
+     en curso y las estadísticas guardadas en el archivo de partida
+     Fizzlebe.svg.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1002 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Announcements</name>
+    <message numerus="yes">
+        <source>%n %1 balls</source>
+        <translation>
+            <numerusform>%n bille %1</numerusform>
+            <numerusform>%n billes %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Next column: empty</source>
+        <translation>Colonne suivante : vide</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Next column: %1</source>
+        <translation>Colonne suivante : %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Rangée %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonne %1, rangée %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInSentence</name>
+    <message>
+        <source>blue</source>
+        <translation>bleues</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vertes</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouges</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaunes</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>High Score!</source>
+        <translation>Nouveau record !</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partie terminée !</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Help
+--------------------------------------------------------------------
+
+   Contents:
+1. Playing Fizzlebead
+2. Setting Fizzlebead Options
+3. Statistics
+4. The View Menu
+5. Playing with the Keyboard
+--------------------------------------------------------------------
+
+   1. Playing Fizzlebead
+
+   The board holds fizzlebeads of five colours, 11 columns wide and
+12 rows high. Your aim is to line up fizzlebeads of the same colour
+into large blocks before you burst them: the more fizzlebeads a
+block holds, the more points it brings. A block of n fizzlebeads is
+worth n x (n - 1) points, so one block of ten (90 points) beats five
+blocks of two (10 points in all). Plan ahead: bursting a small block
+first can join two parts of a larger block.
+
+   To burst a block, a fizzlebead must touch at least one other of
+its colour to its left or right, above or below it. The first click
+highlights the whole block that it belongs to, and a new fizzlebead
+pops up beside it showing the points that the block would bring. A
+second click on the highlighted block bursts it: the fizzlebeads
+above fall down and the board closes up. A click anywhere else only
+cancels the highlight. With Display Bursts ticked in the Options
+window you see the block break before it disappears. The game ends
+when no two touching fizzlebeads share a colour.
+
+   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+board and you earn more points at the end of the game: 100 points
+for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
+fizzlebeads left. The bonus is added to the game&apos;s total in the Game
+Over window, and the total is what the statistics count.
+
+   Undo. The last move can be taken back with the Undo button beside
+the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
+back the points too and, in Continuous and MegaShift, the new
+columns. Only one move can be taken back, and not once the game has
+ended.
+--------------------------------------------------------------------
+
+   2. Setting Fizzlebead Options
+
+   To open the Options window:
+- Click Options in the menu bar.
+- Choose Options... (or press Ctrl+O).
+- Change the settings, then click OK or press Enter.
+
+   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:
+    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.
+    - Confirm End Game: asks a confirmation question before the
+      current game is ended by New Game; the game that follows a
+      finished game starts without a question.
+    - Guest Mode: guests play without affecting the statistics.
+      Ticking it makes the current game a guest game at once;
+      clearing it affects only games started afterwards. At the end
+      of a guest game the window shows --- for the average and the
+      games played.
+    - Game Style: affects only games started afterwards. The styles:
+        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.
+        - Continuous: whenever a vertical set is burst and the rest
+          have shifted right, a new random column pops up on the
+          left, so a game can go on for a long time. A bar below the
+          board shows the next column.
+        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.
+        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.
+--------------------------------------------------------------------
+
+   3. Statistics 
+
+   Statistics are recorded for each game style separately and kept
+with the game in progress in the file Fizzlebe.svg; guest games are
+not counted. To open the Statistics window:
+- Click Options in the menu bar.
+- Choose Statistics... (or press Ctrl+S).
+
+   For each style the window shows three figures:
+- Games: the number of games played.
+- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.
+- High: the style&apos;s high score.
+
+   Scores count the breaker bonus. The Reset button, after a
+confirmation, clears all the statistics of every style. The game in
+progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Aide de Fizzlebead
+--------------------------------------------------------------------
+
+   Sommaire&#xa0;:
+1. Jouer à Fizzlebead
+2. Régler les options de Fizzlebead
+3. Statistiques
+4. Le menu Affichage
+5. Jouer au clavier
+--------------------------------------------------------------------
+
+   1. Jouer à Fizzlebead
+
+   Le plateau contient des billes de cinq couleurs, sur 11 colonnes
+et 12 lignes. Votre but est de rassembler les billes d&apos;une même
+couleur en grands blocs avant de les faire éclater&#xa0;: plus un bloc
+contient de billes, plus il rapporte de points. Un bloc de n billes
+vaut n x (n - 1) points&#xa0;; un bloc de dix (90 points) vaut donc bien
+plus que cinq blocs de deux (10 points en tout). Prévoyez vos
+coups&#xa0;: faire éclater d&apos;abord un petit bloc peut réunir deux parties
+d&apos;un bloc plus grand.
+
+   Pour faire éclater un bloc, une bille doit toucher au moins une
+autre bille de sa couleur à sa gauche ou à sa droite, au-dessus ou
+au-dessous d&apos;elle. Le premier clic met en évidence tout le bloc
+auquel elle appartient, et une nouvelle bille apparaît à côté en
+indiquant les points que le bloc rapporterait. Un second clic sur le
+bloc mis en évidence le fait éclater&#xa0;: les billes du dessus tombent
+et le plateau se resserre. Un clic ailleurs annule seulement la mise
+en évidence. Si «&#xa0;Afficher les éclatements&#xa0;» est coché dans la
+fenêtre Options, vous voyez le bloc se briser avant de disparaître.
+La partie se termine quand plus aucune paire de billes voisines n&apos;a
+la même couleur.
+
+   Bonus de nettoyage. Laissez moins de 5 billes sur le plateau et
+vous gagnez des points en plus à la fin de la partie&#xa0;: 100 points
+pour un plateau vide, et 80, 60, 40 ou 20 points s&apos;il reste 1, 2, 3
+ou 4 billes. Le bonus s&apos;ajoute au total de la partie dans la fenêtre
+«&#xa0;Partie terminée&#xa0;!&#xa0;», et c&apos;est ce total que comptent les
+statistiques.
+
+   Annuler. Le dernier coup peut être annulé avec le bouton Annuler
+à côté du score, ou avec Annuler dans le menu Options (Ctrl+Z).
+L&apos;annulation retire aussi les points et, en Continu et en
+Méga-décalage, les nouvelles colonnes. Un seul coup peut être
+annulé, et plus aucun une fois la partie terminée.
+--------------------------------------------------------------------
+
+   2. Régler les options de Fizzlebead
+
+   Pour ouvrir la fenêtre Options&#xa0;:
+- Cliquez sur Options dans la barre de menus.
+- Choisissez Options… (ou appuyez sur Ctrl+O).
+- Modifiez les réglages, puis cliquez sur OK ou appuyez sur Enter.
+
+   Quelle que soit la façon de fermer la fenêtre (OK, Enter, Esc ou
+le bouton de fermeture de sa barre de titre), vos modifications sont
+conservées. Les options&#xa0;:
+    - Jouer les sons&#xa0;: joue un son quand des billes éclatent, quand
+      un coup est annulé, quand une partie se termine et quand une
+      nouvelle partie commence.
+    - Confirmer la fin de partie&#xa0;: demande une confirmation avant
+      que Nouvelle partie ne termine la partie en cours&#xa0;; la partie
+      qui suit une partie terminée commence sans question.
+    - Mode invité&#xa0;: les invités jouent sans modifier les
+      statistiques. Le cocher fait aussitôt de la partie en cours
+      une partie d&apos;invité&#xa0;; le décocher ne concerne que les parties
+      commencées ensuite. À la fin d&apos;une partie d&apos;invité, la fenêtre
+      affiche --- pour la moyenne et les parties jouées.
+    - Style de jeu&#xa0;: ne concerne que les parties commencées ensuite.
+      Les styles&#xa0;:
+        - Standard&#xa0;: un nombre fixe de billes qui n&apos;augmente
+          jamais&#xa0;; les colonnes se resserrent vers la droite.
+        - Continu&#xa0;: chaque fois qu&apos;une colonne entière a éclaté et
+          que le reste s&apos;est décalé vers la droite, une nouvelle
+          colonne aléatoire apparaît à gauche, si bien qu&apos;une partie
+          peut durer longtemps. Une barre sous le plateau montre la
+          colonne suivante.
+        - Décalage&#xa0;: après un éclatement, toutes les billes
+          restantes au-dessus et à gauche se décalent vers le bas et
+          vers la droite.
+        - Méga-décalage&#xa0;: Décalage et Continu à la fois&#xa0;: les billes
+          se décalent vers le bas et vers la droite tandis que les
+          colonnes vides se remplissent par la gauche.
+--------------------------------------------------------------------
+
+   3. Statistiques
+
+   Les statistiques sont tenues séparément pour chaque style de jeu
+et conservées avec la partie en cours dans le fichier Fizzlebe.svg&#xa0;;
+les parties d&apos;invité ne sont pas comptées. Pour ouvrir la fenêtre
+Statistiques&#xa0;:
+- Cliquez sur Options dans la barre de menus.
+- Choisissez Statistiques… (ou appuyez sur Ctrl+S).
+
+   Pour chaque style, la fenêtre affiche trois chiffres&#xa0;:
+- Parties&#xa0;: le nombre de parties jouées.
+- Moyenne&#xa0;: le score moyen des parties de ce style, avec deux
+  décimales quand «&#xa0;Moyennes avec décimales&#xa0;» est coché.
+- Record&#xa0;: le meilleur score de ce style.
+
+   Les scores comprennent le bonus de nettoyage. Le bouton
+Réinitialiser, après confirmation, efface toutes les statistiques de
+tous les styles. La partie en cours et les options restent telles
+quelles.
+--------------------------------------------------------------------
+
+   4. Le menu Affichage
+
+   Le menu Affichage change l&apos;apparence du jeu. Les deux choix sont
+conservés avec la partie en cours dans le fichier Fizzlebe.svg.
+- Zoom avant (Ctrl++ ou Ctrl+=)&#xa0;: dessine chaque fenêtre du jeu
+  deux, trois ou quatre fois plus grande, chaque point devenant un
+  carré net. Zoom avant est grisé quand la taille suivante ne
+  tiendrait pas à l&apos;écran.
+- Zoom arrière (Ctrl+-)&#xa0;: revient à la taille inférieure.
+- Taille normale (Ctrl+0)&#xa0;: revient à la taille pour laquelle le jeu
+  a été conçu.
+- Formes sur les billes&#xa0;: un petit symbole sur chaque bille, une
+  forme par couleur, pour distinguer les couleurs sans les voir&#xa0;: un
+  anneau sur le bleu, un carré sur le magenta, un triangle sur le
+  vert, un plus sur le rouge et une croix sur le jaune. La colonne
+  suivante et les éclatements les montrent aussi.
+--------------------------------------------------------------------
+
+   5. Jouer au clavier
+
+   Une touche fléchée affiche un curseur sur le plateau, un cadre
+pointillé noir et blanc à l&apos;intérieur d&apos;une case, d&apos;abord là où la
+souris a été relâchée en dernier ou sur la case en bas à gauche&#xa0;;
+les flèches suivantes le déplacent d&apos;une case, Home et End aux bouts
+de sa ligne. Space ou Enter agit sur la case du curseur comme un
+clic à cet endroit. Un clic sur le plateau cache le curseur jusqu&apos;à
+la prochaine touche fléchée. Un lecteur d&apos;écran lit le plateau comme
+un tableau, chaque case par sa couleur, et annonce ce que fait un
+clic.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>&amp;Quitter le programme</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Taille normale</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes on Balls</source>
+        <translation>&amp;Formes sur les billes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Manual...</source>
+        <translation>&amp;Manuel…</translation>
+    </message>
+    <message>
+        <source>&amp;Version History...</source>
+        <translation>&amp;Historique des versions…</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Saving</source>
+        <translation>&amp;Quitter sans enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Do you really want to begin a new game?</source>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset your statistics?</source>
+        <translation>Voulez-vous vraiment réinitialiser vos statistiques ?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>
+
+The old file is kept as %1.</source>
+        <translation>
+
+L&apos;ancien fichier est conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
+        <translation>
+
+Il ne peut pas être mis de côté sous %1 : %2. Il reste tel quel, et cette partie ne sera pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
+        <translation>Aucun fichier de partie enregistrée n&apos;a été trouvé dans le dossier local. Un nouveau fichier sera créé avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
+        <translation>La version du fichier de votre partie enregistrée est incompatible avec le programme. Toutes les données de votre partie enregistrée seront réinitialisées.</translation>
+    </message>
+    <message>
+        <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
+        <translation>Impossible de lire le fichier de partie enregistrée %1 : %2. Une nouvelle partie commence avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>Cannot create the saved game file %1: %2.</source>
+        <translation>Impossible de créer le fichier de partie enregistrée %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
+        <translation>La partie n&apos;a pas été enregistrée. Le fichier %1 était inutilisable au démarrage et ne peut pas être mis de côté sous %2 : %3. Il reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2.
+
+</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %1 : %2.
+
+</translation>
+    </message>
+    <message>
+        <source>The previous saved game is unchanged.</source>
+        <translation>La partie enregistrée précédente est inchangée.</translation>
+    </message>
+    <message>
+        <source>There is no earlier saved game file in its place.</source>
+        <translation>Aucun fichier de partie enregistrée antérieur n&apos;existe à cet emplacement.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead is already running with the saved game file %1.
+
+Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
+        <translation>Fizzlebead est déjà en cours d&apos;exécution avec le fichier de partie enregistrée %1.
+
+Une seule copie à la fois peut tenir la partie enregistrée : celle-ci se ferme donc et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>autre chose a pris la place du fichier</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>le dossier %1 ne peut pas être verrouillé (%2), ni un fichier de verrou qu&apos;il contiendrait (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %1 : le dossier %2 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %1 : quelque chose qui n&apos;est pas une partie enregistrée de ce jeu a pris sa place et ne peut pas être mis de côté sous %2 : %3. Il reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Quelque chose qui n&apos;est pas une partie enregistrée de ce jeu avait pris la place de %1. Il est conservé sous le nom %2, et la partie est enregistrée dans un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead ne peut pas s&apos;assurer qu&apos;aucune autre copie n&apos;utilise le fichier de partie enregistrée %1 : %2.
+
+Le jeu continue. Si une autre copie utilise le même fichier, celle qui se ferme en dernier garde sa partie et celle de l&apos;autre est perdue.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead ne peut pas conserver sa partie enregistrée dans son dossier de données : %1.
+
+Cette fois, le fichier de partie enregistrée est celui de %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Impossible d&apos;amener le fichier de partie enregistrée %1 dans le dossier de données %2 : %3.
+
+Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le dossier de données.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>le dossier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>autre chose prend sans cesse la place du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Méga-décalage</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Méga-décalage</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Méga-décalage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Jouer les sons</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmer la fin de partie</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Moyennes avec décimales</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Afficher les éclatements</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Mode invité</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Style de jeu :</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Méga-décalage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partie terminée !</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Score de la partie :</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonus de nettoyage :</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Score total :</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Score moyen :</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Parties jouées :</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - À propos</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>par les développeurs de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: 1.03</source>
+        <translation>Version : 1.03</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead est né du casse-tête classique où l&apos;on fait éclater des blocs de pièces de même couleur.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Écrit par les développeurs de Fizzlebead. La version 1.00 a vu le jour en janvier 2025 ; les changements suivants figurent dans l&apos;historique des versions.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead peut être copié et partagé librement. Quiconque modifie ses fichiers doit le signaler et ne doit pas diffuser le résultat comme le jeu d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Les règles ont été fixées au fil de nombreuses parties d&apos;essai pour que la patience paie : un grand bloc rapporte bien plus de points que plusieurs petits.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggestions et rapports d&apos;erreur sont les bienvenus dans le suivi des problèmes du projet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manuel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Historique des versions</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistory</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Historique des versions de Fizzlebead
+--------------------------------------------------------------------
+
+   Signification des symboles&#xa0;:
+[A] - Ajouté
+[R] - Retiré
+[C] - Modifié
+[F] - Corrigé
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] Le menu Affichage&#xa0;: Zoom avant, Zoom arrière et Taille normale
+     dessinent chaque fenêtre deux, trois ou quatre fois plus
+     grande, avec des images nettes.
+[A] Formes sur les billes&#xa0;: sur chaque bille, un symbole dont la
+     forme est propre à sa couleur, pour distinguer les couleurs
+     sans les voir.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Jouer au clavier&#xa0;: les touches fléchées, Home et End déplacent
+     un curseur sur le plateau&#xa0;; Space ou Enter agit sur sa bille
+     comme un clic de souris.
+[A] Un lecteur d&apos;écran lit le plateau case par case, le bloc mis en
+     évidence, ses points, le score et la colonne suivante.
+[A] Le bouton Annuler porte un nom qu&apos;un lecteur d&apos;écran peut
+     prononcer.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] Les statistiques sont enregistrées dès leur réinitialisation, et
+     restent donc effacées même si le programme ne se termine pas
+     normalement.
+[C] La fenêtre À propos nomme les développeurs de Fizzlebead et
+     renvoie au gestionnaire de tickets du projet pour les
+     suggestions et les rapports d&apos;erreur.
+[F] Fermer la fenêtre Options avec Esc pendant que la liste des
+     styles de jeu a le focus conserve les modifications, comme OK.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Mode invité&#xa0;: les invités peuvent jouer sans modifier les
+     statistiques des styles de jeu.
+[A] Méga-décalage, le style de jeu qui réunit Décalage et Continu.
+[R] Le son joué quand un bloc est mis en évidence&#xa0;; les sons
+     marquent désormais les éclatements, l&apos;annulation, ainsi que le
+     début et la fin d&apos;une partie.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Style de jeu Continu, avec une barre sous le plateau qui montre
+     la colonne suivante.
+[A] Style de jeu Décalage.
+[A] Bonus de nettoyage quand il reste moins de 5 billes sur le
+     plateau.
+[A] Bouton Annuler à côté du score.
+[A] Option Moyennes avec décimales pour la fenêtre Statistiques et
+     celle de fin de partie.
+[C] Nouvelle partie demande confirmation avant de terminer une
+     partie en cours (option Confirmer la fin de partie).
+[F] La fenêtre principale revient à l&apos;endroit où elle avait été
+     laissée.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] Première version&#xa0;: le style de jeu Standard, les sons, les
+     statistiques, un manuel et la fenêtre À propos, avec la partie
+     en cours et les statistiques conservées dans le fichier de
+     sauvegarde Fizzlebe.svg.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+</TS>

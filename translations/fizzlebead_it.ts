@@ -1,0 +1,995 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Announcements</name>
+    <message numerus="yes">
+        <source>%n %1 balls</source>
+        <translation>
+            <numerusform>%n biglia %1</numerusform>
+            <numerusform>%n biglie %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punteggio: %1</translation>
+    </message>
+    <message>
+        <source>Next column: empty</source>
+        <translation>Colonna successiva: vuota</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Next column: %1</source>
+        <translation>Colonna successiva: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonna %1, riga %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInSentence</name>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verdi</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosse</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gialle</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>High Score!</source>
+        <translation>Nuovo record!</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partita finita!</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Help
+--------------------------------------------------------------------
+
+   Contents:
+1. Playing Fizzlebead
+2. Setting Fizzlebead Options
+3. Statistics
+4. The View Menu
+5. Playing with the Keyboard
+--------------------------------------------------------------------
+
+   1. Playing Fizzlebead
+
+   The board holds fizzlebeads of five colours, 11 columns wide and
+12 rows high. Your aim is to line up fizzlebeads of the same colour
+into large blocks before you burst them: the more fizzlebeads a
+block holds, the more points it brings. A block of n fizzlebeads is
+worth n x (n - 1) points, so one block of ten (90 points) beats five
+blocks of two (10 points in all). Plan ahead: bursting a small block
+first can join two parts of a larger block.
+
+   To burst a block, a fizzlebead must touch at least one other of
+its colour to its left or right, above or below it. The first click
+highlights the whole block that it belongs to, and a new fizzlebead
+pops up beside it showing the points that the block would bring. A
+second click on the highlighted block bursts it: the fizzlebeads
+above fall down and the board closes up. A click anywhere else only
+cancels the highlight. With Display Bursts ticked in the Options
+window you see the block break before it disappears. The game ends
+when no two touching fizzlebeads share a colour.
+
+   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+board and you earn more points at the end of the game: 100 points
+for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
+fizzlebeads left. The bonus is added to the game&apos;s total in the Game
+Over window, and the total is what the statistics count.
+
+   Undo. The last move can be taken back with the Undo button beside
+the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
+back the points too and, in Continuous and MegaShift, the new
+columns. Only one move can be taken back, and not once the game has
+ended.
+--------------------------------------------------------------------
+
+   2. Setting Fizzlebead Options
+
+   To open the Options window:
+- Click Options in the menu bar.
+- Choose Options... (or press Ctrl+O).
+- Change the settings, then click OK or press Enter.
+
+   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:
+    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.
+    - Confirm End Game: asks a confirmation question before the
+      current game is ended by New Game; the game that follows a
+      finished game starts without a question.
+    - Guest Mode: guests play without affecting the statistics.
+      Ticking it makes the current game a guest game at once;
+      clearing it affects only games started afterwards. At the end
+      of a guest game the window shows --- for the average and the
+      games played.
+    - Game Style: affects only games started afterwards. The styles:
+        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.
+        - Continuous: whenever a vertical set is burst and the rest
+          have shifted right, a new random column pops up on the
+          left, so a game can go on for a long time. A bar below the
+          board shows the next column.
+        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.
+        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.
+--------------------------------------------------------------------
+
+   3. Statistics 
+
+   Statistics are recorded for each game style separately and kept
+with the game in progress in the file Fizzlebe.svg; guest games are
+not counted. To open the Statistics window:
+- Click Options in the menu bar.
+- Choose Statistics... (or press Ctrl+S).
+
+   For each style the window shows three figures:
+- Games: the number of games played.
+- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.
+- High: the style&apos;s high score.
+
+   Scores count the breaker bonus. The Reset button, after a
+confirmation, clears all the statistics of every style. The game in
+progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Guida di Fizzlebead
+--------------------------------------------------------------------
+
+   Indice:
+1. Giocare a Fizzlebead
+2. Impostare le opzioni di Fizzlebead
+3. Statistiche
+4. Il menu Visualizza
+5. Giocare con la tastiera
+--------------------------------------------------------------------
+
+   1. Giocare a Fizzlebead
+
+   Il tabellone contiene biglie di cinque colori, su 11 colonne e 12
+righe. Lo scopo è riunire le biglie dello stesso colore in grandi
+blocchi prima di farle scoppiare: più biglie contiene un blocco, più
+punti porta. Un blocco di n biglie vale n x (n - 1) punti, quindi un
+blocco da dieci (90 punti) batte cinque blocchi da due (10 punti in
+tutto). Pensa in anticipo: far scoppiare prima un blocco piccolo può
+unire due parti di un blocco più grande.
+
+   Per far scoppiare un blocco, una biglia deve toccarne almeno
+un&apos;altra del suo colore a sinistra o a destra, sopra o sotto. Il
+primo clic evidenzia tutto il blocco a cui appartiene, e accanto
+compare una nuova biglia con i punti che il blocco porterebbe. Un
+secondo clic sul blocco evidenziato lo fa scoppiare: le biglie sopra
+cadono e il tabellone si compatta. Un clic in qualsiasi altro punto
+annulla soltanto l&apos;evidenziazione. Se nella finestra Opzioni è
+selezionato «Mostra scoppi», vedi il blocco andare in pezzi prima di
+sparire. La partita finisce quando non ci sono più due biglie vicine
+dello stesso colore.
+
+   Bonus pulizia. Se lasci sul tabellone meno di 5 biglie, alla fine
+della partita ottieni punti in più: 100 punti per un tabellone
+vuoto, e 80, 60, 40 o 20 punti se restano 1, 2, 3 o 4 biglie. Il
+bonus si aggiunge al totale della partita nella finestra «Partita
+finita!», ed è questo totale che contano le statistiche.
+
+   Annulla. L&apos;ultima mossa si può annullare con il pulsante Annulla
+accanto al punteggio, oppure con Annulla nel menu Opzioni (Ctrl+Z).
+L&apos;annullamento toglie anche i punti e, in Continuo e
+Megascorrimento, le nuove colonne. Si può annullare una sola mossa,
+e non a partita finita.
+--------------------------------------------------------------------
+
+   2. Impostare le opzioni di Fizzlebead
+
+   Per aprire la finestra Opzioni:
+- Fai clic su Opzioni nella barra dei menu.
+- Scegli Opzioni… (o premi Ctrl+O).
+- Cambia le impostazioni, poi fai clic su OK o premi Enter.
+
+   Qualunque sia il modo di chiudere la finestra (OK, Enter, Esc o
+il pulsante di chiusura della sua barra del titolo), le modifiche
+vengono mantenute. Le opzioni:
+    - Riproduci suoni: riproduce un suono quando le biglie
+      scoppiano, quando una mossa viene annullata, quando una
+      partita finisce e quando ne inizia una nuova.
+    - Conferma fine partita: chiede conferma prima che Nuova partita
+      chiuda la partita in corso; la partita che segue una partita
+      finita inizia senza domande.
+    - Modalità ospite: gli ospiti giocano senza toccare le
+      statistiche. Selezionarla trasforma subito la partita in corso
+      in una partita ospite; deselezionarla vale solo per le partite
+      iniziate dopo. Alla fine di una partita ospite la finestra
+      mostra --- per la media e per le partite giocate.
+    - Stile di gioco: vale solo per le partite iniziate dopo. Gli
+      stili:
+        - Standard: un numero fisso di biglie che non cresce mai; le
+          colonne si compattano verso destra.
+        - Continuo: ogni volta che scoppia una colonna intera e il
+          resto si è spostato a destra, a sinistra compare una nuova
+          colonna casuale, così una partita può durare a lungo. Una
+          barra sotto il tabellone mostra la colonna successiva.
+        - Scorrimento: dopo uno scoppio tutte le biglie rimaste
+          sopra e a sinistra scorrono in basso e a destra.
+        - Megascorrimento: Scorrimento e Continuo insieme: le biglie
+          scorrono in basso e a destra mentre le colonne vuote si
+          riempiono da sinistra.
+--------------------------------------------------------------------
+
+   3. Statistiche
+
+   Le statistiche sono tenute separatamente per ogni stile di gioco
+e conservate con la partita in corso nel file Fizzlebe.svg; le
+partite ospite non vengono contate. Per aprire la finestra
+Statistiche:
+- Fai clic su Opzioni nella barra dei menu.
+- Scegli Statistiche… (o premi Ctrl+S).
+
+   Per ogni stile la finestra mostra tre valori:
+- Partite: il numero di partite giocate.
+- Media: il punteggio medio delle partite dello stile, con due
+  decimali quando è selezionato «Medie con decimali».
+- Record: il punteggio più alto dello stile.
+
+   I punteggi comprendono il bonus pulizia. Il pulsante Azzera, dopo
+una conferma, cancella tutte le statistiche di tutti gli stili. La
+partita in corso e le opzioni restano come sono.
+--------------------------------------------------------------------
+
+   4. Il menu Visualizza
+
+   Il menu Visualizza cambia l&apos;aspetto del gioco. Entrambe le scelte
+sono conservate con la partita in corso nel file Fizzlebe.svg.
+- Ingrandisci (Ctrl++ o Ctrl+=): disegna ogni finestra del gioco
+  due, tre o quattro volte più grande, ogni punto un quadrato
+  nitido. Ingrandisci è disattivato quando la dimensione successiva
+  non entrerebbe nello schermo.
+- Riduci (Ctrl+-): torna alla dimensione più piccola.
+- Dimensione normale (Ctrl+0): torna alla dimensione per cui il
+  gioco è stato fatto.
+- Forme sulle biglie: un piccolo simbolo su ogni biglia, una forma
+  per colore, per distinguere i colori senza vederli: un anello sul
+  blu, un quadrato sul magenta, un triangolo sul verde, un più sul
+  rosso e una croce sul giallo. Li mostrano anche la colonna
+  successiva e gli scoppi.
+--------------------------------------------------------------------
+
+   5. Giocare con la tastiera
+
+   Un tasto freccia mostra un cursore sul tabellone, una cornice
+tratteggiata bianca e nera dentro una casella, prima dove il mouse è
+stato rilasciato l&apos;ultima volta o sulla casella in basso a sinistra;
+le frecce successive lo spostano di una casella, Home ed End agli
+estremi della sua riga. Space o Enter agisce sulla casella del
+cursore come un clic in quel punto. Un clic sul tabellone nasconde
+il cursore fino al prossimo tasto freccia. Un lettore di schermo
+legge il tabellone come una tabella, ogni casella con il suo colore,
+e dice che cosa fa un clic.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>&amp;Esci dal programma</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opzioni…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiche…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Riduci</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Dimensione normale</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes on Balls</source>
+        <translation>&amp;Forme sulle biglie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Manual...</source>
+        <translation>&amp;Manuale…</translation>
+    </message>
+    <message>
+        <source>&amp;Version History...</source>
+        <translation>&amp;Cronologia delle versioni…</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>I&amp;nformazioni…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Saving</source>
+        <translation>&amp;Esci senza salvare</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Do you really want to begin a new game?</source>
+        <translation>Vuoi davvero iniziare una nuova partita?</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset your statistics?</source>
+        <translation>Vuoi davvero azzerare le tue statistiche?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>è una pipe con nome, non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>
+
+The old file is kept as %1.</source>
+        <translation>
+
+Il vecchio file è conservato come %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
+        <translation>
+
+Non può essere spostato in %1: %2. Resta com&apos;è, e questa partita non verrà salvata.</translation>
+    </message>
+    <message>
+        <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
+        <translation>Nessun file di partita salvata nella cartella locale. Verrà creato un nuovo file con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
+        <translation>La versione del file della partita salvata non è compatibile con il programma. Tutti i dati della partita salvata verranno azzerati.</translation>
+    </message>
+    <message>
+        <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
+        <translation>Impossibile leggere il file della partita salvata %1: %2. Inizia una nuova partita con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>Cannot create the saved game file %1: %2.</source>
+        <translation>Impossibile creare il file della partita salvata %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
+        <translation>La partita non è stata salvata. Il file %1 non era utilizzabile all&apos;avvio e non può essere spostato in %2: %3. Resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2.
+
+</source>
+        <translation>Impossibile salvare la partita in %1: %2.
+
+</translation>
+    </message>
+    <message>
+        <source>The previous saved game is unchanged.</source>
+        <translation>La partita salvata precedente non è cambiata.</translation>
+    </message>
+    <message>
+        <source>There is no earlier saved game file in its place.</source>
+        <translation>Al suo posto non c&apos;è alcun file di partita salvata precedente.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead is already running with the saved game file %1.
+
+Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
+        <translation>Fizzlebead è già in esecuzione con il file della partita salvata %1.
+
+Solo una copia alla volta può tenere la partita salvata, quindi questa si chiude e lascia il file com&apos;è.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>qualcos&apos;altro ha preso il posto del file</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>la cartella %1 non può essere bloccata (%2), né un file di blocco al suo interno (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Impossibile salvare la partita in %1: la cartella %2 non esiste più.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Impossibile salvare la partita in %1: qualcosa che non è una partita salvata di questo gioco ne ha preso il posto e non può essere spostato in %2: %3. Resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Qualcosa che non è una partita salvata di questo gioco aveva preso il posto di %1. È conservato come %2, e la partita viene salvata in un nuovo file.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead non può assicurarsi che nessun&apos;altra copia usi il file della partita salvata %1: %2.
+
+Il gioco continua. Se un&apos;altra copia usa lo stesso file, quella che si chiude per ultima conserva la sua partita e quella dell&apos;altra va persa.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead non può tenere la partita salvata nella sua cartella dei dati: %1.
+
+Questa volta il file della partita salvata è quello in %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Impossibile portare il file della partita salvata %1 nella cartella dei dati %2: %3.
+
+Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>la cartella non esiste più</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>qualcos&apos;altro continua a prendere il posto del file</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Score:</source>
+        <translation>Punteggio:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Scorrimento</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megascorrimento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megascorrimento</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Scorrimento</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megascorrimento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Riproduci suoni</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Conferma fine partita</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Medie con decimali</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostra scoppi</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modalità ospite</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Stile di gioco:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Scorrimento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megascorrimento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partita finita!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Punteggio della partita:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonus pulizia:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Punteggio totale:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Punteggio medio:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partite giocate:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Informazioni</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>dagli sviluppatori di Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: 1.03</source>
+        <translation>Versione: 1.03</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nasce dal classico rompicapo in cui si fanno scoppiare blocchi di pezzi dello stesso colore.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Scritto dagli sviluppatori di Fizzlebead. La versione 1.00 è nata nel gennaio 2025; le modifiche successive sono elencate nella cronologia delle versioni.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead può essere copiato e condiviso liberamente. Chi ne modifica i file deve dichiararlo e non può diffondere il risultato come il gioco originale.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Le regole sono state fissate dopo molte partite di prova perché la pazienza venga premiata: un blocco grande vale molti più punti di tanti piccoli.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggerimenti e segnalazioni di errori sono benvenuti nel sistema di tracciamento del progetto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manuale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Cronologia delle versioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistory</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Cronologia delle versioni di Fizzlebead
+--------------------------------------------------------------------
+
+   Significato dei simboli:
+[A] - Aggiunto
+[R] - Rimosso
+[C] - Modificato
+[F] - Corretto
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] Il menu Visualizza: Ingrandisci, Riduci e Dimensione normale
+     disegnano ogni finestra due, tre o quattro volte più grande,
+     con immagini nitide.
+[A] Forme sulle biglie: su ogni biglia un simbolo con la forma
+     propria del suo colore, per distinguere i colori senza vederli.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Giocare con la tastiera: i tasti freccia, Home ed End spostano
+     un cursore sul tabellone; Space o Enter agisce sulla sua biglia
+     come un clic del mouse.
+[A] Un lettore di schermo legge il tabellone casella per casella, il
+     blocco evidenziato, i suoi punti, il punteggio e la colonna
+     successiva.
+[A] Il pulsante Annulla ha un nome che un lettore di schermo può
+     pronunciare.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] Le statistiche vengono salvate appena azzerate, così restano
+     azzerate anche se il programma non termina normalmente.
+[C] La finestra Informazioni nomina gli sviluppatori di Fizzlebead e
+     rimanda al sistema di segnalazione del progetto per
+     suggerimenti e segnalazioni di errori.
+[F] Chiudere la finestra Opzioni con Esc mentre l&apos;elenco degli stili
+     di gioco ha il focus mantiene le modifiche, come OK.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Modalità ospite: gli ospiti possono giocare senza toccare le
+     statistiche degli stili di gioco.
+[A] Megascorrimento, lo stile di gioco che unisce Scorrimento e
+     Continuo.
+[R] Il suono riprodotto quando si evidenzia un blocco; ora i suoni
+     segnano gli scoppi, l&apos;annullamento e l&apos;inizio e la fine di una
+     partita.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Stile di gioco Continuo, con una barra sotto il tabellone che
+     mostra la colonna successiva.
+[A] Stile di gioco Scorrimento.
+[A] Bonus pulizia se restano sul tabellone meno di 5 biglie.
+[A] Pulsante Annulla accanto al punteggio.
+[A] Opzione Medie con decimali per le finestre Statistiche e di fine
+     partita.
+[C] Nuova partita chiede conferma prima di chiudere una partita in
+     corso (opzione Conferma fine partita).
+[F] La finestra principale ricompare nel punto in cui era stata
+     lasciata.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] Prima versione: lo stile di gioco Standard, i suoni, le
+     statistiche, un manuale e la finestra Informazioni, con la
+     partita in corso e le statistiche conservate nel file di
+     salvataggio Fizzlebe.svg.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,967 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Announcements</name>
+    <message numerus="yes">
+        <source>%n %1 balls</source>
+        <translation>
+            <numerusform>%1の玉 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n 点</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>スコア: %1</translation>
+    </message>
+    <message>
+        <source>Next column: empty</source>
+        <translation>次の列: 空</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Next column: %1</source>
+        <translation>次の列: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>%1 列</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>%1 列、%2 行</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInSentence</name>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>High Score!</source>
+        <translation>最高スコア！</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>ゲームオーバー！</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Help
+--------------------------------------------------------------------
+
+   Contents:
+1. Playing Fizzlebead
+2. Setting Fizzlebead Options
+3. Statistics
+4. The View Menu
+5. Playing with the Keyboard
+--------------------------------------------------------------------
+
+   1. Playing Fizzlebead
+
+   The board holds fizzlebeads of five colours, 11 columns wide and
+12 rows high. Your aim is to line up fizzlebeads of the same colour
+into large blocks before you burst them: the more fizzlebeads a
+block holds, the more points it brings. A block of n fizzlebeads is
+worth n x (n - 1) points, so one block of ten (90 points) beats five
+blocks of two (10 points in all). Plan ahead: bursting a small block
+first can join two parts of a larger block.
+
+   To burst a block, a fizzlebead must touch at least one other of
+its colour to its left or right, above or below it. The first click
+highlights the whole block that it belongs to, and a new fizzlebead
+pops up beside it showing the points that the block would bring. A
+second click on the highlighted block bursts it: the fizzlebeads
+above fall down and the board closes up. A click anywhere else only
+cancels the highlight. With Display Bursts ticked in the Options
+window you see the block break before it disappears. The game ends
+when no two touching fizzlebeads share a colour.
+
+   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+board and you earn more points at the end of the game: 100 points
+for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
+fizzlebeads left. The bonus is added to the game&apos;s total in the Game
+Over window, and the total is what the statistics count.
+
+   Undo. The last move can be taken back with the Undo button beside
+the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
+back the points too and, in Continuous and MegaShift, the new
+columns. Only one move can be taken back, and not once the game has
+ended.
+--------------------------------------------------------------------
+
+   2. Setting Fizzlebead Options
+
+   To open the Options window:
+- Click Options in the menu bar.
+- Choose Options... (or press Ctrl+O).
+- Change the settings, then click OK or press Enter.
+
+   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:
+    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.
+    - Confirm End Game: asks a confirmation question before the
+      current game is ended by New Game; the game that follows a
+      finished game starts without a question.
+    - Guest Mode: guests play without affecting the statistics.
+      Ticking it makes the current game a guest game at once;
+      clearing it affects only games started afterwards. At the end
+      of a guest game the window shows --- for the average and the
+      games played.
+    - Game Style: affects only games started afterwards. The styles:
+        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.
+        - Continuous: whenever a vertical set is burst and the rest
+          have shifted right, a new random column pops up on the
+          left, so a game can go on for a long time. A bar below the
+          board shows the next column.
+        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.
+        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.
+--------------------------------------------------------------------
+
+   3. Statistics 
+
+   Statistics are recorded for each game style separately and kept
+with the game in progress in the file Fizzlebe.svg; guest games are
+not counted. To open the Statistics window:
+- Click Options in the menu bar.
+- Choose Statistics... (or press Ctrl+S).
+
+   For each style the window shows three figures:
+- Games: the number of games played.
+- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.
+- High: the style&apos;s high score.
+
+   Scores count the breaker bonus. The Reset button, after a
+confirmation, clears all the statistics of every style. The game in
+progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Fizzlebead ヘルプ
+--------------------------------------------------------------------
+
+   目次:
+1. Fizzlebead の遊び方
+2. Fizzlebead のオプション設定
+3. 統計
+4. 表示メニュー
+5. キーボードで遊ぶ
+--------------------------------------------------------------------
+
+   1. Fizzlebead の遊び方
+
+   盤面には5色の玉が横11列、縦12段に並んでいます。同じ色の玉を大きな
+かたまりにまとめてから割るのが目標です。かたまりの玉が多いほど、得点
+は高くなります。n個の玉のかたまりは n x (n - 1) 点なので、10個のかた
+まり1つ（90点）は、2個のかたまり5つ（合計10点）よりずっと得です。先
+を読みましょう。小さなかたまりを先に割ると、大きなかたまりの2つの部
+分がつながることがあります。
+
+   かたまりを割るには、玉の上下左右のどこかに同じ色の玉が少なくとも
+1つ接している必要があります。1回目のクリックで、その玉が属するかたま
+り全体が強調表示され、そばに新しい玉が現れて、そのかたまりを割ったと
+きの得点を示します。強調表示されたかたまりをもう一度クリックすると割
+れます。上にある玉が落ちてきて、盤面が詰まります。ほかの場所をクリッ
+クすると、強調表示が取り消されるだけです。オプションウィンドウで「割
+れる様子を表示」をオンにすると、かたまりが消える前に割れる様子が見え
+ます。隣り合う玉に同じ色の組がなくなると、ゲームは終わりです。
+
+   クリアボーナス。盤面に残る玉を5個未満にすると、ゲームの終わりに得
+点が加算されます。盤面をすべて消せば100点、残りが1、2、3、4個ならそ
+れぞれ80、60、40、20点です。ボーナスは「ゲームオーバー！」ウィンドウ
+でゲームの合計に加えられ、統計にはこの合計が記録されます。
+
+   元に戻す。直前の手は、スコアの横にある「元に戻す」ボタンか、設定
+メニューの「元に戻す」（Ctrl+Z）で取り消せます。得点も元に戻
+り、エンドレスとメガシフトでは新しい列も取り消されます。取り消せるの
+は1手だけで、ゲームが終わった後は取り消せません。
+--------------------------------------------------------------------
+
+   2. Fizzlebead のオプション設定
+
+   オプションウィンドウを開くには:
+- メニューバーの「設定」をクリックします。
+- 「オプション...」を選びます（または Ctrl+O を押します）。
+- 設定を変えて、OK をクリックするか Enter を押します。
+
+   ウィンドウをどの方法で閉じても（OK、Enter、Esc、タイトルバーの閉
+じるボタン）、変更は保存されます。オプションは次のとおりです:
+    - 効果音を鳴らす: 玉が割れたとき、手を元に戻したとき、ゲームが終
+      わったとき、新しいゲームが始まったときに効果音を鳴らします。
+    - ゲーム終了を確認: 「新しいゲーム」で進行中のゲームを終える前に
+      確認します。終わったゲームの次は確認なしで始まります。
+    - ゲストモード: ゲストは統計に影響を与えずに遊べます。オンにする
+      と進行中のゲームがすぐにゲストのゲームになり、オフにした場合
+      は、その後に始めたゲームにだけ反映されます。ゲストのゲームの終
+      わりには、平均とプレイ回数の欄に --- が表示されます。
+    - ゲームスタイル: その後に始めたゲームにだけ反映されます。スタイ
+      ルは次のとおりです:
+        - スタンダード: 玉の数は決まっていて、増えることはありませ
+          ん。列は右へ詰まります。
+        - エンドレス: 縦一列がすべて割れて残りが右へ寄るたびに、左に
+          新しいランダムな列が現れるので、ゲームが長く続きます。盤面
+          の下のバーに次の列が表示されます。
+        - シフト: 玉が割れた後、その上と左に残ったすべての玉が下と右
+          へ寄ります。
+        - メガシフト: シフトとエンドレスの組み合わせです。玉が下と右
+          へ寄り、空いた列は左から埋まります。
+--------------------------------------------------------------------
+
+   3. 統計
+
+   統計はゲームスタイルごとに記録され、進行中のゲームと一緒にファイ
+ル Fizzlebe.svg に保存されます。ゲストのゲームは数えません。統計ウィ
+ンドウを開くには:
+- メニューバーの「設定」をクリックします。
+- 「統計...」を選びます（または Ctrl+S を押します）。
+
+   ウィンドウには、スタイルごとに3つの数値が表示されます:
+- ゲーム数: 遊んだゲームの数。
+- 平均: そのスタイルのゲームの平均スコア。「平均を小数で表示」がオン
+  なら小数第2位まで表示します。
+- 最高: そのスタイルの最高スコア。
+
+   スコアにはクリアボーナスも含まれます。「リセット」ボタンを押して
+確認すると、すべてのスタイルの統計がすべて消去されます。進行中のゲー
+ムとオプションはそのまま残ります。
+--------------------------------------------------------------------
+
+   4. 表示メニュー
+
+   表示メニューでは、ゲームの見た目を変えられます。どちらの設定も、
+進行中のゲームと一緒にファイル Fizzlebe.svg に保存されます。
+- 拡大（Ctrl++ または Ctrl+=）: ゲームのすべてのウィンドウを2倍、
+  3倍、4倍の大きさで描き、1つ1つの点をくっきりした正方形にします。次
+  の大きさが画面に収まらないときは、「拡大」は灰色になります。
+- 縮小（Ctrl+-）: 1段階小さくします。
+- 標準サイズ（Ctrl+0）: ゲーム本来の大きさに戻します。
+- 玉に図形を表示: 色ごとに形の違う小さな記号をすべての玉に描くので、
+  色が見えなくても区別できます。青には輪、マゼンタには四角、緑には三
+  角、赤にはプラス、黄色にはバツが付きます。次の列と割れる玉にも表示
+  されます。
+--------------------------------------------------------------------
+
+   5. キーボードで遊ぶ
+
+   矢印キーを押すと、盤面にカーソル（マスの内側の白黒の破線の枠）が
+表示されます。最初の位置は、最後にマウスのボタンを離したマスか、左下
+のマスです。さらに矢印キーを押すと1マスずつ動き、Home と End で行の
+端へ移ります。Space か Enter を押すと、カーソルのマスをクリックした
+のと同じ動作になります。盤面をクリックすると、次に矢印キーを押すまで
+カーソルは隠れます。スクリーンリーダーは盤面を表として読み上げ、各マ
+スを色で伝え、クリックすると何が起きるかを読み上げます。
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>新しいゲーム(&amp;N)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>プログラムを終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>設定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>オプション(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>統計(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>標準サイズ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes on Balls</source>
+        <translation>玉に図形を表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Manual...</source>
+        <translation>マニュアル(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;Version History...</source>
+        <translation>バージョン履歴(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>情報(&amp;A)...</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Saving</source>
+        <translation>保存せずに終了(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark</comment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Do you really want to begin a new game?</source>
+        <translation>新しいゲームを始めますか?</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset your statistics?</source>
+        <translation>統計をリセットしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>ファイルではなく名前付きパイプです</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>ファイルではなくデバイスです</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>ファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>
+
+The old file is kept as %1.</source>
+        <translation>
+
+古いファイルは %1 として残してあります。</translation>
+    </message>
+    <message>
+        <source>
+
+It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
+        <translation>
+
+%1 へ退避できません: %2。ファイルはそのまま残し、このゲームは保存されません。</translation>
+    </message>
+    <message>
+        <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
+        <translation>ローカルフォルダーに保存ゲームのファイルが見つかりません。既定の設定で新しいファイルを作成します。</translation>
+    </message>
+    <message>
+        <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
+        <translation>保存ゲームのファイルのバージョンがこのプログラムと合いません。保存ゲームのデータはすべてリセットされます。</translation>
+    </message>
+    <message>
+        <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
+        <translation>保存ゲームのファイル %1 を読み込めません: %2。既定の設定で新しいゲームを始めます。</translation>
+    </message>
+    <message>
+        <source>Cannot create the saved game file %1: %2.</source>
+        <translation>保存ゲームのファイル %1 を作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
+        <translation>ゲームは保存されませんでした。ファイル %1 は起動時に使えず、%2 へ退避することもできません: %3。ファイルは元のまま残します。</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2.
+
+</source>
+        <translation>ゲームを %1 に保存できません: %2。
+
+</translation>
+    </message>
+    <message>
+        <source>The previous saved game is unchanged.</source>
+        <translation>前回保存したゲームはそのままです。</translation>
+    </message>
+    <message>
+        <source>There is no earlier saved game file in its place.</source>
+        <translation>その場所に以前の保存ゲームのファイルはありません。</translation>
+    </message>
+    <message>
+        <source>Fizzlebead is already running with the saved game file %1.
+
+Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
+        <translation>Fizzlebead はすでに保存ゲームのファイル %1 で起動しています。
+
+保存ゲームを扱えるのは同時に一つだけなので、こちらは終了し、ファイルはそのままにします。</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>別のものがファイルの場所を占めています</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>フォルダー %1 もその中のロックファイルもロックできません (%2、%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>ゲームを %1 に保存できません: フォルダー %2 はもうありません。</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>ゲームを %1 に保存できません: このゲームの保存データではないものがその場所を占めており、%2 へ退避できません: %3。そのまま残します。</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>このゲームの保存データではないものが %1 の場所を占めていました。それは %2 として残し、ゲームは新しいファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead は、ほかのコピーが保存ゲームのファイル %1 を使っていないことを確かめられません: %2。
+
+ゲームは続きます。ほかのコピーが同じファイルで動いている場合、最後に閉じた方のゲームが残り、もう一方のゲームは失われます。</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead は保存ゲームをデータフォルダーに置けません: %1。
+
+今回は %2 にある保存ゲームのファイルを使います。</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>保存ゲームのファイル %1 をデータフォルダー %2 へ移せません: %3。
+
+ファイルは変更せずにそのまま残し、データフォルダーで新しいゲームを始めます。</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>フォルダーはもうありません</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>別のものが何度もファイルの場所を占めます</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Score:</source>
+        <translation>スコア:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>エンドレス</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>メガシフト</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>メガシフト</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>ゲーム数</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>エンドレス</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>メガシフト</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>効果音を鳴らす</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>ゲーム終了を確認</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>平均を小数で表示</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>割れる様子を表示</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>ゲストモード</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>ゲームスタイル:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>エンドレス</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>メガシフト</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>ゲームオーバー！</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>ゲームのスコア:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>クリアボーナス:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>合計スコア:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>平均スコア:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>プレイ回数:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - 情報</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>Fizzlebead 開発者</translation>
+    </message>
+    <message>
+        <source>Version: 1.03</source>
+        <translation>バージョン: 1.03</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead は、同じ色の駒のかたまりを割っていく昔ながらのパズルから生まれました。</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Fizzlebead 開発者が作成しました。バージョン 1.00 は 2025 年 1 月に作られ、その後の変更はバージョン履歴に記載しています。</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead は自由に複製・配布できます。ファイルを変更した場合はその旨を明記し、元のゲームとして配布しないでください。</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   ルールは多くのテストプレイを経て、辛抱が報われるように決めました。大きなかたまり一つは、小さなかたまりいくつよりもずっと多くの点になります。</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   ご提案や不具合の報告は、プロジェクトの課題トラッカーへお寄せください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - マニュアル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - バージョン履歴</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistory</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Fizzlebead バージョン履歴
+--------------------------------------------------------------------
+
+   記号の意味:
+[A] - 追加
+[R] - 削除
+[C] - 変更
+[F] - 修正
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] 表示メニュー: 「拡大」「縮小」「標準サイズ」で、すべてのウィンド
+     ウを2倍、3倍、4倍の大きさにくっきり描けます。
+[A] 玉に図形を表示: すべての玉に色ごとに形の違う記号を描き、色が見え
+     なくても区別できるようにしました。
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] キーボードで遊べるようになりました。矢印キー、Home、End で盤面の
+     カーソルを動かし、Space か Enter でその玉をマウスでクリックした
+     のと同じように操作できます。
+[A] スクリーンリーダーが、盤面をマスごとに、強調表示されたかたまりと
+     その得点、スコア、次の列を読み上げます。
+[A] 「元に戻す」ボタンに、スクリーンリーダーが読み上げられる名前を付
+     けました。
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] 統計はリセットするとすぐに保存されるようになり、プログラムが正常
+     に終了しなかった場合も消去されたままになります。
+[C] 情報ウィンドウに Fizzlebead の開発者の名前を記し、提案や不具合の
+     報告先としてプロジェクトの課題管理システムを案内します。
+[F] ゲームスタイルの一覧にフォーカスがあるときにオプションウィンドウ
+     を Esc で閉じても、OK と同じように変更が保存されます。
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] ゲストモード: ゲストは統計に影響を与えずに遊べます。
+[A] シフトとエンドレスを組み合わせたゲームスタイル、メガシフト。
+[R] かたまりを強調表示したときの効果音を削除しました。効果音は、玉が
+     割れたとき、元に戻したとき、ゲームの開始時と終了時に鳴ります。
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] ゲームスタイル「エンドレス」。盤面の下のバーに次の列を表示。
+[A] ゲームスタイル「シフト」。
+[A] 盤面に残る玉が5個未満のときのクリアボーナス。
+[A] スコアの横の「元に戻す」ボタン。
+[A] 統計ウィンドウとゲームオーバーウィンドウ向けのオプション「平均を
+     小数で表示」。
+[C] 「新しいゲーム」で進行中のゲームを終える前に確認するようになりま
+     した（オプション「ゲーム終了を確認」）。
+[F] メインウィンドウが前回閉じたときの位置に表示されます。
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] 最初のバージョン: スタンダードのゲームスタイル、効果音、統計、マ
+     ニュアル、情報ウィンドウ。進行中のゲームと統計は、セーブファイ
+     ル Fizzlebe.svg に保存されます。
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,994 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Announcements</name>
+    <message numerus="yes">
+        <source>%n %1 balls</source>
+        <translation>
+            <numerusform>%n %1 bal</numerusform>
+            <numerusform>%n %1 ballen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punt</numerusform>
+            <numerusform>%n punten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Next column: empty</source>
+        <translation>Volgende kolom: leeg</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Next column: %1</source>
+        <translation>Volgende kolom: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Rij %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Kolom %1, rij %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInSentence</name>
+    <message>
+        <source>blue</source>
+        <translation>blauwe</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groene</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rode</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gele</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Geel</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leeg</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>High Score!</source>
+        <translation>Nieuwe topscore!</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spel voorbij!</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Help
+--------------------------------------------------------------------
+
+   Contents:
+1. Playing Fizzlebead
+2. Setting Fizzlebead Options
+3. Statistics
+4. The View Menu
+5. Playing with the Keyboard
+--------------------------------------------------------------------
+
+   1. Playing Fizzlebead
+
+   The board holds fizzlebeads of five colours, 11 columns wide and
+12 rows high. Your aim is to line up fizzlebeads of the same colour
+into large blocks before you burst them: the more fizzlebeads a
+block holds, the more points it brings. A block of n fizzlebeads is
+worth n x (n - 1) points, so one block of ten (90 points) beats five
+blocks of two (10 points in all). Plan ahead: bursting a small block
+first can join two parts of a larger block.
+
+   To burst a block, a fizzlebead must touch at least one other of
+its colour to its left or right, above or below it. The first click
+highlights the whole block that it belongs to, and a new fizzlebead
+pops up beside it showing the points that the block would bring. A
+second click on the highlighted block bursts it: the fizzlebeads
+above fall down and the board closes up. A click anywhere else only
+cancels the highlight. With Display Bursts ticked in the Options
+window you see the block break before it disappears. The game ends
+when no two touching fizzlebeads share a colour.
+
+   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+board and you earn more points at the end of the game: 100 points
+for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
+fizzlebeads left. The bonus is added to the game&apos;s total in the Game
+Over window, and the total is what the statistics count.
+
+   Undo. The last move can be taken back with the Undo button beside
+the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
+back the points too and, in Continuous and MegaShift, the new
+columns. Only one move can be taken back, and not once the game has
+ended.
+--------------------------------------------------------------------
+
+   2. Setting Fizzlebead Options
+
+   To open the Options window:
+- Click Options in the menu bar.
+- Choose Options... (or press Ctrl+O).
+- Change the settings, then click OK or press Enter.
+
+   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:
+    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.
+    - Confirm End Game: asks a confirmation question before the
+      current game is ended by New Game; the game that follows a
+      finished game starts without a question.
+    - Guest Mode: guests play without affecting the statistics.
+      Ticking it makes the current game a guest game at once;
+      clearing it affects only games started afterwards. At the end
+      of a guest game the window shows --- for the average and the
+      games played.
+    - Game Style: affects only games started afterwards. The styles:
+        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.
+        - Continuous: whenever a vertical set is burst and the rest
+          have shifted right, a new random column pops up on the
+          left, so a game can go on for a long time. A bar below the
+          board shows the next column.
+        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.
+        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.
+--------------------------------------------------------------------
+
+   3. Statistics 
+
+   Statistics are recorded for each game style separately and kept
+with the game in progress in the file Fizzlebe.svg; guest games are
+not counted. To open the Statistics window:
+- Click Options in the menu bar.
+- Choose Statistics... (or press Ctrl+S).
+
+   For each style the window shows three figures:
+- Games: the number of games played.
+- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.
+- High: the style&apos;s high score.
+
+   Scores count the breaker bonus. The Reset button, after a
+confirmation, clears all the statistics of every style. The game in
+progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Fizzlebead-hulp
+--------------------------------------------------------------------
+
+   Inhoud:
+1. Fizzlebead spelen
+2. De opties van Fizzlebead instellen
+3. Statistieken
+4. Het menu Beeld
+5. Spelen met het toetsenbord
+--------------------------------------------------------------------
+
+   1. Fizzlebead spelen
+
+   Op het speelveld liggen ballen in vijf kleuren, 11 kolommen breed
+en 12 rijen hoog. Het doel is ballen van dezelfde kleur tot grote
+blokken samen te brengen voordat je ze laat knallen: hoe meer ballen
+een blok telt, hoe meer punten het oplevert. Een blok van n ballen
+is n x (n - 1) punten waard, dus één blok van tien (90 punten)
+verslaat vijf blokken van twee (samen 10 punten). Denk vooruit: door
+eerst een klein blok te laten knallen, kunnen twee delen van een
+groter blok samenkomen.
+
+   Om een blok te laten knallen, moet een bal minstens één andere
+bal van zijn kleur raken, links of rechts, boven of onder hem. De
+eerste klik markeert het hele blok waar hij bij hoort, en ernaast
+verschijnt een nieuwe bal met de punten die het blok zou opleveren.
+Een tweede klik op het gemarkeerde blok laat het knallen: de ballen
+erboven vallen naar beneden en het speelveld schuift aan. Een klik
+ergens anders heft alleen de markering op. Staat &quot;Knallen tonen&quot;
+aangevinkt in het venster Opties, dan zie je het blok breken voordat
+het verdwijnt. Het spel is afgelopen als geen twee aangrenzende
+ballen nog dezelfde kleur hebben.
+
+   Opruimbonus. Laat je minder dan 5 ballen op het speelveld over,
+dan krijg je aan het eind van het spel extra punten: 100 punten voor
+een leeg speelveld, en 80, 60, 40 of 20 punten als er 1, 2, 3 of 4
+ballen over zijn. De bonus wordt in het venster &quot;Spel voorbij!&quot; bij
+het totaal van het spel opgeteld, en dat totaal telt voor de
+statistieken.
+
+   Ongedaan maken. De laatste zet kan ongedaan worden gemaakt met de
+knop Ongedaan maken naast de score, of met Ongedaan maken in het
+menu Opties (Ctrl+Z). Daarmee worden ook de punten teruggedraaid en,
+in Doorlopend en Megaschuiver, de nieuwe kolommen. Er kan maar één
+zet ongedaan worden gemaakt, en niet meer als het spel is afgelopen.
+--------------------------------------------------------------------
+
+   2. De opties van Fizzlebead instellen
+
+   Zo open je het venster Opties:
+- Klik op Opties in de menubalk.
+- Kies Opties… (of druk op Ctrl+O).
+- Wijzig de instellingen en klik daarna op OK of druk op Enter.
+
+   Hoe je het venster ook sluit (OK, Enter, Esc of de sluitknop in
+de titelbalk), je wijzigingen blijven bewaard. De opties:
+    - Geluiden afspelen: speelt een geluid af als ballen knallen,
+      als een zet ongedaan wordt gemaakt, als een spel eindigt en
+      als een nieuw spel begint.
+    - Einde spel bevestigen: vraagt om bevestiging voordat Nieuw
+      spel het lopende spel beëindigt; het spel na een afgelopen
+      spel begint zonder vraag.
+    - Gastmodus: gasten spelen zonder de statistieken te
+      beïnvloeden. Aanvinken maakt van het lopende spel meteen een
+      gastspel; uitvinken geldt alleen voor spellen die daarna
+      beginnen. Aan het eind van een gastspel toont het venster ---
+      voor het gemiddelde en de gespeelde spellen.
+    - Spelstijl: geldt alleen voor spellen die daarna beginnen. De
+      stijlen:
+        - Standaard: een vast aantal ballen dat nooit groeit; de
+          kolommen schuiven naar rechts aan.
+        - Doorlopend: telkens als een hele kolom is geknald en de
+          rest naar rechts is geschoven, verschijnt links een nieuwe
+          willekeurige kolom, zodat een spel lang kan duren. Een
+          balk onder het speelveld toont de volgende kolom.
+        - Schuiver: na het knallen schuiven alle overgebleven ballen
+          erboven en links ervan naar beneden en naar rechts.
+        - Megaschuiver: Schuiver en Doorlopend samen: de ballen
+          schuiven naar beneden en naar rechts terwijl lege kolommen
+          van links worden aangevuld.
+--------------------------------------------------------------------
+
+   3. Statistieken
+
+   De statistieken worden per spelstijl apart bijgehouden en met het
+lopende spel bewaard in het bestand Fizzlebe.svg; gastspellen tellen
+niet mee. Zo open je het venster Statistieken:
+- Klik op Opties in de menubalk.
+- Kies Statistieken… (of druk op Ctrl+S).
+
+   Voor elke stijl toont het venster drie getallen:
+- Spellen: het aantal gespeelde spellen.
+- Gemiddelde: de gemiddelde score van de spellen in die stijl, met
+  twee decimalen als &quot;Gemiddelden met decimalen&quot; is aangevinkt.
+- Hoogste: de hoogste score in die stijl.
+
+   De scores tellen de opruimbonus mee. De knop Wissen wist na een
+bevestiging alle statistieken van alle stijlen. Het lopende spel en
+de opties blijven zoals ze zijn.
+--------------------------------------------------------------------
+
+   4. Het menu Beeld
+
+   Het menu Beeld verandert hoe het spel eruitziet. Beide keuzes
+worden met het lopende spel bewaard in het bestand Fizzlebe.svg.
+- Inzoomen (Ctrl++ of Ctrl+=): tekent elk venster van het spel twee,
+  drie of vier keer zo groot, elke stip een scherp vierkantje.
+  Inzoomen is grijs als de volgende grootte niet op het scherm zou
+  passen.
+- Uitzoomen (Ctrl+-): weer een maat kleiner.
+- Normale grootte (Ctrl+0): terug naar de grootte waarvoor het spel
+  gemaakt is.
+- Vormen op ballen: een klein symbool op elke bal, één vorm per
+  kleur, zodat de kleuren uit elkaar te houden zijn zonder ze te
+  zien: een ring op blauw, een vierkant op magenta, een driehoek op
+  groen, een plus op rood en een kruis op geel. De volgende kolom en
+  het knallen tonen ze ook.
+--------------------------------------------------------------------
+
+   5. Spelen met het toetsenbord
+
+   Een pijltoets toont een cursor op het speelveld, een gestreept
+zwart-wit kader binnen een vak, eerst waar de muis het laatst werd
+losgelaten of op het vak linksonder; volgende pijltoetsen
+verplaatsen hem één vak, Home en End naar de uiteinden van zijn rij.
+Space of Enter werkt op het vak van de cursor zoals een klik daar.
+Een klik op het speelveld verbergt de cursor tot de volgende
+pijltoets. Een schermlezer leest het speelveld als een tabel, elk
+vak met zijn kleur, en zegt wat een klik doet.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nieuw spel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>Programma &amp;afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>O&amp;pties…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistieken…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Beeld</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Normale grootte</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes on Balls</source>
+        <translation>&amp;Vormen op ballen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Manual...</source>
+        <translation>&amp;Handleiding…</translation>
+    </message>
+    <message>
+        <source>&amp;Version History...</source>
+        <translation>&amp;Versiegeschiedenis…</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Over…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Saving</source>
+        <translation>&amp;Afsluiten zonder opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Do you really want to begin a new game?</source>
+        <translation>Wil je echt een nieuw spel beginnen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset your statistics?</source>
+        <translation>Wil je je statistieken echt wissen?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>het is een named pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>het is een socket, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>
+
+The old file is kept as %1.</source>
+        <translation>
+
+Het oude bestand is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
+        <translation>
+
+Het kan niet opzij worden gezet als %1: %2. Het blijft zoals het is, en dit spel wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
+        <translation>Er is geen bestand met een opgeslagen spel in de lokale map. Er wordt een nieuw bestand met de standaardinstellingen gemaakt.</translation>
+    </message>
+    <message>
+        <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
+        <translation>De bestandsversie van je opgeslagen spel past niet bij het programma. Alle gegevens van je opgeslagen spel worden gewist.</translation>
+    </message>
+    <message>
+        <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
+        <translation>Het bestand met het opgeslagen spel %1 kan niet worden gelezen: %2. Er begint een nieuw spel met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>Cannot create the saved game file %1: %2.</source>
+        <translation>Het bestand voor het opgeslagen spel %1 kan niet worden gemaakt: %2.</translation>
+    </message>
+    <message>
+        <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
+        <translation>Het spel is niet opgeslagen. Het bestand %1 was bij het starten onbruikbaar en kan niet opzij worden gezet als %2: %3. Het blijft zoals het was.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2.
+
+</source>
+        <translation>Het spel kan niet worden opgeslagen in %1: %2.
+
+</translation>
+    </message>
+    <message>
+        <source>The previous saved game is unchanged.</source>
+        <translation>Het vorige opgeslagen spel is niet veranderd.</translation>
+    </message>
+    <message>
+        <source>There is no earlier saved game file in its place.</source>
+        <translation>Er staat geen eerder bestand met een opgeslagen spel op die plek.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead is already running with the saved game file %1.
+
+Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
+        <translation>Fizzlebead draait al met het bestand voor het opgeslagen spel %1.
+
+Maar één exemplaar tegelijk kan het opgeslagen spel bijhouden, dus dit exemplaar sluit en laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>iets anders heeft de plaats van het bestand ingenomen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>de map %1 kan niet worden vergrendeld (%2), en een vergrendelbestand erin ook niet (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Het spel kan niet worden opgeslagen in %1: de map %2 bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Het spel kan niet worden opgeslagen in %1: iets wat geen opgeslagen spel van dit spel is, heeft de plaats ingenomen en kan niet opzij worden gezet als %2: %3. Het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Iets wat geen opgeslagen spel van dit spel is, had de plaats van %1 ingenomen. Het is bewaard als %2, en het spel wordt in een nieuw bestand opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead kan niet nagaan of geen ander exemplaar het bestand voor het opgeslagen spel %1 gebruikt: %2.
+
+Het spel gaat door. Als een ander exemplaar hetzelfde bestand gebruikt, houdt het exemplaar dat het laatst sluit zijn spel en gaat dat van het andere verloren.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead kan zijn opgeslagen spel niet in zijn gegevensmap bewaren: %1.
+
+Deze keer is het bestand voor het opgeslagen spel dat in %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Het bestand voor het opgeslagen spel %1 kan niet naar de gegevensmap %2 worden gebracht: %3.
+
+Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>de map bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>iets anders blijft de plaats van het bestand innemen</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Score:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Doorlopend</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schuiver</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megaschuiver</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschuiver</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoogste</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Doorlopend</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schuiver</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megaschuiver</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Geluiden afspelen</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Einde spel bevestigen</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Gemiddelden met decimalen</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Knallen tonen</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Gastmodus</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Spelstijl:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Doorlopend</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schuiver</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschuiver</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spel voorbij!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Score van het spel:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Opruimbonus:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Totale score:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Gemiddelde score:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespeelde spellen:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Over</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>door de ontwikkelaars van Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: 1.03</source>
+        <translation>Versie: 1.03</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead is voortgekomen uit de klassieke puzzel waarin je blokken stenen van dezelfde kleur laat knallen.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Geschreven door de ontwikkelaars van Fizzlebead. Versie 1.00 verscheen in januari 2025; latere wijzigingen staan in de versiegeschiedenis.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead mag vrij gekopieerd en gedeeld worden. Wie de bestanden wijzigt, moet dat vermelden en mag het resultaat niet als het oorspronkelijke spel verspreiden.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   De regels zijn in vele testspellen zo vastgesteld dat geduld loont: één groot blok levert veel meer punten op dan meerdere kleine.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggesties en foutmeldingen zijn welkom in de issuetracker van het project.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Handleiding</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Versiegeschiedenis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistory</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Versiegeschiedenis van Fizzlebead
+--------------------------------------------------------------------
+
+   Betekenis van de symbolen:
+[A] - Toegevoegd
+[R] - Verwijderd
+[C] - Gewijzigd
+[F] - Verholpen
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] Het menu Beeld: Inzoomen, Uitzoomen en Normale grootte tekenen
+     elk venster twee, drie of vier keer zo groot, met scherpe
+     afbeeldingen.
+[A] Vormen op ballen: op elke bal een symbool in de eigen vorm van
+     zijn kleur, zodat de kleuren uit elkaar te houden zijn zonder
+     ze te zien.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Spelen met het toetsenbord: de pijltoetsen, Home en End
+     verplaatsen een cursor over het speelveld; Space of Enter werkt
+     op zijn bal zoals een muisklik.
+[A] Een schermlezer leest het speelveld vak voor vak voor, het
+     gemarkeerde blok, zijn punten, de score en de volgende kolom.
+[A] De knop Ongedaan maken heeft een naam die een schermlezer kan
+     uitspreken.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] De statistieken worden opgeslagen zodra ze gewist zijn, zodat ze
+     gewist blijven, ook als het programma niet normaal eindigt.
+[C] Het venster Over noemt de ontwikkelaars van Fizzlebead en
+     verwijst voor suggesties en foutmeldingen naar de issuetracker
+     van het project.
+[F] Het venster Opties sluiten met Esc terwijl de lijst met
+     spelstijlen de focus heeft, bewaart de wijzigingen, net als OK.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Gastmodus: gasten kunnen spelen zonder de statistieken van de
+     spelstijlen te beïnvloeden.
+[A] Megaschuiver, de spelstijl die Schuiver en Doorlopend
+     samenvoegt.
+[R] Het geluid bij het markeren van een blok; geluiden klinken nu
+     bij het knallen, bij ongedaan maken en aan het begin en eind
+     van een spel.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Spelstijl Doorlopend, met een balk onder het speelveld die de
+     volgende kolom toont.
+[A] Spelstijl Schuiver.
+[A] Opruimbonus als er minder dan 5 ballen op het speelveld
+     overblijven.
+[A] Knop Ongedaan maken naast de score.
+[A] Optie Gemiddelden met decimalen voor het venster Statistieken en
+     het eindvenster van een spel.
+[C] Nieuw spel vraagt het eerst voordat het een lopend spel
+     beëindigt (optie Einde spel bevestigen).
+[F] Het hoofdvenster komt terug op de plek waar het was
+     achtergelaten.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] Eerste versie: de spelstijl Standaard, geluiden, statistieken,
+     een handleiding en het venster Over, met het lopende spel en de
+     statistieken bewaard in het opgeslagen spel Fizzlebe.svg.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,987 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Announcements</name>
+    <message numerus="yes">
+        <source>%n %1 balls</source>
+        <translation>
+            <numerusform>%n kulka, kolor %1</numerusform>
+            <numerusform>%n kulki, kolor %1</numerusform>
+            <numerusform>%n kulek, kolor %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Next column: empty</source>
+        <translation>Następna kolumna: pusta</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Next column: %1</source>
+        <translation>Następna kolumna: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolumna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Wiersz %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Kolumna %1, wiersz %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInSentence</name>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>purpurowy</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusta</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Purpurowy</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Puste</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>High Score!</source>
+        <translation>Nowy rekord!</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Koniec gry!</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Help
+--------------------------------------------------------------------
+
+   Contents:
+1. Playing Fizzlebead
+2. Setting Fizzlebead Options
+3. Statistics
+4. The View Menu
+5. Playing with the Keyboard
+--------------------------------------------------------------------
+
+   1. Playing Fizzlebead
+
+   The board holds fizzlebeads of five colours, 11 columns wide and
+12 rows high. Your aim is to line up fizzlebeads of the same colour
+into large blocks before you burst them: the more fizzlebeads a
+block holds, the more points it brings. A block of n fizzlebeads is
+worth n x (n - 1) points, so one block of ten (90 points) beats five
+blocks of two (10 points in all). Plan ahead: bursting a small block
+first can join two parts of a larger block.
+
+   To burst a block, a fizzlebead must touch at least one other of
+its colour to its left or right, above or below it. The first click
+highlights the whole block that it belongs to, and a new fizzlebead
+pops up beside it showing the points that the block would bring. A
+second click on the highlighted block bursts it: the fizzlebeads
+above fall down and the board closes up. A click anywhere else only
+cancels the highlight. With Display Bursts ticked in the Options
+window you see the block break before it disappears. The game ends
+when no two touching fizzlebeads share a colour.
+
+   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+board and you earn more points at the end of the game: 100 points
+for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
+fizzlebeads left. The bonus is added to the game&apos;s total in the Game
+Over window, and the total is what the statistics count.
+
+   Undo. The last move can be taken back with the Undo button beside
+the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
+back the points too and, in Continuous and MegaShift, the new
+columns. Only one move can be taken back, and not once the game has
+ended.
+--------------------------------------------------------------------
+
+   2. Setting Fizzlebead Options
+
+   To open the Options window:
+- Click Options in the menu bar.
+- Choose Options... (or press Ctrl+O).
+- Change the settings, then click OK or press Enter.
+
+   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:
+    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.
+    - Confirm End Game: asks a confirmation question before the
+      current game is ended by New Game; the game that follows a
+      finished game starts without a question.
+    - Guest Mode: guests play without affecting the statistics.
+      Ticking it makes the current game a guest game at once;
+      clearing it affects only games started afterwards. At the end
+      of a guest game the window shows --- for the average and the
+      games played.
+    - Game Style: affects only games started afterwards. The styles:
+        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.
+        - Continuous: whenever a vertical set is burst and the rest
+          have shifted right, a new random column pops up on the
+          left, so a game can go on for a long time. A bar below the
+          board shows the next column.
+        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.
+        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.
+--------------------------------------------------------------------
+
+   3. Statistics 
+
+   Statistics are recorded for each game style separately and kept
+with the game in progress in the file Fizzlebe.svg; guest games are
+not counted. To open the Statistics window:
+- Click Options in the menu bar.
+- Choose Statistics... (or press Ctrl+S).
+
+   For each style the window shows three figures:
+- Games: the number of games played.
+- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.
+- High: the style&apos;s high score.
+
+   Scores count the breaker bonus. The Reset button, after a
+confirmation, clears all the statistics of every style. The game in
+progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Pomoc programu Fizzlebead
+--------------------------------------------------------------------
+
+   Spis treści:
+1. Jak grać w Fizzlebead
+2. Ustawianie opcji Fizzlebead
+3. Statystyki
+4. Menu Widok
+5. Gra przy użyciu klawiatury
+--------------------------------------------------------------------
+
+   1. Jak grać w Fizzlebead
+
+   Na planszy leżą kulki w pięciu kolorach, 11 kolumn na 12 wierszy.
+Celem gry jest zebranie kulek tego samego koloru w duże bloki, zanim
+się je zbije: im więcej kulek ma blok, tym więcej punktów przynosi.
+Blok z n kulek jest wart n x (n - 1) punktów, więc jeden blok z
+dziesięciu kulek (90 punktów) jest lepszy niż pięć bloków z dwóch
+(razem 10 punktów). Planuj naprzód: zbicie najpierw małego bloku
+może połączyć dwie części większego.
+
+   Aby zbić blok, kulka musi stykać się z co najmniej jedną kulką
+swojego koloru po lewej lub po prawej stronie, powyżej lub poniżej.
+Pierwsze kliknięcie wyróżnia cały blok, do którego należy, a obok
+pojawia się nowa kulka z liczbą punktów, jaką przyniósłby ten blok.
+Drugie kliknięcie wyróżnionego bloku zbija go: kulki powyżej
+spadają, a plansza się zsuwa. Kliknięcie w dowolnym innym miejscu
+tylko usuwa wyróżnienie. Gdy w oknie Opcje zaznaczono „Pokazuj
+zbijanie”, widać, jak blok się rozpada, zanim zniknie. Gra kończy
+się, gdy żadne dwie sąsiednie kulki nie mają już tego samego koloru.
+
+   Premia za oczyszczenie. Jeśli na planszy zostanie mniej niż 5
+kulek, na koniec gry dostajesz dodatkowe punkty: 100 punktów za
+pustą planszę oraz 80, 60, 40 lub 20 punktów, gdy zostanie 1, 2, 3
+lub 4 kulki. Premia jest dodawana do sumy gry w oknie „Koniec gry!”
+i to ta suma trafia do statystyk.
+
+   Cofnij. Ostatni ruch można cofnąć przyciskiem Cofnij obok wyniku
+albo poleceniem Cofnij w menu Opcje (Ctrl+Z). Cofnięcie odbiera też
+punkty, a w stylach Ciągły i Megaprzesuwanie także nowe kolumny.
+Można cofnąć tylko jeden ruch i nie można tego zrobić po zakończeniu
+gry.
+--------------------------------------------------------------------
+
+   2. Ustawianie opcji Fizzlebead
+
+   Aby otworzyć okno Opcje:
+- Kliknij Opcje na pasku menu.
+- Wybierz Opcje… (lub naciśnij Ctrl+O).
+- Zmień ustawienia, a następnie kliknij OK lub naciśnij Enter.
+
+   Każdy sposób zamknięcia okna (OK, Enter, Esc lub przycisk
+zamykania na pasku tytułu) zachowuje zmiany. Opcje:
+    - Odtwarzaj dźwięki: odtwarza dźwięk, gdy kulki zostają zbite,
+      gdy ruch zostaje cofnięty, gdy gra się kończy i gdy zaczyna
+      się nowa gra.
+    - Potwierdzaj koniec gry: prosi o potwierdzenie, zanim polecenie
+      Nowa gra zakończy bieżącą grę; gra następująca po zakończonej
+      grze zaczyna się bez pytania.
+    - Tryb gościa: goście grają bez wpływu na statystyki.
+      Zaznaczenie tej opcji od razu zmienia bieżącą grę w grę
+      gościa; odznaczenie dotyczy tylko gier rozpoczętych później.
+      Na końcu gry gościa okno pokazuje --- zamiast średniej i
+      liczby rozegranych gier.
+    - Styl gry: dotyczy tylko gier rozpoczętych później. Style:
+        - Standardowy: stała liczba kulek, która nigdy nie rośnie;
+          kolumny zsuwają się w prawo.
+        - Ciągły: za każdym razem, gdy zostanie zbita cała kolumna,
+          a reszta przesunie się w prawo, po lewej stronie pojawia
+          się nowa losowa kolumna, więc gra może trwać długo. Pasek
+          pod planszą pokazuje następną kolumnę.
+        - Przesuwanie: po zbiciu wszystkie pozostałe kulki powyżej i
+          po lewej przesuwają się w dół i w prawo.
+        - Megaprzesuwanie: Przesuwanie i Ciągły naraz: kulki
+          przesuwają się w dół i w prawo, a puste kolumny wypełniają
+          się od lewej.
+--------------------------------------------------------------------
+
+   3. Statystyki
+
+   Statystyki są prowadzone osobno dla każdego stylu gry i
+zapisywane razem z bieżącą grą w pliku Fizzlebe.svg; gry gościa nie
+są liczone. Aby otworzyć okno Statystyki:
+- Kliknij Opcje na pasku menu.
+- Wybierz Statystyki… (lub naciśnij Ctrl+S).
+
+   Dla każdego stylu okno pokazuje trzy wartości:
+- Gry: liczba rozegranych gier.
+- Średnia: średni wynik gier w danym stylu, z dwoma miejscami po
+  przecinku, gdy zaznaczono „Średnie z ułamkiem dziesiętnym”.
+- Rekord: najwyższy wynik w danym stylu.
+
+   Wyniki obejmują premię za oczyszczenie. Przycisk Wyzeruj, po
+potwierdzeniu, kasuje wszystkie statystyki wszystkich stylów.
+Bieżąca gra i opcje pozostają bez zmian.
+--------------------------------------------------------------------
+
+   4. Menu Widok
+
+   Menu Widok zmienia wygląd gry. Oba wybory są zapisywane razem z
+bieżącą grą w pliku Fizzlebe.svg.
+- Powiększ (Ctrl++ lub Ctrl+=): rysuje każde okno gry dwa, trzy lub
+  cztery razy większe, każdy punkt jako ostry kwadrat. Powiększ jest
+  wyszarzone, gdy następny rozmiar nie zmieściłby się na ekranie.
+- Pomniejsz (Ctrl+-): z powrotem o jeden rozmiar mniej.
+- Normalny rozmiar (Ctrl+0): powrót do rozmiaru, dla którego gra
+  została stworzona.
+- Kształty na kulkach: mały symbol na każdej kulce, jeden kształt
+  dla każdego koloru, aby można było odróżnić kolory bez ich
+  widzenia: pierścień na niebieskiej, kwadrat na purpurowej, trójkąt
+  na zielonej, plus na czerwonej i krzyżyk na żółtej. Pokazują je
+  także następna kolumna i zbijane kulki.
+--------------------------------------------------------------------
+
+   5. Gra przy użyciu klawiatury
+
+   Klawisz strzałki pokazuje na planszy kursor, przerywaną
+czarno-białą ramkę wewnątrz pola, najpierw tam, gdzie ostatnio
+puszczono przycisk myszy, albo na polu w lewym dolnym rogu; kolejne
+strzałki przesuwają go o jedno pole, a Home i End na końce jego
+wiersza. Space lub Enter działa na pole kursora tak jak kliknięcie w
+to miejsce. Kliknięcie planszy ukrywa kursor aż do następnego
+naciśnięcia strzałki. Czytnik ekranu odczytuje planszę jako tabelę,
+każde pole według koloru, i mówi, co zrobi kliknięcie.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Podpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>&amp;Zakończ program</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opcje…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statystyki…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>P&amp;omniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Normalny rozmiar</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes on Balls</source>
+        <translation>&amp;Kształty na kulkach</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Manual...</source>
+        <translation>P&amp;odręcznik…</translation>
+    </message>
+    <message>
+        <source>&amp;Version History...</source>
+        <translation>&amp;Historia wersji…</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>O &amp;programie…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Saving</source>
+        <translation>&amp;Zakończ bez zapisywania</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Do you really want to begin a new game?</source>
+        <translation>Czy na pewno chcesz rozpocząć nową grę?</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset your statistics?</source>
+        <translation>Czy na pewno chcesz wyzerować statystyki?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>to potok nazwany, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>
+
+The old file is kept as %1.</source>
+        <translation>
+
+Stary plik zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
+        <translation>
+
+Nie można go przenieść do %1: %2. Pozostaje bez zmian, a ta gra nie zostanie zapisana.</translation>
+    </message>
+    <message>
+        <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
+        <translation>W katalogu lokalnym nie ma pliku zapisanej gry. Zostanie utworzony nowy plik z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
+        <translation>Wersja pliku zapisanej gry jest niezgodna z programem. Wszystkie dane zapisanej gry zostaną wyzerowane.</translation>
+    </message>
+    <message>
+        <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
+        <translation>Nie można odczytać pliku zapisanej gry %1: %2. Rozpoczyna się nowa gra z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>Cannot create the saved game file %1: %2.</source>
+        <translation>Nie można utworzyć pliku zapisanej gry %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
+        <translation>Gra nie została zapisana. Pliku %1 nie dało się użyć przy uruchomieniu i nie można go przenieść do %2: %3. Pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2.
+
+</source>
+        <translation>Nie można zapisać gry w %1: %2.
+
+</translation>
+    </message>
+    <message>
+        <source>The previous saved game is unchanged.</source>
+        <translation>Poprzednia zapisana gra pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>There is no earlier saved game file in its place.</source>
+        <translation>W tym miejscu nie ma wcześniejszego pliku zapisanej gry.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead is already running with the saved game file %1.
+
+Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
+        <translation>Fizzlebead jest już uruchomiony z plikiem zapisanej gry %1.
+
+Tylko jedna kopia naraz może prowadzić zapisaną grę, więc ta się zamyka i pozostawia plik bez zmian.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>coś innego zajęło miejsce pliku</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>nie można zablokować folderu %1 (%2) ani pliku blokady w nim (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Nie można zapisać gry w %1: folder %2 już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Nie można zapisać gry w %1: jego miejsce zajęło coś, co nie jest zapisaną grą tej gry, i nie można tego przenieść do %2: %3. Pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Miejsce pliku %1 zajęło coś, co nie jest zapisaną grą tej gry. Zachowano to jako %2, a gra zostaje zapisana w nowym pliku.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead nie może upewnić się, że żadna inna kopia nie używa pliku zapisanej gry %1: %2.
+
+Gra toczy się dalej. Jeśli inna kopia korzysta z tego samego pliku, ta, która zamknie się ostatnia, zachowa swoją grę, a gra drugiej przepadnie.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead nie może przechowywać zapisanej gry w swoim folderze danych: %1.
+
+Tym razem plikiem zapisanej gry jest ten w %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Nie można przenieść pliku zapisanej gry %1 do folderu danych %2: %3.
+
+Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa gra.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>folder już nie istnieje</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>coś innego wciąż zajmuje miejsce pliku</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Score:</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Przesuwanie</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megaprzesuwanie</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaprzesuwanie</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Przesuwanie</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megaprzesuwanie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyzeruj</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Odtwarzaj dźwięki</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Potwierdzaj koniec gry</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Średnie z ułamkiem dziesiętnym</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Pokazuj zbijanie</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Tryb gościa</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Styl gry:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Przesuwanie</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaprzesuwanie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Koniec gry!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Wynik gry:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Premia za oczyszczenie:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Wynik łączny:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Średni wynik:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Rozegrane gry:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - O programie</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>autorzy: twórcy Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: 1.03</source>
+        <translation>Wersja: 1.03</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead wywodzi się z klasycznej łamigłówki, w której zbija się bloki elementów tego samego koloru.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Napisany przez twórców Fizzlebead. Wersja 1.00 powstała w styczniu 2025 r.; późniejsze zmiany opisuje historia wersji.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead można swobodnie kopiować i udostępniać. Kto zmienia jego pliki, musi to zaznaczyć i nie może rozpowszechniać wyniku jako oryginalnej gry.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Zasady ustalono w wielu grach testowych tak, by cierpliwość się opłacała: jeden duży blok daje znacznie więcej punktów niż kilka małych.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Sugestie i zgłoszenia błędów są mile widziane w systemie zgłoszeń projektu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Podręcznik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Historia wersji</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistory</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Historia wersji programu Fizzlebead
+--------------------------------------------------------------------
+
+   Znaczenie symboli:
+[A] - Dodano
+[R] - Usunięto
+[C] - Zmieniono
+[F] - Poprawiono
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] Menu Widok: Powiększ, Pomniejsz i Normalny rozmiar rysują każde
+     okno dwa, trzy lub cztery razy większe, z ostrymi obrazami.
+[A] Kształty na kulkach: na każdej kulce symbol o kształcie
+     właściwym dla jej koloru, aby można było odróżnić kolory bez
+     ich widzenia.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Gra przy użyciu klawiatury: strzałki, Home i End przesuwają
+     kursor po planszy; Space lub Enter działa na jego kulkę jak
+     kliknięcie myszą.
+[A] Czytnik ekranu odczytuje planszę pole po polu, wyróżniony blok,
+     jego punkty, wynik i następną kolumnę.
+[A] Przycisk Cofnij ma nazwę, którą czytnik ekranu może
+     wypowiedzieć.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] Statystyki są zapisywane zaraz po wyzerowaniu, więc pozostają
+     wyzerowane nawet wtedy, gdy program nie zakończy się normalnie.
+[C] Okno O programie wymienia twórców Fizzlebead i odsyła do systemu
+     zgłoszeń projektu w sprawie sugestii i zgłoszeń błędów.
+[F] Zamknięcie okna Opcje klawiszem Esc, gdy lista stylów gry ma
+     fokus, zachowuje zmiany, tak jak OK.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Tryb gościa: goście mogą grać bez wpływu na statystyki stylów
+     gry.
+[A] Megaprzesuwanie, styl gry łączący Przesuwanie i Ciągły.
+[R] Dźwięk odtwarzany przy wyróżnieniu bloku; dźwięki oznaczają
+     teraz zbijanie, cofanie oraz początek i koniec gry.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Styl gry Ciągły, z paskiem pod planszą, który pokazuje następną
+     kolumnę.
+[A] Styl gry Przesuwanie.
+[A] Premia za oczyszczenie, gdy na planszy zostanie mniej niż 5
+     kulek.
+[A] Przycisk Cofnij obok wyniku.
+[A] Opcja Średnie z ułamkiem dziesiętnym dla okna Statystyki i okna
+     końca gry.
+[C] Nowa gra pyta, zanim zakończy trwającą grę (opcja Potwierdzaj
+     koniec gry).
+[F] Okno główne pojawia się z powrotem w miejscu, w którym je
+     zostawiono.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] Pierwsza wersja: styl gry Standardowy, dźwięki, statystyki,
+     podręcznik i okno O programie; bieżąca gra i statystyki są
+     zapisywane w pliku zapisu gry Fizzlebe.svg.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,985 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Announcements</name>
+    <message numerus="yes">
+        <source>%n %1 balls</source>
+        <translation>
+            <numerusform>%n bolinha %1</numerusform>
+            <numerusform>%n bolinhas %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Pontuação: %1</translation>
+    </message>
+    <message>
+        <source>Next column: empty</source>
+        <translation>Próxima coluna: vazia</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Next column: %1</source>
+        <translation>Próxima coluna: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Coluna %1, linha %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInSentence</name>
+    <message>
+        <source>blue</source>
+        <translation>azuis</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verdes</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelhas</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelas</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vazio</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>High Score!</source>
+        <translation>Novo recorde!</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Fim de jogo!</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Help
+--------------------------------------------------------------------
+
+   Contents:
+1. Playing Fizzlebead
+2. Setting Fizzlebead Options
+3. Statistics
+4. The View Menu
+5. Playing with the Keyboard
+--------------------------------------------------------------------
+
+   1. Playing Fizzlebead
+
+   The board holds fizzlebeads of five colours, 11 columns wide and
+12 rows high. Your aim is to line up fizzlebeads of the same colour
+into large blocks before you burst them: the more fizzlebeads a
+block holds, the more points it brings. A block of n fizzlebeads is
+worth n x (n - 1) points, so one block of ten (90 points) beats five
+blocks of two (10 points in all). Plan ahead: bursting a small block
+first can join two parts of a larger block.
+
+   To burst a block, a fizzlebead must touch at least one other of
+its colour to its left or right, above or below it. The first click
+highlights the whole block that it belongs to, and a new fizzlebead
+pops up beside it showing the points that the block would bring. A
+second click on the highlighted block bursts it: the fizzlebeads
+above fall down and the board closes up. A click anywhere else only
+cancels the highlight. With Display Bursts ticked in the Options
+window you see the block break before it disappears. The game ends
+when no two touching fizzlebeads share a colour.
+
+   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+board and you earn more points at the end of the game: 100 points
+for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
+fizzlebeads left. The bonus is added to the game&apos;s total in the Game
+Over window, and the total is what the statistics count.
+
+   Undo. The last move can be taken back with the Undo button beside
+the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
+back the points too and, in Continuous and MegaShift, the new
+columns. Only one move can be taken back, and not once the game has
+ended.
+--------------------------------------------------------------------
+
+   2. Setting Fizzlebead Options
+
+   To open the Options window:
+- Click Options in the menu bar.
+- Choose Options... (or press Ctrl+O).
+- Change the settings, then click OK or press Enter.
+
+   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:
+    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.
+    - Confirm End Game: asks a confirmation question before the
+      current game is ended by New Game; the game that follows a
+      finished game starts without a question.
+    - Guest Mode: guests play without affecting the statistics.
+      Ticking it makes the current game a guest game at once;
+      clearing it affects only games started afterwards. At the end
+      of a guest game the window shows --- for the average and the
+      games played.
+    - Game Style: affects only games started afterwards. The styles:
+        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.
+        - Continuous: whenever a vertical set is burst and the rest
+          have shifted right, a new random column pops up on the
+          left, so a game can go on for a long time. A bar below the
+          board shows the next column.
+        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.
+        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.
+--------------------------------------------------------------------
+
+   3. Statistics 
+
+   Statistics are recorded for each game style separately and kept
+with the game in progress in the file Fizzlebe.svg; guest games are
+not counted. To open the Statistics window:
+- Click Options in the menu bar.
+- Choose Statistics... (or press Ctrl+S).
+
+   For each style the window shows three figures:
+- Games: the number of games played.
+- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.
+- High: the style&apos;s high score.
+
+   Scores count the breaker bonus. The Reset button, after a
+confirmation, clears all the statistics of every style. The game in
+progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Ajuda do Fizzlebead
+--------------------------------------------------------------------
+
+   Conteúdo:
+1. Como jogar Fizzlebead
+2. Configurar as opções do Fizzlebead
+3. Estatísticas
+4. O menu Exibir
+5. Jogar com o teclado
+--------------------------------------------------------------------
+
+   1. Como jogar Fizzlebead
+
+   O tabuleiro tem bolinhas de cinco cores, em 11 colunas e 12
+linhas. Seu objetivo é juntar bolinhas da mesma cor em blocos
+grandes antes de estourá-las: quanto mais bolinhas um bloco tem,
+mais pontos ele rende. Um bloco de n bolinhas vale n x (n - 1)
+pontos, então um bloco de dez (90 pontos) vale mais que cinco blocos
+de dois (10 pontos no total). Pense adiante: estourar antes um bloco
+pequeno pode unir duas partes de um bloco maior.
+
+   Para estourar um bloco, uma bolinha precisa encostar em pelo
+menos outra da mesma cor à esquerda ou à direita, acima ou abaixo
+dela. O primeiro clique destaca o bloco inteiro ao qual ela
+pertence, e uma nova bolinha aparece ao lado mostrando os pontos que
+o bloco renderia. Um segundo clique no bloco destacado o estoura: as
+bolinhas de cima caem e o tabuleiro se fecha. Um clique em qualquer
+outro lugar só desfaz o destaque. Com &quot;Mostrar estouros&quot; marcado na
+janela Opções, você vê o bloco se partir antes de sumir. A partida
+termina quando não há mais duas bolinhas vizinhas da mesma cor.
+
+   Bônus de limpeza. Deixe menos de 5 bolinhas no tabuleiro e você
+ganha pontos extras no fim da partida: 100 pontos por um tabuleiro
+vazio, e 80, 60, 40 ou 20 pontos se sobrarem 1, 2, 3 ou 4 bolinhas.
+O bônus é somado ao total da partida na janela &quot;Fim de jogo!&quot;, e é
+esse total que as estatísticas contam.
+
+   Desfazer. A última jogada pode ser desfeita com o botão Desfazer
+ao lado da pontuação, ou com Desfazer no menu Opções (Ctrl+Z).
+Desfazer também tira os pontos ganhos e, em Contínuo e
+Megadeslocamento, retira as novas colunas. Só uma jogada pode ser
+desfeita, e não depois que a partida termina.
+--------------------------------------------------------------------
+
+   2. Configurar as opções do Fizzlebead
+
+   Para abrir a janela Opções:
+- Clique em Opções na barra de menus.
+- Escolha Opções… (ou pressione Ctrl+O).
+- Altere as configurações e clique em OK ou pressione Enter.
+
+   Qualquer forma de fechar a janela (OK, Enter, Esc ou o botão de
+fechar da barra de título) mantém suas alterações. As opções:
+    - Tocar sons: toca um som quando bolinhas estouram, quando uma
+      jogada é desfeita, quando uma partida termina e quando uma
+      nova partida começa.
+    - Confirmar fim de jogo: pede confirmação antes que Novo jogo
+      encerre a partida em andamento; a partida que vem depois de
+      uma partida terminada começa sem pergunta.
+    - Modo visitante: visitantes jogam sem alterar as estatísticas.
+      Marcar a opção transforma na hora a partida em andamento em
+      uma partida de visitante; desmarcar afeta só as partidas
+      iniciadas depois. No fim de uma partida de visitante, a janela
+      mostra --- na média e nas partidas jogadas.
+    - Estilo de jogo: afeta só as partidas iniciadas depois. Os
+      estilos:
+        - Padrão: um número fixo de bolinhas que nunca aumenta; as
+          colunas se juntam à direita.
+        - Contínuo: sempre que uma coluna inteira estoura e o resto
+          se desloca para a direita, uma nova coluna aleatória
+          aparece à esquerda, então uma partida pode durar bastante.
+          Uma barra abaixo do tabuleiro mostra a próxima coluna.
+        - Deslocamento: depois de um estouro, todas as bolinhas
+          restantes acima e à esquerda se deslocam para baixo e para
+          a direita.
+        - Megadeslocamento: Deslocamento e Contínuo juntos: as
+          bolinhas se deslocam para baixo e para a direita enquanto
+          as colunas vazias se enchem pela esquerda.
+--------------------------------------------------------------------
+
+   3. Estatísticas
+
+   As estatísticas são registradas separadamente para cada estilo de
+jogo e guardadas com a partida em andamento no arquivo Fizzlebe.svg;
+partidas de visitante não contam. Para abrir a janela Estatísticas:
+- Clique em Opções na barra de menus.
+- Escolha Estatísticas… (ou pressione Ctrl+S).
+
+   Para cada estilo a janela mostra três números:
+- Partidas: o número de partidas jogadas.
+- Média: a pontuação média das partidas do estilo, com duas casas
+  decimais quando &quot;Médias com decimais&quot; está marcado.
+- Recorde: a maior pontuação do estilo.
+
+   As pontuações incluem o bônus de limpeza. O botão Redefinir,
+depois de uma confirmação, apaga todas as estatísticas de todos os
+estilos. A partida em andamento e as opções continuam como estão.
+--------------------------------------------------------------------
+
+   4. O menu Exibir
+
+   O menu Exibir muda a aparência do jogo. As duas escolhas são
+guardadas com a partida em andamento no arquivo Fizzlebe.svg.
+- Ampliar (Ctrl++ ou Ctrl+=): desenha cada janela do jogo duas, três
+  ou quatro vezes maior, cada ponto um quadrado nítido. Ampliar fica
+  acinzentado quando o próximo tamanho não caberia na tela.
+- Reduzir (Ctrl+-): volta a um tamanho menor.
+- Tamanho normal (Ctrl+0): volta ao tamanho para o qual o jogo foi
+  feito.
+- Formas nas bolinhas: um pequeno símbolo em cada bolinha, uma forma
+  para cada cor, para distinguir as cores sem vê-las: um anel no
+  azul, um quadrado no magenta, um triângulo no verde, um sinal de
+  mais no vermelho e um xis no amarelo. A próxima coluna e os
+  estouros também as mostram.
+--------------------------------------------------------------------
+
+   5. Jogar com o teclado
+
+   Uma tecla de seta mostra um cursor no tabuleiro, uma moldura
+tracejada preta e branca dentro de uma casa, primeiro onde o mouse
+foi solto pela última vez ou na casa do canto inferior esquerdo; as
+setas seguintes o movem uma casa, e Home e End o levam às pontas da
+sua linha. Space ou Enter age sobre a casa do cursor como um clique
+nela. Um clique no tabuleiro esconde o cursor até a próxima tecla de
+seta. Um leitor de tela lê o tabuleiro como uma tabela, cada casa
+pela sua cor, e diz o que um clique faz.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>&amp;Sair do programa</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opções…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estatísticas…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Tamanho normal</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes on Balls</source>
+        <translation>&amp;Formas nas bolinhas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Manual...</source>
+        <translation>&amp;Manual…</translation>
+    </message>
+    <message>
+        <source>&amp;Version History...</source>
+        <translation>&amp;Histórico de versões…</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Saving</source>
+        <translation>&amp;Sair sem salvar</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Do you really want to begin a new game?</source>
+        <translation>Deseja mesmo começar um novo jogo?</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset your statistics?</source>
+        <translation>Deseja mesmo redefinir suas estatísticas?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>é um pipe nomeado, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>
+
+The old file is kept as %1.</source>
+        <translation>
+
+O arquivo antigo foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
+        <translation>
+
+Não é possível movê-lo para %1: %2. Ele fica como está, e este jogo não será salvo.</translation>
+    </message>
+    <message>
+        <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
+        <translation>Nenhum arquivo de jogo salvo foi encontrado na pasta local. Um novo arquivo será criado com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
+        <translation>A versão do arquivo do seu jogo salvo é incompatível com o programa. Todos os dados do seu jogo salvo serão redefinidos.</translation>
+    </message>
+    <message>
+        <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
+        <translation>Não é possível ler o arquivo de jogo salvo %1: %2. Um novo jogo começa com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>Cannot create the saved game file %1: %2.</source>
+        <translation>Não é possível criar o arquivo de jogo salvo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
+        <translation>O jogo não foi salvo. O arquivo %1 não pôde ser usado na inicialização e não pode ser movido para %2: %3. Ele fica como estava.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2.
+
+</source>
+        <translation>Não é possível salvar o jogo em %1: %2.
+
+</translation>
+    </message>
+    <message>
+        <source>The previous saved game is unchanged.</source>
+        <translation>O jogo salvo anterior não foi alterado.</translation>
+    </message>
+    <message>
+        <source>There is no earlier saved game file in its place.</source>
+        <translation>Não há nenhum arquivo de jogo salvo anterior no lugar dele.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead is already running with the saved game file %1.
+
+Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
+        <translation>O Fizzlebead já está em execução com o arquivo de jogo salvo %1.
+
+Apenas uma cópia por vez pode manter o jogo salvo, então esta será fechada e deixará o arquivo como está.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>outra coisa tomou o lugar do arquivo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>não é possível bloquear a pasta %1 (%2) nem um arquivo de bloqueio nela (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Não é possível salvar o jogo em %1: a pasta %2 não existe mais.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Não é possível salvar o jogo em %1: algo que não é um jogo salvo deste jogo tomou o seu lugar e não pode ser movido para %2: %3. Fica como está.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Algo que não é um jogo salvo deste jogo tinha tomado o lugar de %1. Foi mantido como %2, e o jogo é salvo em um novo arquivo.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>O Fizzlebead não consegue garantir que nenhuma outra cópia use o arquivo de jogo salvo %1: %2.
+
+O jogo continua. Se outra cópia usar o mesmo arquivo, a que fechar por último mantém seu jogo e o da outra se perde.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>O Fizzlebead não pode manter o jogo salvo na sua pasta de dados: %1.
+
+Desta vez o arquivo de jogo salvo é o que está em %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Não é possível levar o arquivo de jogo salvo %1 para a pasta de dados %2: %3.
+
+O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de dados.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>a pasta não existe mais</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>outra coisa continua tomando o lugar do arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Score:</source>
+        <translation>Pontuação:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megadeslocamento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadeslocamento</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Megadeslocamento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Tocar sons</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmar fim de jogo</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Médias com decimais</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostrar estouros</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modo visitante</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Estilo de jogo:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadeslocamento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Fim de jogo!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Pontuação da partida:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bônus de limpeza:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Pontuação total:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Pontuação média:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jogadas:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Sobre</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>pelos desenvolvedores do Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: 1.03</source>
+        <translation>Versão: 1.03</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nasceu do clássico quebra-cabeça de estourar blocos de peças da mesma cor.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Escrito pelos desenvolvedores do Fizzlebead. A versão 1.00 foi criada em janeiro de 2025; as mudanças seguintes estão no histórico de versões.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   O Fizzlebead pode ser copiado e compartilhado livremente. Quem alterar seus arquivos deve informar isso e não pode distribuir o resultado como o jogo original.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   As regras foram definidas em muitos jogos de teste para que a paciência compense: um bloco grande rende muito mais pontos do que vários pequenos.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Sugestões e relatos de erros são bem-vindos no rastreador de problemas do projeto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Histórico de versões</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistory</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Histórico de versões do Fizzlebead
+--------------------------------------------------------------------
+
+   Significado dos símbolos:
+[A] - Adicionado
+[R] - Removido
+[C] - Alterado
+[F] - Corrigido
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] O menu Exibir: Ampliar, Reduzir e Tamanho normal desenham cada
+     janela duas, três ou quatro vezes maior, com imagens nítidas.
+[A] Formas nas bolinhas: em cada bolinha, um símbolo com a forma
+     própria da sua cor, para distinguir as cores sem vê-las.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Jogar com o teclado: as setas, Home e End movem um cursor pelo
+     tabuleiro; Space ou Enter age sobre a bolinha dele como um
+     clique do mouse.
+[A] Um leitor de tela lê o tabuleiro casa por casa, o bloco
+     destacado, seus pontos, a pontuação e a próxima coluna.
+[A] O botão Desfazer tem um nome que um leitor de tela pode falar.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] As estatísticas são salvas assim que são redefinidas, então
+     continuam zeradas mesmo que o programa não termine normalmente.
+[C] A janela Sobre cita os desenvolvedores do Fizzlebead e indica o
+     rastreador de problemas do projeto para sugestões e relatos de
+     erros.
+[F] Fechar a janela Opções com Esc enquanto a lista de estilos de
+     jogo está em foco mantém as alterações, como OK.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Modo visitante: visitantes podem jogar sem alterar as
+     estatísticas dos estilos de jogo.
+[A] Megadeslocamento, o estilo de jogo que une Deslocamento e
+     Contínuo.
+[R] O som tocado quando um bloco é destacado; agora os sons marcam
+     os estouros, o desfazer e o começo e o fim de uma partida.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Estilo de jogo Contínuo, com uma barra abaixo do tabuleiro que
+     mostra a próxima coluna.
+[A] Estilo de jogo Deslocamento.
+[A] Bônus de limpeza por deixar menos de 5 bolinhas no tabuleiro.
+[A] Botão Desfazer ao lado da pontuação.
+[A] Opção Médias com decimais para as janelas Estatísticas e de fim
+     de jogo.
+[C] Novo jogo pergunta antes de encerrar uma partida em andamento
+     (opção Confirmar fim de jogo).
+[F] A janela principal volta a aparecer no lugar onde foi deixada.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] Primeira versão: o estilo de jogo Padrão, sons, estatísticas, um
+     manual e a janela Sobre, com a partida em andamento e as
+     estatísticas guardadas no arquivo de jogo salvo Fizzlebe.svg.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,989 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Announcements</name>
+    <message numerus="yes">
+        <source>%n %1 balls</source>
+        <translation>
+            <numerusform>%n шарик, цвет %1</numerusform>
+            <numerusform>%n шарика, цвет %1</numerusform>
+            <numerusform>%n шариков, цвет %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n очко</numerusform>
+            <numerusform>%n очка</numerusform>
+            <numerusform>%n очков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Next column: empty</source>
+        <translation>Следующий столбец: пусто</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Next column: %1</source>
+        <translation>Следующий столбец: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Столбец %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Строка %1</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Столбец %1, строка %2</translation>
+    </message>
+</context>
+<context>
+    <name>ColourInSentence</name>
+    <message>
+        <source>blue</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>пурпурный</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+</context>
+<context>
+    <name>GameOver</name>
+    <message>
+        <source>High Score!</source>
+        <translation>Новый рекорд!</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Игра окончена!</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Help
+--------------------------------------------------------------------
+
+   Contents:
+1. Playing Fizzlebead
+2. Setting Fizzlebead Options
+3. Statistics
+4. The View Menu
+5. Playing with the Keyboard
+--------------------------------------------------------------------
+
+   1. Playing Fizzlebead
+
+   The board holds fizzlebeads of five colours, 11 columns wide and
+12 rows high. Your aim is to line up fizzlebeads of the same colour
+into large blocks before you burst them: the more fizzlebeads a
+block holds, the more points it brings. A block of n fizzlebeads is
+worth n x (n - 1) points, so one block of ten (90 points) beats five
+blocks of two (10 points in all). Plan ahead: bursting a small block
+first can join two parts of a larger block.
+
+   To burst a block, a fizzlebead must touch at least one other of
+its colour to its left or right, above or below it. The first click
+highlights the whole block that it belongs to, and a new fizzlebead
+pops up beside it showing the points that the block would bring. A
+second click on the highlighted block bursts it: the fizzlebeads
+above fall down and the board closes up. A click anywhere else only
+cancels the highlight. With Display Bursts ticked in the Options
+window you see the block break before it disappears. The game ends
+when no two touching fizzlebeads share a colour.
+
+   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+board and you earn more points at the end of the game: 100 points
+for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
+fizzlebeads left. The bonus is added to the game&apos;s total in the Game
+Over window, and the total is what the statistics count.
+
+   Undo. The last move can be taken back with the Undo button beside
+the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
+back the points too and, in Continuous and MegaShift, the new
+columns. Only one move can be taken back, and not once the game has
+ended.
+--------------------------------------------------------------------
+
+   2. Setting Fizzlebead Options
+
+   To open the Options window:
+- Click Options in the menu bar.
+- Choose Options... (or press Ctrl+O).
+- Change the settings, then click OK or press Enter.
+
+   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:
+    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.
+    - Confirm End Game: asks a confirmation question before the
+      current game is ended by New Game; the game that follows a
+      finished game starts without a question.
+    - Guest Mode: guests play without affecting the statistics.
+      Ticking it makes the current game a guest game at once;
+      clearing it affects only games started afterwards. At the end
+      of a guest game the window shows --- for the average and the
+      games played.
+    - Game Style: affects only games started afterwards. The styles:
+        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.
+        - Continuous: whenever a vertical set is burst and the rest
+          have shifted right, a new random column pops up on the
+          left, so a game can go on for a long time. A bar below the
+          board shows the next column.
+        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.
+        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.
+--------------------------------------------------------------------
+
+   3. Statistics 
+
+   Statistics are recorded for each game style separately and kept
+with the game in progress in the file Fizzlebe.svg; guest games are
+not counted. To open the Statistics window:
+- Click Options in the menu bar.
+- Choose Statistics... (or press Ctrl+S).
+
+   For each style the window shows three figures:
+- Games: the number of games played.
+- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.
+- High: the style&apos;s high score.
+
+   Scores count the breaker bonus. The Reset button, after a
+confirmation, clears all the statistics of every style. The game in
+progress and the options stay as they are.
+--------------------------------------------------------------------
+
+   4. The View Menu
+
+   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.
+- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+  three or four times as large, each dot a crisp square. Zoom In is
+  greyed out when the next size would not fit on the screen.
+- Zoom Out (Ctrl+-): one size smaller again.
+- Normal Size (Ctrl+0): back to the size the game was made for.
+- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  each colour, so the colours can be told apart without seeing them:
+  a ring on blue, a square on magenta, a triangle on green, a plus
+  on red and a cross on yellow. The next column and the bursts show
+  them too.
+--------------------------------------------------------------------
+
+   5. Playing with the Keyboard
+
+   An arrow key shows a cursor on the board, a dashed black and
+white frame inside a cell, first where the mouse last let go or on
+the bottom-left cell; further arrows move it one cell, Home and End
+to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
+a click there does. A click on the board hides the cursor until the
+next arrow key. A screen reader reads the board as a table, each
+cell by its colour, and speaks what a click does.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   Справка Fizzlebead
+--------------------------------------------------------------------
+
+   Содержание:
+1. Как играть в Fizzlebead
+2. Параметры Fizzlebead
+3. Статистика
+4. Меню «Вид»
+5. Игра с клавиатуры
+--------------------------------------------------------------------
+
+   1. Как играть в Fizzlebead
+
+   На поле лежат шарики пяти цветов: 11 столбцов в ширину и 12 рядов
+в высоту. Ваша цель — собрать шарики одного цвета в большие группы,
+прежде чем их лопнуть: чем больше шариков в группе, тем больше очков
+она приносит. Группа из n шариков стоит n x (n - 1) очков, так что
+одна группа из десяти (90 очков) выгоднее пяти групп из двух (всего
+10 очков). Думайте наперёд: если сначала лопнуть маленькую группу,
+могут соединиться две части большой.
+
+   Чтобы лопнуть группу, шарик должен касаться хотя бы одного шарика
+своего цвета слева или справа, сверху или снизу. Первый щелчок
+выделяет всю группу, к которой он относится, и рядом появляется
+новый шарик с числом очков, которые принесёт эта группа. Второй
+щелчок по выделенной группе лопает её: шарики сверху падают вниз, и
+поле смыкается. Щелчок в любом другом месте только снимает
+выделение. Если в окне «Параметры» отмечен флажок «Показывать
+лопание», вы увидите, как группа разлетается, прежде чем исчезнуть.
+Игра заканчивается, когда никакие два соседних шарика уже не
+совпадают по цвету.
+
+   Бонус за расчистку. Если на поле останется меньше 5 шариков, в
+конце игры вы получите дополнительные очки: 100 очков за пустое поле
+и 80, 60, 40 или 20 очков, если осталось 1, 2, 3 или 4 шарика. Бонус
+прибавляется к итогу игры в окне «Игра окончена!», и именно этот
+итог учитывается в статистике.
+
+   Отмена. Последний ход можно отменить кнопкой «Отменить» рядом со
+счётом или командой «Отменить» в меню «Параметры» (Ctrl+Z). При
+отмене снимаются и очки за этот ход, а в стилях «Непрерывный» и
+«Мегасдвиг» исчезают и новые столбцы. Отменить можно только один ход
+и только пока игра не окончена.
+--------------------------------------------------------------------
+
+   2. Параметры Fizzlebead
+
+   Чтобы открыть окно «Параметры»:
+- Щёлкните «Параметры» в строке меню.
+- Выберите «Параметры…» (или нажмите Ctrl+O).
+- Измените настройки, затем нажмите кнопку ОК или клавишу Enter.
+
+   Как бы вы ни закрыли окно (ОК, Enter, Esc или кнопка закрытия в
+его заголовке), изменения сохраняются. Параметры:
+    - Воспроизводить звуки: звук раздаётся, когда шарики лопаются,
+      когда ход отменяется, когда игра заканчивается и когда
+      начинается новая.
+    - Подтверждать конец игры: перед тем как «Новая игра» прервёт
+      текущую игру, задаётся вопрос; игра, следующая за законченной,
+      начинается без вопроса.
+    - Гостевой режим: гости играют, не влияя на статистику. Если
+      отметить флажок, текущая игра сразу становится гостевой; если
+      снять его, это коснётся только игр, начатых после. В конце
+      гостевой игры окно показывает --- вместо среднего и числа
+      сыгранных игр.
+    - Стиль игры: касается только игр, начатых после. Стили:
+        - Стандартный: постоянное число шариков, которое никогда не
+          растёт; столбцы сдвигаются вправо.
+        - Непрерывный: каждый раз, когда лопнет целый столбец и
+          остальные сдвинутся вправо, слева появляется новый
+          случайный столбец, так что игра может длиться долго.
+          Полоса под полем показывает следующий столбец.
+        - Сдвиг: после того как группа лопнет, все оставшиеся шарики
+          выше и левее сдвигаются вниз и вправо.
+        - Мегасдвиг: «Сдвиг» и «Непрерывный» вместе: шарики
+          сдвигаются вниз и вправо, а пустые столбцы заполняются
+          слева.
+--------------------------------------------------------------------
+
+   3. Статистика
+
+   Статистика ведётся отдельно для каждого стиля игры и хранится
+вместе с текущей игрой в файле Fizzlebe.svg; гостевые игры не
+учитываются. Чтобы открыть окно «Статистика»:
+- Щёлкните «Параметры» в строке меню.
+- Выберите «Статистика…» (или нажмите Ctrl+S).
+
+   Для каждого стиля окно показывает три числа:
+- Игры: число сыгранных игр.
+- Среднее: средний счёт игр этого стиля, с двумя знаками после
+  запятой, если отмечен флажок «Средние с дробной частью».
+- Рекорд: лучший счёт в этом стиле.
+
+   В счёт входит бонус за расчистку. Кнопка «Сбросить» после
+подтверждения стирает всю статистику всех стилей. Текущая игра и
+параметры остаются как есть.
+--------------------------------------------------------------------
+
+   4. Меню «Вид»
+
+   Меню «Вид» меняет внешний вид игры. Оба выбора хранятся вместе с
+текущей игрой в файле Fizzlebe.svg.
+- Увеличить (Ctrl++ или Ctrl+=): рисует каждое окно игры в два, три
+  или четыре раза крупнее, каждую точку чётким квадратиком. Пункт
+  «Увеличить» недоступен, если следующий размер не поместится на
+  экране.
+- Уменьшить (Ctrl+-): на один размер меньше.
+- Обычный размер (Ctrl+0): назад к размеру, для которого создана
+  игра.
+- Фигуры на шариках: маленький значок на каждом шарике, своя фигура
+  для каждого цвета, чтобы цвета можно было различить, не видя их:
+  кольцо на синем, квадрат на пурпурном, треугольник на зелёном,
+  плюс на красном и крестик на жёлтом. Их показывают и следующий
+  столбец, и лопающиеся шарики.
+--------------------------------------------------------------------
+
+   5. Игра с клавиатуры
+
+   Клавиша со стрелкой показывает на поле курсор — пунктирную
+чёрно-белую рамку внутри клетки: сначала там, где в последний раз
+отпустили кнопку мыши, или в нижней левой клетке; следующие стрелки
+перемещают его на одну клетку, Home и End — к концам его ряда. Space
+или Enter действуют на клетку под курсором так же, как щелчок по
+ней. Щелчок по полю скрывает курсор до следующего нажатия стрелки.
+Программа экранного доступа читает поле как таблицу, каждую клетку
+по её цвету, и сообщает, что сделает щелчок.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>&amp;Выйти из программы</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Параметры…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Статистика…</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Обычный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Shapes on Balls</source>
+        <translation>&amp;Фигуры на шариках</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Manual...</source>
+        <translation>&amp;Руководство…</translation>
+    </message>
+    <message>
+        <source>&amp;Version History...</source>
+        <translation>&amp;История версий…</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;О программе…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Saving</source>
+        <translation>&amp;Выйти без сохранения</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>the decimal mark</comment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Do you really want to begin a new game?</source>
+        <translation>Вы действительно хотите начать новую игру?</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset your statistics?</source>
+        <translation>Вы действительно хотите сбросить статистику?</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>это именованный канал, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>
+
+The old file is kept as %1.</source>
+        <translation>
+
+Старый файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
+        <translation>
+
+Его нельзя переместить в %1: %2. Он остаётся как есть, и эта игра не будет сохранена.</translation>
+    </message>
+    <message>
+        <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
+        <translation>В локальной папке не найден файл сохранённой игры. Будет создан новый файл с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
+        <translation>Версия файла сохранённой игры несовместима с программой. Все данные сохранённой игры будут сброшены.</translation>
+    </message>
+    <message>
+        <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
+        <translation>Не удаётся прочитать файл сохранённой игры %1: %2. Начинается новая игра с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Cannot create the saved game file %1: %2.</source>
+        <translation>Не удаётся создать файл сохранённой игры %1: %2.</translation>
+    </message>
+    <message>
+        <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
+        <translation>Игра не сохранена. Файл %1 не удалось использовать при запуске, и его нельзя переместить в %2: %3. Он остаётся как был.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: %2.
+
+</source>
+        <translation>Не удаётся сохранить игру в %1: %2.
+
+</translation>
+    </message>
+    <message>
+        <source>The previous saved game is unchanged.</source>
+        <translation>Предыдущая сохранённая игра не изменилась.</translation>
+    </message>
+    <message>
+        <source>There is no earlier saved game file in its place.</source>
+        <translation>На этом месте нет более раннего файла сохранённой игры.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead is already running with the saved game file %1.
+
+Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
+        <translation>Fizzlebead уже запущен с файлом сохранённой игры %1.
+
+Вести сохранённую игру может только одна копия программы, поэтому эта копия закрывается и оставляет файл как есть.</translation>
+    </message>
+    <message>
+        <source>something else took the file&apos;s place</source>
+        <translation>место файла занял другой объект</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
+        <translation>не удаётся заблокировать ни папку %1 (%2), ни файл блокировки в ней (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
+        <translation>Не удаётся сохранить игру в %1: папка %2 больше не существует.</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
+        <translation>Не удаётся сохранить игру в %1: его место занял объект, не являющийся сохранённой игрой этой игры, и его нельзя переместить в %2: %3. Он остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
+        <translation>Место файла %1 занял объект, не являющийся сохранённой игрой этой игры. Он сохранён как %2, а игра сохраняется в новый файл.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
+
+The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
+        <translation>Fizzlebead не может убедиться, что файл сохранённой игры %1 не используется другой копией: %2.
+
+Игра продолжается. Если с тем же файлом работает другая копия, игру сохранит та, что закроется последней, а игра другой будет потеряна.</translation>
+    </message>
+    <message>
+        <source>Fizzlebead cannot keep its saved game in its data folder: %1.
+
+This time the saved game file is the one in %2.</source>
+        <translation>Fizzlebead не может хранить сохранённую игру в своей папке данных: %1.
+
+На этот раз используется файл сохранённой игры в %2.</translation>
+    </message>
+    <message>
+        <source>Cannot bring the saved game file %1 into the data folder %2: %3.
+
+The file is left where it is, unchanged, and a new game begins in the data folder.</source>
+        <translation>Не удаётся перенести файл сохранённой игры %1 в папку данных %2: %3.
+
+Файл остаётся на месте без изменений, а в папке данных начинается новая игра.</translation>
+    </message>
+    <message>
+        <source>the folder no longer exists</source>
+        <translation>папка больше не существует</translation>
+    </message>
+    <message>
+        <source>something else keeps taking the file&apos;s place</source>
+        <translation>место файла снова и снова занимает другой объект</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Score:</source>
+        <translation>Очки:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывный</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Мегасдвиг</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Мегасдвиг</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Игры</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывный</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>Megashift</source>
+        <translation>Мегасдвиг</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Воспроизводить звуки</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Подтверждать конец игры</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Средние с дробной частью</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Показывать лопание</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Гостевой режим</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Стиль игры:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывный</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Мегасдвиг</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Игра окончена!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Очки за игру:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Бонус за расчистку:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Всего очков:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Средний счёт:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Сыграно игр:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - О программе</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>от разработчиков Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: 1.03</source>
+        <translation>Версия: 1.03</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead вырос из классической головоломки, в которой лопают группы фигур одного цвета.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Написано разработчиками Fizzlebead. Версия 1.00 появилась в январе 2025 года; дальнейшие изменения перечислены в истории версий.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead можно свободно копировать и распространять. Тот, кто изменяет его файлы, должен указать это и не вправе выдавать результат за исходную игру.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Правила выверены во многих пробных играх так, чтобы терпение окупалось: одна большая группа приносит куда больше очков, чем несколько маленьких.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Предложения и сообщения об ошибках принимаются в системе отслеживания проекта.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Руководство</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - История версий</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistory</name>
+    <message>
+        <source>--------------------------------------------------------------------
+   Fizzlebead Version History
+--------------------------------------------------------------------
+
+   Description of the symbols:
+[A] - Added
+[R] - Removed
+[C] - Changed
+[F] - Fixed
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.
+[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.
+[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.
+[A] The undo button has a name a screen reader can speak.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.
+[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.
+[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.
+[A] MegaShift, the game style that joins Shifter and Continuous.
+[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Continuous game style, with a bar below the board that shows the
+     next column.
+[A] Shifter game style.
+[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
+[A] Undo button beside the score.
+[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.
+[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).
+[F] The main window comes back at the place where it was left.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.
+--------------------------------------------------------------------</source>
+        <translation>--------------------------------------------------------------------
+   История версий Fizzlebead
+--------------------------------------------------------------------
+
+   Значение символов:
+[A] - Добавлено
+[R] - Удалено
+[C] - Изменено
+[F] - Исправлено
+--------------------------------------------------------------------
+
+----------------[ v1.05 ]---[16.12.2026]----------------
+[A] Меню «Вид»: «Увеличить», «Уменьшить» и «Обычный размер» рисуют
+     каждое окно в два, три или четыре раза крупнее, с чёткими
+     изображениями.
+[A] Фигуры на шариках: на каждом шарике значок своей формы для
+     каждого цвета, чтобы цвета можно было различить, не видя их.
+
+----------------[ v1.04 ]---[16.12.2026]----------------
+[A] Игра с клавиатуры: стрелки, Home и End перемещают курсор по
+     полю; Space или Enter действуют на шарик под ним так же, как
+     щелчок мыши.
+[A] Программа экранного доступа читает поле клетка за клеткой,
+     выделенную группу, её очки, счёт и следующий столбец.
+[A] У кнопки «Отменить» есть имя, которое может произнести программа
+     экранного доступа.
+
+----------------[ v1.03 ]---[08.09.2025]----------------
+[F] Статистика сохраняется сразу после сброса, поэтому она остаётся
+     сброшенной, даже если программа завершится ненормально.
+[C] Окно «О программе» называет разработчиков Fizzlebead и указывает
+     на систему отслеживания ошибок проекта для предложений и
+     сообщений об ошибках.
+[F] Если закрыть окно «Параметры» клавишей Esc, когда фокус
+     находится в списке стилей игры, изменения сохраняются, как при
+     нажатии ОК.
+
+----------------[ v1.02 ]---[19.05.2025]----------------
+[A] Гостевой режим: гости могут играть, не влияя на статистику
+     стилей игры.
+[A] Мегасдвиг — стиль игры, объединяющий «Сдвиг» и «Непрерывный».
+[R] Звук при выделении группы; теперь звуки сопровождают лопание
+     шариков, отмену хода, начало и конец игры.
+
+----------------[ v1.01 ]---[03.03.2025]----------------
+[A] Стиль игры «Непрерывный» с полосой под полем, которая показывает
+     следующий столбец.
+[A] Стиль игры «Сдвиг».
+[A] Бонус за расчистку, если на поле остаётся меньше 5 шариков.
+[A] Кнопка «Отменить» рядом со счётом.
+[A] Параметр «Средние с дробной частью» для окон «Статистика» и
+     «Игра окончена!».
+[C] «Новая игра» спрашивает, прежде чем прервать текущую игру
+     (параметр «Подтверждать конец игры»).
+[F] Главное окно появляется там, где его оставили.
+--------------------------------------------------------------------
+
+----------------[ v1.00 ]---[06.01.2025]----------------
+[A] Первая версия: стиль игры «Стандартный», звуки, статистика,
+     руководство и окно «О программе»; текущая игра и статистика
+     хранятся в файле сохранённой игры Fizzlebe.svg.
+--------------------------------------------------------------------</translation>
+    </message>
+</context>
+</TS>
