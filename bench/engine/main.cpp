@@ -1,14 +1,15 @@
-// Times the rules engine on its own, without drawing: random self-play games
-// in each style (random legal moves until none is left, then New Game), and
-// one highlight-and-burst on a full board.
+// Times the game's commands on their own, without drawing, as the windows
+// give them to the driver: random self-play games in each style (random legal
+// moves until none is left, then the Game Over window's hand-off), and one
+// highlight-and-burst on a full board.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "GameDriver.h"
 #include "NewGame.h"
-#include "Release.h"
 #include "Selection.h"
 #include "StartUp.h"
 
@@ -35,8 +36,8 @@ GameState FreshGame(int32_t style, RandomSource& random) {
 }
 
 // Plays one move at random; false when no move is left.
-bool PlayRandomMove(GameState& state, RandomSource& random,
-                    std::vector<std::pair<int, int>>& cells) {
+bool PlayRandomMove(GameDriver& driver, std::vector<std::pair<int, int>>& cells) {
+    const GameState& state = driver.State();
     cells.clear();
     for (int column = 1; column <= Columns; ++column) {
         for (int row = 1; row <= state.RowsInPlay; ++row) {
@@ -46,9 +47,9 @@ bool PlayRandomMove(GameState& state, RandomSource& random,
     }
     if (cells.empty())
         return false;
-    const auto [column, row] = cells[random.Random(static_cast<int32_t>(cells.size()))];
-    ReleaseOnCell(state, random, column, row);
-    ReleaseOnCell(state, random, column, row);
+    const auto [column, row] = cells[driver.Random().Random(static_cast<int32_t>(cells.size()))];
+    driver.Release(Cell{column, row});
+    driver.Release(Cell{column, row});
     return true;
 }
 
@@ -60,7 +61,8 @@ struct SelfPlayFigures {
 
 SelfPlayFigures TimeSelfPlay(int32_t style, double budgetSeconds) {
     SeededRandom random(1000 + static_cast<uint64_t>(style));
-    GameState state = FreshGame(style, random);
+    GameDriver driver(random);
+    driver.EditState() = FreshGame(style, random);
     std::vector<std::pair<int, int>> cells;
     cells.reserve(Columns * FullRows);
     int64_t games = 0;
@@ -68,10 +70,10 @@ SelfPlayFigures TimeSelfPlay(int32_t style, double budgetSeconds) {
     const Clock::time_point start = Clock::now();
     do {
         for (int game = 0; game < 100; ++game) {
-            while (PlayRandomMove(state, random, cells))
+            while (PlayRandomMove(driver, cells))
                 ++bursts;
-            sink = sink + state.Score;
-            NewGameAfterGameOver(state, random);
+            sink = sink + driver.State().Score;
+            driver.GameOverClosed();
             ++games;
         }
     } while (SecondsSince(start) < budgetSeconds);
@@ -84,15 +86,16 @@ SelfPlayFigures TimeSelfPlay(int32_t style, double budgetSeconds) {
 // and burst of the block at (column, row).
 double TimeBurstOnFullBoard(const GameState& board, int column, int row, bool copyOnly) {
     SeededRandom random(7);
+    GameDriver driver(random);
     const int rounds = 200000;
-    GameState state;
     const Clock::time_point start = Clock::now();
     for (int round = 0; round < rounds; ++round) {
-        state = board;
+        driver.EditState() = board;
         if (!copyOnly) {
-            ReleaseOnCell(state, random, column, row);
-            ReleaseOnCell(state, random, column, row);
+            driver.Release(Cell{column, row});
+            driver.Release(Cell{column, row});
         }
+        const GameState& state = driver.State();
         sink = sink + state.Score + state.Board[column][row];
     }
     return SecondsSince(start) * 1e9 / rounds;
@@ -129,8 +132,9 @@ int main() {
         for (int r = 1; r <= FullRows; ++r)
             oneColour.Board[c][r] = RedBall;
     }
-    GameState probe = dealt;
-    ReleaseOnCell(probe, random, column, row);
+    GameDriver probe(random);
+    probe.EditState() = dealt;
+    probe.Release(Cell{column, row});
 
     const double copy = TimeBurstOnFullBoard(dealt, column, row, true);
     const double typical = TimeBurstOnFullBoard(dealt, column, row, false);
@@ -139,7 +143,7 @@ int main() {
                 copy);
     std::printf("%-28s %10s\n", "block", "ns");
     std::printf("%-28s %10.0f\n",
-                (std::to_string(probe.SelectedCount) + " balls in a dealt board").c_str(),
+                (std::to_string(probe.State().SelectedCount) + " balls in a dealt board").c_str(),
                 typical - copy);
     std::printf("%-28s %10.0f\n", "132 balls, one colour", whole - copy);
     return 0;

@@ -183,3 +183,31 @@ TEST_F(BoardAccessibility, KeysAndCommandsSayWhatHappenedAndTheGameOverWindowIts
     EXPECT_EQ(over->accessibleDescription(),
               "No block left. 1 ball left, breaker bonus 80, total 82. High score!");
 }
+
+TEST_F(BoardAccessibility, APointNamesTheSameCellForTheMouseAndTheScreenReader) {
+    struct Case {
+        QPoint point; // in the board's client area
+        int column;   // 0: no cell
+        int row;
+    };
+    const Case cases[] = {
+        {{13, 3}, 1, 1}, // a cell's area begins a pixel left of and above its picture
+        {{12, 3}, 0, 0},    {{13, 2}, 0, 0},      {{32, 22}, 1, 1},
+        {{33, 23}, 2, 2},   {{232, 242}, 11, 12}, // the last pixel of the last cell
+        {{233, 242}, 0, 0}, {{232, 243}, 0, 0},
+    };
+    TForm1& main = game.startWith(Standard, TwoBlocks);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("(%1, %2)").arg(c.point.x()).arg(c.point.y()).toStdString());
+        const QPoint global = main.Board->mapToGlobal(c.point);
+        QAccessibleInterface* expected = c.column ? cell(c.column, c.row) : nullptr;
+        EXPECT_EQ(table()->childAt(global.x(), global.y()), expected);
+        EXPECT_EQ(client()->childAt(global.x(), global.y()) == table(), c.column != 0);
+
+        main.FormMouseUp(c.point.x(), c.point.y());
+        if (c.column) {
+            EXPECT_EQ(main.Game().ClickColumn, c.column);
+            EXPECT_EQ(main.Game().ClickRow, c.row);
+        }
+    }
+}

@@ -202,3 +202,21 @@ TEST_F(ViewMenu, AnOldFileOpensAtNormalSizeWithoutShapes) {
 }
 
 } // namespace
+
+TEST_F(ViewMenu, AZoomTheWindowsDoNotFollowStaysAtNormalSizeAndIsNoLongerOffered) {
+    TForm1& main = start();
+    const QImage normal = boardArea();
+    ScaleSetterForTests() = [](double) {}; // a Qt whose scale cannot be set
+    press(QKeySequence("Ctrl++"));
+
+    EXPECT_EQ(AppliedZoom(), 1);
+    EXPECT_EQ(boardArea(), normal);
+    for (QAction* item : {main.ZoomIn1, main.ZoomOut1, main.NormalSize1})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_TRUE(main.ShapesOnBalls1->isEnabled());
+    main.close();
+    EXPECT_EQ(savedOptionBits() & 0xC0, 0) << "the file keeps normal size";
+
+    ScaleSetterForTests() = nullptr;
+    OfferZoomAgain();
+}

@@ -9,20 +9,26 @@
 
 BoardAccessible::BoardAccessible(BoardView* view)
     : QAccessibleWidget(view, QAccessible::Client), view_(view) {
-    table_ = new BoardTableAccessible(this);
+    table_ = new BoardTableAccessible(this, view);
     QAccessible::registerAccessibleInterface(table_);
-    view->accessible_ = this;
+    connections_ = {
+        QObject::connect(view, &BoardView::stateChanged, view, [this] { StateChanged(); }),
+        QObject::connect(view, &BoardView::announced, view, [this] { Announced(); }),
+        QObject::connect(view, &BoardView::cursorMoved, view, [this] { CursorMoved(); }),
+        QObject::connect(view, &BoardView::leaving, view, [this] { Detach(); }),
+    };
 }
 
 BoardAccessible::~BoardAccessible() {
-    if (view_)
-        view_->accessible_ = nullptr;
+    for (const QMetaObject::Connection& connection : connections_)
+        QObject::disconnect(connection);
     view_ = nullptr;
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(table_));
 }
 
 void BoardAccessible::Detach() {
     view_ = nullptr;
+    table_->Detach();
 }
 
 int BoardAccessible::childCount() const {
@@ -43,7 +49,8 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-    if (table_->rect().contains(x, y))
+    // The table reaches as far as the mouse reaches a cell.
+    if (table_->childAt(x, y))
         return table_;
     for (int index = 1; index < childCount(); ++index) {
         QAccessibleInterface* widget = child(index);

@@ -7,12 +7,14 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QList>
+#include <QMetaObject>
 #include <QPointer>
 #include <array>
 
+#include "BoardView.h"
 #include "GameState.h"
 
-class BoardView;
 class BoardTableAccessible;
 
 class BoardAccessible final : public QAccessibleWidget {
@@ -43,7 +45,8 @@ public:
 private:
     QPointer<BoardView> view_;
     BoardTableAccessible* table_ = nullptr;
+    QList<QMetaObject::Connection> connections_; // to the view's signals
 };
 
-// Hands the board to Qt's accessibility; done once, by the first BoardView.
+// Hands the board to Qt's accessibility; done once, at start-up.
 void InstallBoardAccessibility();

@@ -5,7 +5,6 @@
 #include <QWindow>
 
 #include "Announcements.h"
-#include "BoardAccessible.h"
 #include "BoardBallAccessible.h"
 #include "BoardGeometry.h"
 #include "BoardView.h"
@@ -35,7 +34,8 @@ void SendAccessibleEvent(QAccessibleInterface* iface, QAccessible::Event type) {
 
 // ------------------------------------------------------------------- table
 
-BoardTableAccessible::BoardTableAccessible(BoardAccessible* client) : client_(client) {
+BoardTableAccessible::BoardTableAccessible(QAccessibleInterface* parent, BoardView* viewed)
+    : parent_(parent), view_(viewed) {
     if (const BoardView* board = view()) {
         seen_ = Look();
         seenRows_ = board->State().RowsInPlay;
@@ -46,10 +46,6 @@ BoardTableAccessible::~BoardTableAccessible() {
     for (BoardCellAccessible* cell : cells_)
         if (cell)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
-}
-
-BoardView* BoardTableAccessible::view() const {
-    return client_->view();
 }
 
 bool BoardTableAccessible::isValid() const {
@@ -94,16 +90,14 @@ QAccessibleInterface* BoardTableAccessible::childAt(int x, int y) const {
     const BoardView* board = view();
     if (!board)
         return nullptr;
+    // The cell a mouse release at that point would act on.
     const QPoint local = board->mapFromGlobal(QPoint(x, y));
-    const int column = (local.x() - CellLeft(1)) / CellSize + 1;
-    const int row = (local.y() - CellTop(1)) / CellSize + 1;
-    if (local.x() < CellLeft(1) || local.y() < CellTop(1))
-        return nullptr;
-    return Cell(column, row);
+    const fizzlebead::Cell cell = CellAtPoint(local.x(), local.y());
+    return Cell(cell.column, cell.row);
 }
 
 QAccessibleInterface* BoardTableAccessible::parent() const {
-    return client_;
+    return parent_;
 }
 
 QAccessibleInterface* BoardTableAccessible::child(int index) const {

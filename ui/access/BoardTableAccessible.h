@@ -6,12 +6,12 @@
 #pragma once
 
 #include <QAccessibleInterface>
+#include <QPointer>
 #include <array>
 
+#include "BoardView.h"
 #include "GameState.h"
 
-class BoardAccessible;
-class BoardView;
 class BoardCellAccessible;
 class BoardBallAccessible;
 
@@ -20,7 +20,8 @@ void SendAccessibleEvent(QAccessibleInterface* iface, QAccessible::Event type);
 
 class BoardTableAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
-    explicit BoardTableAccessible(BoardAccessible* client);
+    // The table of the view's cells, a child of `parent`.
+    BoardTableAccessible(QAccessibleInterface* parent, BoardView* view);
     ~BoardTableAccessible() override;
 
     // The cell interface of (column, row), 1-based, made on first use.
@@ -31,7 +32,9 @@ public:
     // Reports the cells whose colour or highlight changed since the last
     // look, and a change in the number of rows.
     void StateChanged();
-    BoardView* view() const;
+    // The view is going away: nothing may read it from now on.
+    void Detach() { view_ = nullptr; }
+    BoardView* view() const { return view_; }
 
     // QAccessibleInterface
     bool isValid() const override;
@@ -82,7 +85,8 @@ private:
         std::array<std::array<Seen, fizzlebead::FullRows + 1>, fizzlebead::Columns + 1>;
     SeenCells Look() const;
 
-    BoardAccessible* client_;
+    QAccessibleInterface* parent_;
+    QPointer<BoardView> view_;
     mutable std::array<BoardCellAccessible*, fizzlebead::Columns * fizzlebead::FullRows> cells_{};
     SeenCells seen_{};
     int seenRows_ = 0;

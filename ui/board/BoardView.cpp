@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "Announcements.h"
-#include "BoardAccessible.h"
 #include "BoardCursor.h"
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
@@ -24,21 +23,17 @@ BoardView::BoardView(const GameState& state, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     // The board takes the keys, so that a screen reader follows the cursor.
     setFocusPolicy(Qt::StrongFocus);
-    InstallBoardAccessibility();
 }
 
 BoardView::~BoardView() {
-    // The game state may already be gone: nothing may read it from here on.
-    if (accessible_)
-        accessible_->Detach();
+    emit leaving();
 }
 
 void BoardView::StateChanged() {
     // A new game of another style may have fewer rows.
     if (cursor_)
         cursor_ = CursorStart(state_, cursor_);
-    if (accessible_)
-        accessible_->StateChanged();
+    emit stateChanged();
 }
 
 Cell BoardView::FocusCell() const {
@@ -47,8 +42,7 @@ Cell BoardView::FocusCell() const {
 
 void BoardView::Announce(const QString& sentence) {
     announcement_ = sentence;
-    if (accessible_)
-        accessible_->Announced();
+    emit announced();
 }
 
 void BoardView::ShowBurst(const GameState& before, const std::vector<BurstPicture>& pictures) {
@@ -150,7 +144,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     if (!cursor_ || move) {
         // A screen reader is already on the cell where the cursor shows: the
         // first arrow moves from there, so that it is heard.
-        const bool heard = QAccessible::isActive() && accessible_;
+        const bool heard = QAccessible::isActive();
         const Cell from = FocusCell();
         const bool moves = move && (cursor_ || heard);
         const Cell next = moves ? MoveCursor(state_, from, *move) : from;
@@ -161,8 +155,8 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         if (stays)
             Announce(
                 QString::fromStdString(OutcomeSentence(state_, state_, Outcome{Happening::Edge})));
-        else if (accessible_)
-            accessible_->CursorMoved();
+        else
+            emit cursorMoved();
         return;
     }
     if (onCellKey)
@@ -174,7 +168,7 @@ void BoardView::focusInEvent(QFocusEvent* event) {
     // The screen reader hears the cursor's cell, not just the board: after
     // the window's own focus news.
     QTimer::singleShot(0, this, [this] {
-        if (accessible_ && hasFocus())
-            accessible_->CursorMoved();
+        if (hasFocus())
+            emit cursorMoved();
     });
 }

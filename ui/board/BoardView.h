@@ -12,8 +12,6 @@
 #include "BoardGeometry.h"
 #include "GameState.h"
 
-class BoardAccessible;
-
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -59,6 +57,15 @@ public:
     // release over that cell would.
     std::function<void(fizzlebead::Cell)> onCellKey;
 
+signals:
+    // What a screen reader follows: the state changed, a sentence is ready,
+    // the keyboard cursor moved or showed, and the view is going away (the
+    // game state may already be gone: nothing may read it from then on).
+    void stateChanged();
+    void announced();
+    void cursorMoved();
+    void leaving();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,10 +74,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    friend class BoardAccessible;
-
     const fizzlebead::GameState& state_;
-    BoardAccessible* accessible_ = nullptr; // while a screen reader looks
     QString announcement_;
     QWidget* statusBar_ = nullptr;
     std::optional<fizzlebead::Cell> cursor_;

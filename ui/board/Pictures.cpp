@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImageReader>
 #include <QSize>
+
+#include "LazyIcon.h"
 
 // The carried files sit in a static library; calling their initialiser by
 // name makes the linker keep them.
@@ -107,13 +110,20 @@ QIcon MenuIcon(const QString& name) {
     if (!IsResourceName(key)) {
         return {};
     }
-    const QImage image(QStringLiteral(":/icons/%1.png").arg(key));
-    if (image.isNull()) {
+    const QString path = QStringLiteral(":/icons/%1.png").arg(key);
+    // Only the size is read now: the picture is decoded and blown up when
+    // its menu first shows.
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid()) {
         return {};
     }
-    QIcon icon;
-    AddCrisp(icon, image, QIcon::Normal);
-    return icon;
+    return LazyIcon(size, [path] {
+        const QImage image(path);
+        QIcon icon;
+        if (!image.isNull())
+            AddCrisp(icon, image, QIcon::Normal);
+        return icon;
+    });
 }
 
 QIcon UndoButtonIcon() {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class TForm1;
+class MainWindowLink;
 
 // How the main window reaches a secondary window: the window, made first if
 // need be.
@@ -31,7 +31,7 @@ private:
 template <class Form> class LazyWindow {
 public:
     LazyWindow() = default;
-    explicit LazyWindow(TForm1& main) : slot_(std::make_unique<Slot>(main)) {}
+    explicit LazyWindow(MainWindowLink& main) : slot_(std::make_unique<Slot>(main)) {}
 
     // The window, made now if it was not yet; nothing for an empty slot.
     Form* get() const { return slot_ ? slot_->Window() : nullptr; }
@@ -50,13 +50,13 @@ private:
     // Kept on the heap, so that the main window's access stays valid when
     // the owner moves.
     struct Slot {
-        explicit Slot(TForm1& owner) : main(owner) {}
+        explicit Slot(MainWindowLink& owner) : main(owner) {}
         Form* Window() {
             if (!window)
                 window = std::make_unique<Form>(main);
             return window.get();
         }
-        TForm1& main;
+        MainWindowLink& main;
         std::unique_ptr<Form> window;
     };
     std::unique_ptr<Slot> slot_;

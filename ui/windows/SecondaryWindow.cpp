@@ -8,7 +8,6 @@
 #include "GameLanguage.h"
 #include "HelpTextFlow.h"
 #include "TextRoom.h"
-#include "Unit1.h"
 #include "WindowPatterns.h"
 
 namespace {
@@ -23,7 +22,7 @@ void SizeLabelsToText(QWidget& window) {
 
 } // namespace
 
-SecondaryWindow::SecondaryWindow(TForm1& main)
+SecondaryWindow::SecondaryWindow(MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       main_(main) {}
@@ -58,13 +57,15 @@ void SecondaryWindow::closeEvent(QCloseEvent* event) {
 QSize SecondaryWindow::OuterSize() const {
     if (isVisible())
         return frameGeometry().size();
-    return size() + main_.frameGeometry().size() - main_.size();
+    const QWidget& main = main_.Window();
+    return size() + main.frameGeometry().size() - main.size();
 }
 
 void DialogWindow::ShowOverMain() {
     Main().DialogOpened(this);
     const QSize outer = OuterSize();
-    move(fizzlebead::OnScreen(fizzlebead::CentreOverMain(Main().frameGeometry(), outer), outer));
+    move(fizzlebead::OnScreen(fizzlebead::CentreOverMain(Main().Window().frameGeometry(), outer),
+                              outer));
     show();
     raise();
     activateWindow();
@@ -74,12 +75,11 @@ void DialogWindow::FormClose() {
     Main().DialogClosed();
 }
 
-InformationWindow::InformationWindow(TForm1& main, bool centreFirst)
+InformationWindow::InformationWindow(MainWindowLink& main, bool centreFirst)
     : SecondaryWindow(main), centreFirst_(centreFirst) {
     // The main window hides while this one is open, and its menu bar with
     // it; the menu shortcuts must still act from here.
-    addActions({main.NewGame1, main.ExitProgram1, main.Undo1, main.Options1, main.Statistics1,
-                main.Manual1, main.VersionHistory1, main.About1});
+    addActions(main.MenuCommands());
 }
 
 void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& text) {
@@ -88,7 +88,7 @@ void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& tex
 }
 
 void InformationWindow::Open() {
-    TForm1& main = Main();
+    QWidget& main = Main().Window();
     const QPoint wanted =
         centreFirst_ ? fizzlebead::CentreOverMain(main.frameGeometry(), OuterSize()) : main.pos();
     move(fizzlebead::OnScreen(wanted, OuterSize()));
@@ -104,7 +104,7 @@ void InformationWindow::Open() {
 }
 
 void InformationWindow::FormClose() {
-    TForm1& main = Main();
+    QWidget& main = Main().Window();
     main.move(pos());
     main.show();
     main.activateWindow();

@@ -8,14 +8,15 @@
 
 #include <QDialog>
 
+#include "MainWindowLink.h"
+
 class QPlainTextEdit;
-class TForm1;
 
 class SecondaryWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SecondaryWindow(TForm1& main);
+    explicit SecondaryWindow(MainWindowLink& main);
 
     // QDialog closes through done() on Esc, accept() and reject(): every one
     // of them goes through close(), and so through FormClose.
@@ -33,7 +34,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
-    TForm1& Main() { return main_; }
+    MainWindowLink& Main() { return main_; }
 
     // The window's outer size. Before its first showing it has no frame of
     // its own and is given the main window's.
@@ -43,7 +44,7 @@ protected:
     QSize DesignedSize() const { return designedSize_; }
 
 private:
-    TForm1& main_;
+    MainWindowLink& main_;
     QSize designedSize_;
 };
 
@@ -73,7 +74,7 @@ class InformationWindow : public SecondaryWindow {
 public:
     // The About window is first centred at its own size; the others land
     // straight on the main window.
-    InformationWindow(TForm1& main, bool centreFirst);
+    InformationWindow(MainWindowLink& main, bool centreFirst);
 
     // About1Click, Manual1Click, VersionHistory1Click.
     void Open();

@@ -273,6 +273,6 @@ void TForm1::DialogClosed() {
         activateWindow();
 }
 
-void TForm1::GameOverClosed() {
-    Apply(driver_.GameOverClosed());
+QList<QAction*> TForm1::MenuCommands() const {
+    return {NewGame1, ExitProgram1, Undo1, Options1, Statistics1, Manual1, VersionHistory1, About1};
 }

@@ -15,6 +15,7 @@
 #include "GameDriver.h"
 #include "GameState.h"
 #include "LazyWindow.h"
+#include "MainWindowLink.h"
 #include "Random.h"
 #include "SavedGameCodec.h"
 #include "SavedGameStore.h"
@@ -47,7 +48,7 @@ struct MainWindowServices {
     std::function<void(int)> pause;
 };
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 
 public:
@@ -57,28 +58,28 @@ public:
     void AttachWindows(const SecondaryWindows& windows);
 
     // The game the windows play.
-    fizzlebead::GameDriver& Driver() { return driver_; }
+    fizzlebead::GameDriver& Driver() override { return driver_; }
+    QWidget& Window() override { return *this; }
+    QList<QAction*> MenuCommands() const override;
     // The one game state, for tests and benchmarks to set up a position.
     fizzlebead::GameState& Game() { return driver_.EditState(); }
     int32_t& GameVars(int slot) { return Game().GameVars[slot]; }
 
     // Shows what a command of the game did: the one place where the windows
     // follow the game.
-    void Apply(const fizzlebead::GameReply& reply);
+    void Apply(const fizzlebead::GameReply& reply) override;
 
     // A dialog (Statistics, Options, Game Over) holds the main window: it is
     // disabled and no command runs until DialogClosed.
-    void DialogOpened(QWidget* dialog);
-    void DialogClosed();
+    void DialogOpened(QWidget* dialog) override;
+    void DialogClosed() override;
 
     // Writes the saved-game file now: the one way the game is saved.
     fizzlebead::SaveResult SaveGame();
 
     // Plays the cue the game asked for; None plays nothing.
-    void PlayCue(fizzlebead::Cue cue);
+    void PlayCue(fizzlebead::Cue cue) override;
 
-    // The Game Over window is closing: the game is over, the next one begins.
-    void GameOverClosed();
     // Places the status panel's texts after they change: where they are laid
     // out in English, moved along where a longer caption or name needs it.
     void PlaceStatusTexts();

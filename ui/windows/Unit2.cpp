@@ -6,12 +6,11 @@
 #include "MessageBoxes.h"
 #include "Settings.h"
 #include "Texts.h"
-#include "Unit1.h"
 #include "ui_Unit2.h"
 
 using namespace fizzlebead;
 
-TForm2::TForm2(TForm1& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm2>()) {
+TForm2::TForm2(MainWindowLink& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm2>()) {
     ui_->setupUi(this);
     FinishLayout();
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);

@@ -14,7 +14,7 @@ class TForm2 : public DialogWindow {
     Q_OBJECT
 
 public:
-    explicit TForm2(TForm1& main);
+    explicit TForm2(MainWindowLink& main);
     ~TForm2() override;
 
     // Statistics1Click's work: over the disabled main window, with the

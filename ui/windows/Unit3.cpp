@@ -1,12 +1,11 @@
 #include "Unit3.h"
 
 #include "Settings.h"
-#include "Unit1.h"
 #include "ui_Unit3.h"
 
 using namespace fizzlebead;
 
-TForm3::TForm3(TForm1& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm3>()) {
+TForm3::TForm3(MainWindowLink& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm3>()) {
     ui_->setupUi(this);
     // A screen reader names the style list by its caption, and says when
     // the choice takes effect.

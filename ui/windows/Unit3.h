@@ -14,7 +14,7 @@ class TForm3 : public DialogWindow {
     Q_OBJECT
 
 public:
-    explicit TForm3(TForm1& main);
+    explicit TForm3(MainWindowLink& main);
     ~TForm3() override;
 
     // Options1Click's work: over the disabled main window, showing the

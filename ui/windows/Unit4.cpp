@@ -3,12 +3,11 @@
 #include <QShowEvent>
 
 #include "EndOfGame.h"
-#include "Unit1.h"
 #include "ui_Unit4.h"
 
 using namespace fizzlebead;
 
-TForm4::TForm4(TForm1& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm4>()) {
+TForm4::TForm4(MainWindowLink& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm4>()) {
     ui_->setupUi(this);
     FinishLayout();
 }
@@ -51,6 +50,6 @@ void TForm4::FormShow() {
 }
 
 void TForm4::FormClose() {
-    Main().GameOverClosed();
+    Main().Apply(Main().Driver().GameOverClosed());
     DialogWindow::FormClose();
 }

@@ -15,7 +15,7 @@ class TForm4 : public DialogWindow {
     Q_OBJECT
 
 public:
-    explicit TForm4(TForm1& main);
+    explicit TForm4(MainWindowLink& main);
     ~TForm4() override;
 
     // Shows the report over the disabled main window, captioned "High Score!"

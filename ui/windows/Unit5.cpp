@@ -3,7 +3,7 @@
 #include "Fonts.h"
 #include "ui_Unit5.h"
 
-TForm5::TForm5(TForm1& main)
+TForm5::TForm5(MainWindowLink& main)
     : InformationWindow(main, /*centreFirst=*/true), ui_(std::make_unique<Ui::TForm5>()) {
     ui_->setupUi(this);
     ui_->Label1->setFont(fizzlebead::UiFont(24, true));

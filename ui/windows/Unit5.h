@@ -14,7 +14,7 @@ class TForm5 : public InformationWindow {
     Q_OBJECT
 
 public:
-    explicit TForm5(TForm1& main);
+    explicit TForm5(MainWindowLink& main);
     ~TForm5() override;
 
 private:

@@ -131,7 +131,7 @@ cell by its colour, and speaks what a click does.
 --------------------------------------------------------------------)TEXT");
 }
 
-TForm6::TForm6(TForm1& main)
+TForm6::TForm6(MainWindowLink& main)
     : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::TForm6>()) {
     ui_->setupUi(this);
     FinishTextLayout(*ui_->Memo1, ManualText());

@@ -18,7 +18,7 @@ class TForm6 : public InformationWindow {
     Q_OBJECT
 
 public:
-    explicit TForm6(TForm1& main);
+    explicit TForm6(MainWindowLink& main);
     ~TForm6() override;
 
 private:

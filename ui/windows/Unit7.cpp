@@ -69,7 +69,7 @@ QString VersionHistoryText() {
 --------------------------------------------------------------------)TEXT");
 }
 
-TForm7::TForm7(TForm1& main)
+TForm7::TForm7(MainWindowLink& main)
     : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::TForm7>()) {
     ui_->setupUi(this);
     FinishTextLayout(*ui_->Memo1, VersionHistoryText());

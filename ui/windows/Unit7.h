@@ -17,7 +17,7 @@ class TForm7 : public InformationWindow {
     Q_OBJECT
 
 public:
-    explicit TForm7(TForm1& main);
+    explicit TForm7(MainWindowLink& main);
     ~TForm7() override;
 
 private:

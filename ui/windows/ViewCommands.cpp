@@ -10,13 +10,16 @@
 using namespace fizzlebead;
 
 void TForm1::ShowViewChoices() {
+    // Where the windows' scale cannot change, the zoom is not offered.
     ZoomIn1->setEnabled(ZoomInFits());
-    ZoomOut1->setEnabled(CanZoomOut(driver_.State()));
+    ZoomOut1->setEnabled(ZoomAvailable() && CanZoomOut(driver_.State()));
+    NormalSize1->setEnabled(ZoomAvailable());
     ShapesOnBalls1->setChecked(ShowsShapes(driver_.State()));
 }
 
 bool TForm1::ZoomInFits() const {
-    return CanZoomIn(driver_.State()) && ZoomFits(this, ZoomFactor(driver_.State()) + 1);
+    return ZoomAvailable() && CanZoomIn(driver_.State()) &&
+           ZoomFits(this, ZoomFactor(driver_.State()) + 1);
 }
 
 void TForm1::ZoomTo(int factor) {
@@ -26,6 +29,9 @@ void TForm1::ZoomTo(int factor) {
     // that asked for it is done with them.
     QTimer::singleShot(0, this, [this] {
         ApplyZoom(ZoomFactor(driver_.State()));
+        // A zoom the windows did not follow is not kept either.
+        if (!ZoomAvailable())
+            driver_.SetZoom(AppliedZoom());
         ShowViewChoices();
     });
 }
@@ -36,12 +42,12 @@ void TForm1::ZoomIn1Click() {
 }
 
 void TForm1::ZoomOut1Click() {
-    if (CommandsAllowed() && CanZoomOut(driver_.State()))
+    if (CommandsAllowed() && ZoomAvailable() && CanZoomOut(driver_.State()))
         ZoomTo(ZoomFactor(driver_.State()) - 1);
 }
 
 void TForm1::NormalSize1Click() {
-    if (CommandsAllowed())
+    if (CommandsAllowed() && ZoomAvailable())
         ZoomTo(SmallestZoom);
 }
 

@@ -1,9 +1,12 @@
 #include "Windows.h"
 
+#include "BoardAccessible.h"
 #include "ViewChoices.h"
 #include "Zoom.h"
 
 FizzlebeadWindows CreateWindows(MainWindowServices services) {
+    // A screen reader reads the board from the first frame on.
+    InstallBoardAccessibility();
     FizzlebeadWindows windows;
     windows.Form1 = std::make_unique<TForm1>(std::move(services));
     TForm1& main = *windows.Form1;
@@ -17,6 +20,6 @@ FizzlebeadWindows CreateWindows(MainWindowServices services) {
                                         windows.Form4.Access(), windows.Form5.Access(),
                                         windows.Form6.Access(), windows.Form7.Access()});
     // The windows show at the zoom the saved game was left at.
-    fizzlebead::ApplyZoom(fizzlebead::ZoomFactor(main.Game()));
+    fizzlebead::ApplyZoom(fizzlebead::ZoomFactor(main.Driver().State()));
     return windows;
 }

@@ -4,8 +4,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <private/qhighdpiscaling_p.h>
+#include <cmath>
 
+#include "GlobalScale.h"
 #include "WindowPatterns.h"
 
 namespace fizzlebead {
@@ -13,6 +14,7 @@ namespace fizzlebead {
 namespace {
 
 int applied = 1;
+bool available = true;
 
 // A scale the player set for every Qt program stays under the zoom.
 qreal BaseScale() {
@@ -27,6 +29,12 @@ qreal BaseScale() {
 struct NativeWindow : QWidget {
     static void Release(QWidget* widget) { (widget->*(&NativeWindow::destroy))(true, true); }
 };
+
+// The scale of the windows on the main screen, the screen's own included.
+qreal ScreenScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
 
 QRect AvailableArea(const QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -45,6 +53,19 @@ int AppliedZoom() {
     return applied;
 }
 
+bool ZoomAvailable() {
+    return available;
+}
+
+ScaleSetter& ScaleSetterForTests() {
+    static ScaleSetter setter = nullptr;
+    return setter;
+}
+
+void OfferZoomAgain() {
+    available = true;
+}
+
 bool ZoomFits(const QWidget* window, int factor) {
     // Screen sizes are in the pixels of the factor applied now; the window's
     // outer size stays the same in them whatever the factor.
@@ -56,7 +77,7 @@ bool ZoomFits(const QWidget* window, int factor) {
 }
 
 void ApplyZoom(int factor) {
-    if (factor < 1 || factor == applied)
+    if (factor < 1 || factor == applied || !available)
         return;
     const int before = applied;
     QWidget* active = QApplication::activeWindow();
@@ -76,7 +97,16 @@ void ApplyZoom(int factor) {
             NativeWindow::Release(window);
     }
     static const qreal base = BaseScale();
-    QHighDpiScaling::setGlobalFactor(base * factor);
+    const qreal scaleBefore = ScreenScale();
+    const ScaleSetter setScale = ScaleSetterForTests() ? ScaleSetterForTests() : SetGlobalScale;
+    setScale(base * factor);
+    // Where the scale did not follow (a Qt whose private interface changed),
+    // the windows stay at their own size and the zoom is not offered again.
+    if (std::abs(ScreenScale() * before - scaleBefore * factor) > 0.01 * scaleBefore * factor) {
+        setScale(base);
+        available = false;
+        factor = 1;
+    }
     applied = factor;
 
     // The same place on the screen, in the new factor's pixels. Windows not

@@ -13,8 +13,19 @@ int AppliedZoom();
 
 // Draws every window at the factor from now on. The windows that were on the
 // screen come back at once, their top-left corners where they were on the
-// screen and moved in where they would leave its available area.
+// screen and moved in where they would leave its available area. When the
+// windows' scale does not follow, they stay at factor 1 and the zoom is no
+// longer available.
 void ApplyZoom(int factor);
+
+// False once a zoom was tried and the windows' scale did not change.
+bool ZoomAvailable();
+
+// For tests: a stand-in for setting Qt's scale (null: Qt's own), and the zoom
+// offered again after one that failed.
+using ScaleSetter = void (*)(double);
+ScaleSetter& ScaleSetterForTests();
+void OfferZoomAgain();
 
 // Whether the window, drawn at the factor, would fit on its screen's
 // available area.
