@@ -4,7 +4,7 @@
 #         -DFIZZLEBEAD_TESTS=OFF -DFIZZLEBEAD_BENCH=OFF
 #   cmake --build build-release --target fizzlebead
 #   cmake --install build-release --prefix /usr/local    # or
-#   (cd build-release && cpack)                          # fizzlebead_1.03_amd64.deb
+#   (cd build-release && cpack)                          # fizzlebead_<version>_amd64.deb
 #
 # The desktop entry carries the name the program gives itself
 # (QGuiApplication::setDesktopFileName("fizzlebead")), so desktops match the

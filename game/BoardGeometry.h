@@ -49,7 +49,8 @@ constexpr int PreviewLeft(int count) {
     return 124 - 7 * count;
 }
 
-// How far right of the bubble's left edge its number starts.
+// How far right of the bubble's left edge its number starts. Five digits are
+// drawn narrower and start where four do, clear of the circle's outline.
 constexpr int BubbleTextOffset(int points) {
     if (points < 10)
         return 10;
@@ -57,9 +58,7 @@ constexpr int BubbleTextOffset(int points) {
         return 7;
     if (points < 1000)
         return 5;
-    if (points < 10000)
-        return 3;
-    return 1;
+    return 3;
 }
 
 } // namespace fizzlebead

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev
   clang-format
   xvfb imagemagick libx11-dev libxtst-dev
+  openbox weston qt6-wayland
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian
   dbus-daemon dbus-session-bus-common at-spi2-core libatspi2.0-dev

@@ -880,6 +880,20 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -938,6 +952,21 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
 [C] - Geändert
 [F] - Behoben
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] Das Hauptfenster behält unter jeder Fensterverwaltung seinen
+     Platz: Start für Start und Zoom für Zoom kommt es dorthin
+     zurück, wo es war, mit der Titelleiste auf dem Bildschirm.
+[F] Die Fenster Optionen, Statistik und Spielende bleiben über dem
+     Hauptfenster, zu dem sie gehören, und kein Knopf der
+     Titelleiste beendet das Spiel, ohne es zu speichern.
+[C] Der Zoom bietet nur Größen an, die auf den Bildschirm passen,
+     und stellt nur solche wieder her.
+[F] Das Kreuz der gelben Kugel ist so kräftig wie die anderen
+     Formen, und die Punkteblase ist bei jedem Zoom scharf, ihre
+     Ziffern frei vom Kreis.
+[C] Viele kleinere Verbesserungen am Spiel, an dem, was ein
+     Bildschirmleser sagt, und am sicheren Speichern.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Das Menü Ansicht: Vergrößern, Verkleinern und Normale Größe

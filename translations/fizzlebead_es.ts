@@ -879,6 +879,20 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -937,6 +951,21 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
 [C] - Cambiado
 [F] - Corregido
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] La ventana principal conserva su lugar con cualquier gestor de
+     ventanas: inicio tras inicio y zoom tras zoom vuelve adonde se
+     dejó, con la barra de título en la pantalla.
+[F] Las ventanas Opciones, Estadísticas y Fin de la partida quedan
+     sobre la ventana principal a la que pertenecen, y ningún botón
+     de la barra de título termina la partida sin guardarla.
+[C] El zoom solo ofrece y restaura tamaños que caben en la
+     pantalla.
+[F] La cruz de la bola amarilla es tan gruesa como las demás
+     formas, y la burbuja de puntos se ve nítida con cualquier zoom,
+     con sus cifras lejos del círculo.
+[C] Muchas mejoras menores del juego, de lo que dice un lector de
+     pantalla y del guardado seguro de la partida.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] El menú Ver: Ampliar, Reducir y Tamaño normal dibujan cada

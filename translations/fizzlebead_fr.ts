@@ -882,6 +882,20 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -940,6 +954,22 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
 [C] - Modifié
 [F] - Corrigé
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] La fenêtre principale garde sa place avec tout gestionnaire de
+     fenêtres : démarrage après démarrage et zoom après zoom, elle
+     revient là où on l&apos;a laissée, sa barre de titre à l&apos;écran.
+[F] Les fenêtres Options, Statistiques et Fin de partie restent
+     au-dessus de la fenêtre principale dont elles dépendent, et
+     aucun bouton de la barre de titre ne termine la partie sans
+     l&apos;enregistrer.
+[C] Le zoom ne propose et ne rétablit que des tailles qui tiennent
+     à l&apos;écran.
+[F] La croix de la bille jaune est aussi épaisse que les autres
+     formes, et la bulle des points est nette à chaque zoom, ses
+     chiffres à l&apos;écart du cercle.
+[C] De nombreuses petites corrections du jeu, de ce que dit un
+     lecteur d&apos;écran et de la sauvegarde de la partie.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Le menu Affichage&#xa0;: Zoom avant, Zoom arrière et Taille normale

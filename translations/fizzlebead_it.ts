@@ -876,6 +876,20 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -934,6 +948,22 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
 [C] - Modificato
 [F] - Corretto
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] La finestra principale mantiene il suo posto con qualsiasi
+     gestore di finestre: avvio dopo avvio e zoom dopo zoom torna
+     dove era stata lasciata, con la barra del titolo sullo
+     schermo.
+[F] Le finestre Opzioni, Statistiche e Fine partita restano sopra
+     la finestra principale a cui appartengono, e nessun pulsante
+     della barra del titolo chiude il gioco senza salvarlo.
+[C] Lo zoom offre e ripristina solo dimensioni che stanno sullo
+     schermo.
+[F] La croce della pallina gialla è spessa come le altre forme, e
+     la bolla dei punti è nitida a ogni zoom, con le cifre lontane
+     dal cerchio.
+[C] Molte piccole correzioni al gioco, a ciò che dice un lettore di
+     schermo e al salvataggio sicuro della partita.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Il menu Visualizza: Ingrandisci, Riduci e Dimensione normale

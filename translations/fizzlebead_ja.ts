@@ -857,6 +857,20 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -915,6 +929,19 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 [C] - 変更
 [F] - 修正
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] どのウィンドウマネージャーでもメインウィンドウは場所を保ち
+     ます。起動のたび、拡大のたびに、タイトルバーを画面に残した
+     まま元の場所に戻ります。
+[F] オプション、統計、ゲーム終了の各ウィンドウは、属するメイン
+     ウィンドウの上にとどまり、タイトルバーのどのボタンも保存せ
+     ずにゲームを終えることはありません。
+[C] 拡大は画面に収まる大きさだけを示し、復元します。
+[F] 黄色い玉の×印はほかの形と同じ太さになり、得点の吹き出しは
+     どの倍率でもくっきりと、数字は円から離れて描かれます。
+[C] 遊び方、スクリーンリーダーの読み上げ、ゲームの安全な保存に
+     ついて多くの小さな改善を行いました。
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] 表示メニュー: 「拡大」「縮小」「標準サイズ」で、すべてのウィンド

@@ -875,6 +875,20 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -933,6 +947,21 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
 [C] - Gewijzigd
 [F] - Verholpen
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] Het hoofdvenster houdt zijn plaats onder elke vensterbeheerder:
+     start na start en zoom na zoom komt het terug waar het werd
+     gelaten, met de titelbalk op het scherm.
+[F] De vensters Opties, Statistieken en Einde spel blijven boven
+     het hoofdvenster waar ze bij horen, en geen knop van de
+     titelbalk beëindigt het spel zonder het op te slaan.
+[C] De zoom biedt en herstelt alleen formaten die op het scherm
+     passen.
+[F] Het kruis van de gele bal is even dik als de andere vormen, en
+     de puntenbel is scherp bij elke zoom, met de cijfers vrij van
+     de cirkel.
+[C] Veel kleinere verbeteringen aan het spel, aan wat een
+     schermlezer zegt en aan het veilig opslaan van het spel.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Het menu Beeld: Inzoomen, Uitzoomen en Normale grootte tekenen

@@ -872,6 +872,20 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -930,6 +944,21 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
 [C] - Zmieniono
 [F] - Poprawiono
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] Główne okno zachowuje swoje miejsce pod każdym menedżerem okien:
+     uruchomienie po uruchomieniu i powiększenie po powiększeniu
+     wraca tam, gdzie je zostawiono, z paskiem tytułu na ekranie.
+[F] Okna Opcje, Statystyki i Koniec gry pozostają nad głównym
+     oknem, do którego należą, a żaden przycisk paska tytułu nie
+     kończy gry bez jej zapisania.
+[C] Powiększenie oferuje i przywraca tylko rozmiary mieszczące się
+     na ekranie.
+[F] Krzyżyk żółtej kulki jest tak gruby jak pozostałe kształty, a
+     dymek z punktami jest ostry przy każdym powiększeniu, z cyframi
+     z dala od okręgu.
+[C] Wiele drobnych poprawek gry, tego, co mówi czytnik ekranu, i
+     bezpiecznego zapisywania gry.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Menu Widok: Powiększ, Pomniejsz i Normalny rozmiar rysują każde

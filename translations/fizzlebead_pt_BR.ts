@@ -872,6 +872,20 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -930,6 +944,20 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
 [C] - Alterado
 [F] - Corrigido
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] A janela principal mantém seu lugar com qualquer gerenciador de
+     janelas: início após início e zoom após zoom ela volta para
+     onde foi deixada, com a barra de título na tela.
+[F] As janelas Opções, Estatísticas e Fim de jogo ficam acima da
+     janela principal a que pertencem, e nenhum botão da barra de
+     título encerra o jogo sem salvá-lo.
+[C] O zoom só oferece e restaura tamanhos que cabem na tela.
+[F] A cruz da bola amarela é tão grossa quanto as outras formas, e
+     a bolha de pontos fica nítida em qualquer zoom, com os
+     algarismos longe do círculo.
+[C] Muitas pequenas correções no jogo, no que um leitor de tela diz
+     e em salvar o jogo com segurança.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] O menu Exibir: Ampliar, Reduzir e Tamanho normal desenham cada

@@ -874,6 +874,20 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -932,6 +946,21 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 [C] - Изменено
 [F] - Исправлено
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] Главное окно сохраняет своё место при любом оконном менеджере:
+     запуск за запуском и масштаб за масштабом оно возвращается
+     туда, где его оставили, с заголовком на экране.
+[F] Окна «Параметры», «Статистика» и «Конец игры» остаются над
+     главным окном, к которому относятся, и ни одна кнопка
+     заголовка не завершает игру без сохранения.
+[C] Масштаб предлагает и восстанавливает только размеры, которые
+     помещаются на экране.
+[F] Крестик жёлтого шарика такой же толстый, как другие фигуры, а
+     пузырь с очками чёткий при любом масштабе, и цифры не касаются
+     круга.
+[C] Много мелких улучшений игры, того, что говорит экранный диктор,
+     и надёжного сохранения игры.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Меню «Вид»: «Увеличить», «Уменьшить» и «Обычный размер» рисуют

@@ -839,6 +839,20 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 [F] - Fixed
 --------------------------------------------------------------------
 
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.
+[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.
+[C] The zoom offers and restores only sizes that fit the screen.
+[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.
+[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.
+
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] The View menu: Zoom In, Zoom Out and Normal Size draw every
      window two, three or four times as large, with crisp pictures.
@@ -897,6 +911,16 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 [C] - 更改
 [F] - 修复
 --------------------------------------------------------------------
+
+----------------[ v1.06 ]---[16.12.2026]----------------
+[F] 在任何窗口管理器下，主窗口都保持其位置：每次启动、每次缩放后
+     都回到离开时的位置，标题栏留在屏幕上。
+[F] 选项、统计和游戏结束窗口始终位于所属主窗口之上，标题栏上的
+     任何按钮都不会在未保存时结束游戏。
+[C] 缩放只提供并恢复能放进屏幕的大小。
+[F] 黄色球上的叉与其他形状一样粗，得分气泡在任何缩放下都清晰，
+     数字与圆圈分开。
+[C] 对游戏玩法、屏幕阅读器的朗读和游戏的安全保存做了许多小改进。
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] 查看菜单：“放大”“缩小”和“正常大小”可将每个窗口画成两倍、三

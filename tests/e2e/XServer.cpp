@@ -22,6 +22,20 @@ std::string WindowTitle(Display* display, ::Window window) {
     if (XGetWMName(display, window, &property) && property.value) {
         title.assign(reinterpret_cast<const char*>(property.value), property.nitems);
         XFree(property.value);
+        return title;
+    }
+    // Some programs name their windows only in UTF-8.
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &items,
+                           &after, &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<const char*>(data), items);
+        XFree(data);
     }
     return title;
 }
@@ -74,43 +88,52 @@ std::unique_ptr<XServer> XServer::Start(int width, int height) {
 }
 
 XServer::~XServer() {
+    if (windowManager_)
+        KillChild(windowManager_, SIGTERM);
     if (display_)
         XCloseDisplay(display_);
     if (server_)
         KillChild(server_, SIGTERM);
 }
 
-std::vector<::Window> XServer::ShownWindows(const std::string& title) {
-    std::vector<::Window> found;
-    ::Window root = 0, parent = 0;
+namespace {
+
+// The shown windows below `parent` that carry a title: the top-level windows
+// themselves, or, under a window manager, the client windows in its frames.
+void TitledWindows(Display* display, ::Window parent, int depth, std::vector<::Window>& found) {
+    ::Window root = 0, up = 0;
     ::Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
-        return found;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display_, children[i], &attributes) ||
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
             attributes.map_state != IsViewable)
             continue;
-        if (WindowTitle(display_, children[i]) == title) {
+        if (!WindowTitle(display, children[i]).empty())
             found.push_back(children[i]);
-            continue;
-        }
-        // Under a window manager the program's window sits in the manager's
-        // frame.
-        ::Window* inside = nullptr;
-        unsigned insideCount = 0;
-        if (!XQueryTree(display_, children[i], &root, &parent, &inside, &insideCount))
-            continue;
-        for (unsigned j = 0; j < insideCount; ++j)
-            if (XGetWindowAttributes(display_, inside[j], &attributes) &&
-                attributes.map_state == IsViewable && WindowTitle(display_, inside[j]) == title)
-                found.push_back(inside[j]);
-        if (inside)
-            XFree(inside);
+        else if (depth > 1)
+            TitledWindows(display, children[i], depth - 1, found);
     }
     if (children)
         XFree(children);
+}
+
+} // namespace
+
+std::vector<::Window> XServer::StackingOrder() {
+    std::vector<::Window> found;
+    // Frames hold their client at most two levels down.
+    TitledWindows(display_, DefaultRootWindow(display_), 3, found);
+    return found;
+}
+
+std::vector<::Window> XServer::ShownWindows(const std::string& title) {
+    std::vector<::Window> found;
+    for (::Window window : StackingOrder())
+        if (WindowTitle(display_, window) == title)
+            found.push_back(window);
     return found;
 }
 
@@ -129,6 +152,63 @@ Rect XServer::Geometry(::Window window) {
     ::Window child = 0;
     XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
     return Rect{x, y, attributes.width, attributes.height};
+}
+
+bool XServer::StartWindowManager() {
+#ifdef OPENBOX_PROGRAM
+    if (windowManager_)
+        return true;
+    windowManager_ = StartChild({OPENBOX_PROGRAM, "--sm-disable"},
+                                ChildOptions{{}, {"DISPLAY=" + displayName_}, {}, {}});
+    // It manages windows once it has named itself on the root window.
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    for (int i = 0; i < 500; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool named =
+            XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
+                               &type, &format, &items, &after, &data) == Success &&
+            items == 1;
+        if (data)
+            XFree(data);
+        if (named)
+            return true;
+        if (!ChildRunning(windowManager_))
+            break;
+        usleep(20000);
+    }
+    return false;
+#else
+    return false;
+#endif
+}
+
+XServer::Extents XServer::FrameExtents(::Window window) {
+    const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    Extents found;
+    if (XGetWindowProperty(display_, window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &data) == Success &&
+        data && items == 4 && format == 32) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        found = Extents{static_cast<int>(values[0]), static_cast<int>(values[1]),
+                        static_cast<int>(values[2]), static_cast<int>(values[3])};
+    }
+    if (data)
+        XFree(data);
+    return found;
+}
+
+Rect XServer::OuterGeometry(::Window window) {
+    const Rect client = Geometry(window);
+    const Extents frame = FrameExtents(window);
+    return Rect{client.left - frame.left, client.top - frame.top,
+                client.width + frame.left + frame.right, client.height + frame.top + frame.bottom};
 }
 
 Image XServer::Grab(const Rect& area) {
@@ -167,6 +247,11 @@ Image XServer::Grab(const Rect& area) {
 Image XServer::GrabScreen() {
     return Grab(Rect{0, 0, DisplayWidth(display_, DefaultScreen(display_)),
                      DisplayHeight(display_, DefaultScreen(display_))});
+}
+
+void XServer::MovePointer(int x, int y) {
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    XSync(display_, False);
 }
 
 void XServer::Click(int x, int y, unsigned button) {

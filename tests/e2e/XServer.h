@@ -1,7 +1,7 @@
 // A private X server (Xvfb) for the end-to-end tests, and a player's hands on
 // it: real mouse and key events through the XTest extension, and screenshots.
-// No window manager runs, so top-level windows sit where the program puts them
-// and have no frame.
+// No window manager runs unless a test starts one: then top-level windows sit
+// where the program puts them and have no frame.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -33,6 +33,22 @@ public:
 
     const std::string& displayName() const { return displayName_; }
 
+    // Starts a window manager (openbox, as a player's desktop would have it)
+    // on this server and waits until it manages windows; false when it is not
+    // installed or does not come up. It runs as long as the server.
+    bool StartWindowManager();
+    // The window manager's frame widths around a window: left, right, top
+    // and bottom as the window manager tells them (all 0 without one).
+    struct Extents {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+    Extents FrameExtents(::Window window);
+    // The window's outer rectangle, title bar and frame included.
+    Rect OuterGeometry(::Window window);
+    // The top-level windows that are shown, lowest first in the stacking
+    // order (the client windows inside the window manager's frames).
+    std::vector<::Window> StackingOrder();
+
     // The shown top-level windows whose title is exactly `title`.
     std::vector<::Window> ShownWindows(const std::string& title);
     // The one shown window of that title, if exactly one is shown.
@@ -42,6 +58,8 @@ public:
     Image Grab(const Rect& area);
     Image GrabScreen();
 
+    // Moves the pointer there.
+    void MovePointer(int x, int y);
     // Moves the pointer and presses and releases a mouse button there.
     void Click(int x, int y, unsigned button = 1);
     // Gives the window the keyboard focus, as a window manager would on a click
@@ -55,6 +73,7 @@ private:
     XServer() = default;
 
     pid_t server_ = 0;
+    pid_t windowManager_ = 0;
     std::string displayName_;
     Display* display_ = nullptr;
 };

@@ -68,10 +68,16 @@ public:
     }
 
     void clickCell(int column, int row) {
-        board();
         const Point cell = CellOrigin(column, row);
-        run_.server().Click(place_.left + (origin_.x + cell.x + 10) * Factor + 1,
-                            place_.top + (origin_.y + cell.y + 10) * Factor + 1);
+        clickAt(Point{cell.x + 10, cell.y + 10}, 1);
+    }
+
+    // A click on the screen pixel `sub` across and down in the square that
+    // the board's pixel `point` is made of.
+    void clickAt(Point point, int sub) {
+        board();
+        run_.server().Click(place_.left + (origin_.x + point.x) * Factor + sub,
+                            place_.top + (origin_.y + point.y) * Factor + sub);
     }
 
     int brokenSquares() { return BrokenSquares(picture_, origin_, 242, 248, Factor); }
@@ -99,6 +105,25 @@ TEST(Zoom, ClicksAtThreeTimesLandOnTheirCellsAndTheFactorIsKept) {
     ASSERT_TRUE(WaitUntil([&] { return (board = zoomed.board()).has_value(); }));
     EXPECT_EQ(ShownRows(*board, FullRows), PaddedRows(Standard, saved.rows));
     EXPECT_EQ(zoomed.brokenSquares(), 0) << "the board is not drawn in whole squares";
+
+    // Every screen pixel of a square selects the cell its board pixel does:
+    // the last ones of the magenta pair's area (x 52) are still its own, not
+    // the single red ball's beside it.
+    const Block magenta{{{2, 11}, {2, 12}}, 'C'};
+    zoomed.clickAt(Point{52, CellOrigin(2, 12).y + 10}, Factor - 1);
+    std::vector<std::string> pairFaults;
+    EXPECT_TRUE(WaitUntil([&] {
+        board = zoomed.board();
+        pairFaults = board ? HighlightFaults(*board, magenta.cells, magenta.letter)
+                           : std::vector<std::string>{"no board"};
+        return pairFaults.empty();
+    })) << Lines(pairFaults);
+    // A click on an empty cell takes the highlight away.
+    zoomed.clickCell(1, 1);
+    EXPECT_TRUE(WaitUntil([&] {
+        board = zoomed.board();
+        return board && NoOutline(*board, FullRows);
+    }));
 
     // The green column: a click highlights it, a second bursts it.
     const Block green{{{6, 10}, {6, 11}, {6, 12}}, 'G'};

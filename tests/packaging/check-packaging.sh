@@ -73,8 +73,18 @@ for lang in de fr es it pt_BR nl pl ru ja zh_CN; do
     || fail "the metainfo's description is not whole in $lang"
 done
 
-echo "== manual page and changelog"
-# Both name the version being packaged (the Version History's newest one).
+echo "== one version everywhere"
+# The version is set once, in CMake's project(): the About window reads it
+# from there; everything a player or a packager reads must name it too.
+newest_history=$(sed -n 's/^-*\[ v\([0-9.]*\) \].*/\1/p' "$source_dir/ui/windows/Unit7.cpp" | head -n 1)
+[ "$newest_history" = "$version" ] \
+  || fail "the Version History's newest entry is $newest_history, not $version"
+grep -q 'ProgramVersion' "$source_dir/ui/windows/Unit5.cpp" \
+  || fail "the About window does not show the version set in CMake"
+newest_release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ "$newest_release" = "$version" ] || fail "the metainfo's newest release is $newest_release, not $version"
+# The package's version is CPack's, taken from project() too: checked with
+# the package below.
 [ "$(sed -n '1s/^fizzlebead (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")" = "$version" ] \
   || fail "the changelog's newest entry is not version $version"
 grep -q "^\.TH FIZZLEBEAD 6 [0-9-]* \"Fizzlebead $version\"" "$source_dir/packaging/fizzlebead.6" \

@@ -5,6 +5,7 @@
 
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
+#include "BoardView.h"
 #include "GameState.h"
 
 using namespace fizzlebead;
@@ -170,7 +171,7 @@ TEST(BoardPainting, BubbleIsATintedCircleWithTheNumberAtItsOffset) {
         int balls, points, dx;
     };
     for (Case c : {Case{2, 2, 10}, Case{10, 90, 7}, Case{32, 992, 5}, Case{33, 1056, 3},
-                   Case{101, 10100, 1}}) {
+                   Case{101, 10100, 3}}) {
         SCOPED_TRACE(c.balls);
         EXPECT_EQ(BubbleTextOffset(c.points), c.dx);
         GameState state = EmptyBoard(Standard);
@@ -231,6 +232,39 @@ TEST(BoardPainting, BubbleDigitsNeverTouchForAnyScore) {
             inRun = ink;
         }
         EXPECT_EQ(runs, QString::number(points).size());
+        // A clear column of tint on each side between the outline and the
+        // number, five digits included.
+        EXPECT_TRUE(tinted(1, 9, 15) && tinted(2, 9, 15)) << "the number touches the left edge";
+        EXPECT_TRUE(tinted(22, 9, 15) && tinted(23, 9, 15)) << "the number touches the right edge";
+    }
+}
+
+TEST(BoardPainting, AtAZoomEveryPixelOfTheNormalBoardBecomesASquare) {
+    GameState state = EmptyBoard(Continuous);
+    for (int column = 1; column <= Columns; ++column)
+        for (int row = 1; row <= state.RowsInPlay; ++row)
+            state.Board[column][row] = 1 + (column * 3 + row) % 5;
+    Highlight(state, {{4, 4}, {5, 4}, {5, 5}}, 49, 39);
+    state.SelectedCount = 101; // five digits in the bubble
+    state.PreviewCount = 3;
+    for (int cell = 9; cell <= QueueCells; ++cell)
+        state.PreviewColumn[cell] = GreenBall;
+    BoardView view(state);
+    auto render = [&](int factor) {
+        QImage image(view.size() * factor, QImage::Format_RGB32);
+        image.setDevicePixelRatio(factor);
+        image.fill(Backdrop);
+        view.render(&image);
+        return image;
+    };
+    const QImage normal = render(1);
+    for (int factor = 2; factor <= 4; ++factor) {
+        const QImage zoomed = render(factor);
+        int broken = 0;
+        for (int y = 0; y < zoomed.height(); ++y)
+            for (int x = 0; x < zoomed.width(); ++x)
+                broken += zoomed.pixel(x, y) != normal.pixel(x / factor, y / factor);
+        EXPECT_EQ(broken, 0) << "pixels off their square at factor " << factor;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "GameWindows.h"
 #include "HelpTextFlow.h"
+#include "ProgramVersion.h"
 #include "Unit6.h"
 #include "Unit7.h"
 
@@ -87,7 +88,7 @@ TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
 
 TEST(VersionHistoryText, ListsTheVersionsNewestFirstWithTheirEntries) {
     const QStringList lines = VersionHistoryText().split('\n');
-    ASSERT_EQ(lines.size(), 59);
+    ASSERT_EQ(lines.size(), 73);
     ExpectLinesFit(lines);
     const QStringList head = {Rule,
                               "   Fizzlebead Version History",
@@ -127,8 +128,10 @@ TEST(VersionHistoryText, ListsTheVersionsNewestFirstWithTheirEntries) {
                 << "line " << i + 1;
         }
     }
-    EXPECT_EQ(versions, (QStringList{"1.05", "1.04", "1.03", "1.02", "1.01", "1.00"}));
-    EXPECT_EQ(entryCounts, (QList<int>{2, 3, 3, 3, 7, 1}));
+    // The newest entry is the program's own version.
+    EXPECT_EQ(versions, (QStringList{fizzlebead::ProgramVersion, "1.05", "1.04", "1.03", "1.02",
+                                     "1.01", "1.00"}));
+    EXPECT_EQ(entryCounts, (QList<int>{5, 2, 3, 3, 3, 7, 1}));
 
     // What closes each block.
     const int v103 = lines.indexOf(QRegularExpression(".*v1\\.03.*"));

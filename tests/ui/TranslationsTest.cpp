@@ -14,6 +14,7 @@
 #include "BoardText.h"
 #include "GameLanguage.h"
 #include "GameWindows.h"
+#include "ProgramVersion.h"
 #include "Release.h"
 #include "TextFit.h"
 #include "Texts.h"
@@ -23,13 +24,20 @@ namespace fizzlebead::testing {
 namespace {
 
 // Words that read the same in a language as in English.
-const QStringList SameInEveryLanguage = {"Fizzlebead",    "OK",
-                                         "Standard",      "&Options",
-                                         "Options",       "&Help",
-                                         "Score:",        "&No",
-                                         "Error",         "Record",
-                                         "Manual",        "Gastmodus",
-                                         "Version: 1.03", "Fizzlebead - Manual"};
+const QStringList SameInEveryLanguage = {"Fizzlebead",
+                                         "OK",
+                                         "Standard",
+                                         "&Options",
+                                         "Options",
+                                         "&Help",
+                                         "Score:",
+                                         "&No",
+                                         "Error",
+                                         "Record",
+                                         "Manual",
+                                         "Gastmodus",
+                                         QStringLiteral("Version: ") + fizzlebead::ProgramVersion,
+                                         "Fizzlebead - Manual"};
 
 QList<QWidget*> SecondaryWindows(FizzlebeadWindows& w) {
     return {w.Form2.get(), w.Form3.get(), w.Form4.get(),

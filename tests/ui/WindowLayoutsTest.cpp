@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "GameWindows.h"
+#include "ProgramVersion.h"
 #include "TextFit.h"
 
 using namespace fizzlebead::testing;
@@ -64,7 +65,8 @@ TEST(SecondaryWindowLayouts, MatchTheirDesign) {
     }
     EXPECT_EQ(w.Form3->findChild<QComboBox*>("ComboBox1")->count(), 4);
     EXPECT_EQ(w.Form2->findChild<QLabel*>("Label16")->text(), "Megashift");
-    EXPECT_EQ(w.Form5->findChild<QLabel*>("Label2")->text(), "Version: 1.03");
+    EXPECT_EQ(w.Form5->findChild<QLabel*>("Label2")->text(),
+              QStringLiteral("Version: ") + fizzlebead::ProgramVersion);
     for (const char* paragraph : {"Label4", "Label5", "Label6", "Label8", "Label9"})
         EXPECT_TRUE(w.Form5->findChild<QLabel*>(paragraph)->text().startsWith("   ")) << paragraph;
 }

@@ -54,8 +54,16 @@ void BoardView::ShowBurst(const GameState& before, const std::vector<BurstPictur
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    // The board is drawn in the game's own pixels and then put on the screen
+    // whole, each pixel blown up to a square at a zoom: the zoomed board is
+    // exactly the normal one made larger, outlines and the bubble included.
+    const QRect frame(BoardFrame.left, BoardFrame.top, BoardFrame.right - BoardFrame.left,
+                      BoardFrame.bottom - BoardFrame.top);
+    if (board_.size() != frame.size())
+        board_ = QImage(frame.size(), QImage::Format_RGB32);
+    QPainter painter(&board_);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(-frame.topLeft());
     if (burstBefore_ && burstPictures_) {
         DrawBoard(painter, *burstBefore_);
         for (const BurstPicture& picture : *burstPictures_)
@@ -66,13 +74,25 @@ void BoardView::paintEvent(QPaintEvent*) {
     }
     if (cursor_)
         DrawCursorFrame(painter, cursor_->column, cursor_->row);
+    painter.end();
+
+    QPainter screen(this);
+    screen.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    screen.drawImage(frame.topLeft(), board_);
 }
 
 namespace {
 
+// The board pixel under the event. At a zoom the window's own position of
+// the event keeps the fraction of a board pixel that the widget's may have
+// rounded to the nearest one; every screen pixel of a board pixel's square
+// counts as that board pixel.
 QPoint ClientPoint(const QMouseEvent& event) {
-    return QPoint(static_cast<int>(std::floor(event.position().x())),
-                  static_cast<int>(std::floor(event.position().y())));
+    const QPointF scene = event.scenePosition();
+    const QPointF offset(qRound(scene.x() - event.position().x()),
+                         qRound(scene.y() - event.position().y()));
+    const QPointF exact = scene - offset;
+    return QPoint(static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y())));
 }
 
 } // namespace

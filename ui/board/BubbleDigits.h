@@ -1,8 +1,8 @@
 // The digits of the points bubble, drawn pixel by pixel. At the bubble's
 // size a font's digits run together ("56" reads as "S6"), so the bubble has
-// its own: seven pixels high, four wide ("1" three), one clear column apart,
-// which keeps every score a block can bring, five digits included, inside
-// the circle.
+// its own: seven pixels high, four wide ("1" three), one clear column apart;
+// five-digit numbers take digits three wide, so that every score a block can
+// bring stands clear inside the circle.
 #pragma once
 
 #include <QColor>

@@ -25,6 +25,13 @@ constexpr QPoint KeptInside(QPoint wanted, const QSize& outer, const QRect& area
                   std::max(area.top(), std::min(wanted.y(), lastTop)));
 }
 
+// A place in the pixels of the normal size as the pixels of the zoom
+// `factor`: the nearest one at or above and left of it.
+constexpr QPoint AtZoom(QPoint normal, int factor) {
+    auto down = [factor](int v) { return v >= 0 ? v / factor : -((-v + factor - 1) / factor); };
+    return QPoint(down(normal.x()), down(normal.y()));
+}
+
 // Where a window of outer size `outer` goes when the program places it at
 // `wanted`: kept inside the available area (the screen without its panels) of
 // the screen under the middle of that place, or of the main screen.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 
 #include "GameDriver.h"
 
@@ -14,6 +15,11 @@ class MainWindowLink {
 public:
     // The main window itself, for placing a window over it or in its place.
     virtual QWidget& Window() = 0;
+    // Where its outer corner is now, at the zoom applied.
+    virtual QPoint OuterCorner() const = 0;
+    // Shows it again with its outer corner there: an information window
+    // that took its place has closed.
+    virtual void ShowAt(QPoint corner) = 0;
     // The game, for reading its figures and giving its commands.
     virtual fizzlebead::GameDriver& Driver() = 0;
     // Shows what a command of the game did.

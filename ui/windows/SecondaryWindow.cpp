@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include "Fonts.h"
 #include "GameLanguage.h"
 #include "HelpTextFlow.h"
+#include "OuterPlacement.h"
 #include "TextRoom.h"
 #include "WindowPatterns.h"
 
@@ -25,7 +27,7 @@ void SizeLabelsToText(QWidget& window) {
 SecondaryWindow::SecondaryWindow(MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      main_(main) {}
+      placement_(new fizzlebead::OuterPlacement(*this)), main_(main) {}
 
 void SecondaryWindow::FinishLayout() {
     setFont(fizzlebead::UiFont());
@@ -33,13 +35,22 @@ void SecondaryWindow::FinishLayout() {
     // Texts in another language may need more room than the English ones.
     if (!fizzlebead::GameLanguage().isEmpty())
         fizzlebead::MakeRoomForTexts(*this);
-    setFixedSize(size());
+    fizzlebead::FixSize(*this, size());
     designedSize_ = size();
     // The first control in the tab order has the focus at the first opening.
     if (auto* button = findChild<QPushButton*>("Button1")) {
         connect(button, &QPushButton::clicked, this, &QWidget::close);
         button->setFocus();
     }
+}
+
+void SecondaryWindow::showEvent(QShowEvent* event) {
+    // The window system learns that the window belongs to the main window:
+    // it keeps it above the main window, and a click on the main window
+    // cannot hide it. The main window's own window is made anew at each zoom.
+    if (QWindow* own = windowHandle())
+        own->setTransientParent(main_.Window().windowHandle());
+    QDialog::showEvent(event);
 }
 
 void SecondaryWindow::done(int result) {
@@ -63,9 +74,8 @@ QSize SecondaryWindow::OuterSize() const {
 
 void DialogWindow::ShowOverMain() {
     Main().DialogOpened(this);
-    const QSize outer = OuterSize();
-    move(fizzlebead::OnScreen(fizzlebead::CentreOverMain(Main().Window().frameGeometry(), outer),
-                              outer));
+    const QRect mainOuter(Main().OuterCorner(), Main().Window().frameGeometry().size());
+    placement_->MoveTo(fizzlebead::CentreOverMain(mainOuter, OuterSize()));
     show();
     raise();
     activateWindow();
@@ -88,24 +98,23 @@ void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& tex
 }
 
 void InformationWindow::Open() {
-    QWidget& main = Main().Window();
+    MainWindowLink& main = Main();
+    const QRect mainOuter(main.OuterCorner(), main.Window().frameGeometry().size());
     const QPoint wanted =
-        centreFirst_ ? fizzlebead::CentreOverMain(main.frameGeometry(), OuterSize()) : main.pos();
-    move(fizzlebead::OnScreen(wanted, OuterSize()));
+        centreFirst_ ? fizzlebead::CentreOverMain(mainOuter, OuterSize()) : mainOuter.topLeft();
     // The same outer size as the main window; in another language, more
     // where longer texts than the English ones need it.
-    QSize client = main.frameGeometry().size() - (OuterSize() - size());
+    QSize client = mainOuter.size() - (OuterSize() - size());
     if (!fizzlebead::GameLanguage().isEmpty())
         client = client.expandedTo(DesignedSize());
-    setFixedSize(client);
-    main.hide();
+    fizzlebead::FixSize(*this, client);
+    placement_->MoveTo(wanted);
+    main.Window().hide();
     show();
     activateWindow();
 }
 
 void InformationWindow::FormClose() {
-    QWidget& main = Main().Window();
-    main.move(pos());
-    main.show();
-    main.activateWindow();
+    Main().ShowAt(placement_->Corner());
+    Main().Window().activateWindow();
 }

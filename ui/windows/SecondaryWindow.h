@@ -12,6 +12,10 @@
 
 class QPlainTextEdit;
 
+namespace fizzlebead {
+class OuterPlacement;
+}
+
 class SecondaryWindow : public QDialog {
     Q_OBJECT
 
@@ -33,8 +37,12 @@ protected:
     virtual void FormClose() = 0;
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     MainWindowLink& Main() { return main_; }
+
+    // Puts the window by its outer corner.
+    fizzlebead::OuterPlacement* placement_;
 
     // The window's outer size. Before its first showing it has no frame of
     // its own and is given the main window's.

@@ -16,6 +16,7 @@
 #include "FirstPaint.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
+#include "OuterPlacement.h"
 #include "Pictures.h"
 #include "SavedGameMessages.h"
 #include "SavedGameStore.h"
@@ -28,6 +29,7 @@
 #include "Unit6.h"
 #include "Unit7.h"
 #include "WindowPatterns.h"
+#include "Zoom.h"
 
 using namespace fizzlebead;
 
@@ -51,7 +53,23 @@ TForm1::TForm1(MainWindowServices services)
     CallAfterFirstPaint(Board, [this] { setWindowIcon(ProgramIcon()); });
     BuildMenu();
     BuildStatusPanel();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(SizesAreFixed() ? QLayout::SetFixedSize : QLayout::SetMinimumSize);
+    placement_ = new OuterPlacement(*this);
+    placement_->placesItselfOnShow = true;
+    // Only now is the title bar's height known: a zoom that does not fit
+    // with it gives way to the largest that does.
+    placement_->onFramed = [this] {
+        if (!ZoomFits(this, AppliedZoom()))
+            QTimer::singleShot(0, this, [this] {
+                ApplyZoom(LargestZoomThatFits(this, AppliedZoom()));
+                ShowViewChoices();
+            });
+        ShowViewChoices();
+    };
+    placement_->onMovedByPlayer = [this](QPoint corner) {
+        if (WindowPlacesKnown())
+            place_ = corner * AppliedZoom();
+    };
 
     FormCreate();
 }
@@ -65,10 +83,12 @@ void TForm1::AttachWindows(const SecondaryWindows& windows) {
 // ------------------------------------------------------- start-up, shutdown
 
 ScreenSize TForm1::Screen() const {
+    // In the pixels of the normal size, as the saved place is.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return ScreenSize{0, 0};
-    return ScreenSize{screen->size().width(), screen->size().height()};
+    return ScreenSize{screen->size().width() * AppliedZoom(),
+                      screen->size().height() * AppliedZoom()};
 }
 
 void TForm1::FormCreate() {
@@ -76,14 +96,18 @@ void TForm1::FormCreate() {
         driver_.Random(), Screen(), driver_.EditState(), [this](const LoadNotice& notice) {
             ShowError(nullptr, LoadMessage(store_.path(), notice));
         });
-    move(place.Left, place.Top);
+    place_ = QPoint(place.Left, place.Top);
     Label4->setText(QString::fromStdString(StyleName(driver_.State().style(), true)));
     ShowState();
     ShowViewChoices();
 }
 
 SaveResult TForm1::SaveGame() {
-    const SaveResult result = store_.Save(driver_.State(), WindowPlace{x(), y()}, Screen());
+    // A move the window system has not reported yet is the player's too.
+    if (isVisible() && WindowPlacesKnown() && placement_->Corner() != placement_->Placed())
+        place_ = placement_->Corner() * AppliedZoom();
+    const SaveResult result =
+        store_.Save(driver_.State(), WindowPlace{place_.x(), place_.y()}, Screen());
     // What took the file's place while the game ran was moved aside first.
     if (!result.keptAs.isEmpty())
         ShowError(isVisible() ? this : nullptr, MovedAsideMessage(store_.path(), result));
@@ -127,11 +151,22 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    // Shown by the program (at start-up, after an information window), the
-    // window comes up wholly on the screen, whatever place it was given.
+    // Shown by the program (at start-up, after an information window, at a
+    // new zoom), the window's outer corner goes to the player's place, moved
+    // in where the window would leave the screen.
     if (!event->spontaneous())
-        move(OnScreen(pos(), frameGeometry().size()));
+        placement_->MoveTo(AtZoom(place_, AppliedZoom()));
     QMainWindow::showEvent(event);
+}
+
+QPoint TForm1::OuterCorner() const {
+    return placement_->Corner();
+}
+
+void TForm1::ShowAt(QPoint corner) {
+    if (WindowPlacesKnown())
+        place_ = OnScreen(corner, OuterPlacement::OuterSize(*this)) * AppliedZoom();
+    show();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

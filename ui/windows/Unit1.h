@@ -29,6 +29,10 @@ class TForm6;
 class TForm7;
 class BoardView;
 
+namespace fizzlebead {
+class OuterPlacement;
+} // namespace fizzlebead
+
 // The six secondary windows, each made the first time it is used.
 struct SecondaryWindows {
     WindowAccess<TForm2> Statistics;
@@ -73,6 +77,16 @@ public:
     // disabled and no command runs until DialogClosed.
     void DialogOpened(QWidget* dialog) override;
     void DialogClosed() override;
+
+    // The main window's outer corner as the game keeps it, in the pixels of
+    // the normal size: where the player left it, whatever the zoom and the
+    // window manager have done since.
+    QPoint Place() const { return place_; }
+    // Where the outer corner is on the screen now, at the zoom applied.
+    QPoint OuterCorner() const override;
+    // Shows the main window again with its outer corner at `corner` (at the
+    // zoom applied): an information window that took its place has closed.
+    void ShowAt(QPoint corner) override;
 
     // Writes the saved-game file now: the one way the game is saved.
     fizzlebead::SaveResult SaveGame();
@@ -157,6 +171,8 @@ private:
     fizzlebead::ScreenSize Screen() const;
 
     MainWindowServices services_;
+    fizzlebead::OuterPlacement* placement_ = nullptr;
+    QPoint place_;
     fizzlebead::SavedGameStore store_;
     fizzlebead::GameDriver driver_;
     SecondaryWindows windows_;

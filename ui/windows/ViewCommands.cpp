@@ -9,26 +9,27 @@
 
 using namespace fizzlebead;
 
+// The zoom shown is the player's choice where it fits the screen, and the
+// largest that fits where it does not; the choice stays in the saved game
+// until the player makes another.
 void TForm1::ShowViewChoices() {
     // Where the windows' scale cannot change, the zoom is not offered.
     ZoomIn1->setEnabled(ZoomInFits());
-    ZoomOut1->setEnabled(ZoomAvailable() && CanZoomOut(driver_.State()));
+    ZoomOut1->setEnabled(ZoomAvailable() && AppliedZoom() > SmallestZoom);
     NormalSize1->setEnabled(ZoomAvailable());
     ShapesOnBalls1->setChecked(ShowsShapes(driver_.State()));
 }
 
 bool TForm1::ZoomInFits() const {
-    return ZoomAvailable() && CanZoomIn(driver_.State()) &&
-           ZoomFits(this, ZoomFactor(driver_.State()) + 1);
+    return ZoomAvailable() && AppliedZoom() < LargestZoom && ZoomFits(this, AppliedZoom() + 1);
 }
 
 void TForm1::ZoomTo(int factor) {
     driver_.SetZoom(factor);
-    ShowViewChoices();
     // The windows are made anew at the new size once the menu or the key
     // that asked for it is done with them.
-    QTimer::singleShot(0, this, [this] {
-        ApplyZoom(ZoomFactor(driver_.State()));
+    QTimer::singleShot(0, this, [this, factor] {
+        ApplyZoom(factor);
         // A zoom the windows did not follow is not kept either.
         if (!ZoomAvailable())
             driver_.SetZoom(AppliedZoom());
@@ -38,12 +39,12 @@ void TForm1::ZoomTo(int factor) {
 
 void TForm1::ZoomIn1Click() {
     if (CommandsAllowed() && ZoomInFits())
-        ZoomTo(ZoomFactor(driver_.State()) + 1);
+        ZoomTo(AppliedZoom() + 1);
 }
 
 void TForm1::ZoomOut1Click() {
-    if (CommandsAllowed() && ZoomAvailable() && CanZoomOut(driver_.State()))
-        ZoomTo(ZoomFactor(driver_.State()) - 1);
+    if (CommandsAllowed() && ZoomAvailable() && AppliedZoom() > SmallestZoom)
+        ZoomTo(AppliedZoom() - 1);
 }
 
 void TForm1::NormalSize1Click() {

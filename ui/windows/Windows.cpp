@@ -19,7 +19,9 @@ FizzlebeadWindows CreateWindows(MainWindowServices services) {
     main.AttachWindows(SecondaryWindows{windows.Form2.Access(), windows.Form3.Access(),
                                         windows.Form4.Access(), windows.Form5.Access(),
                                         windows.Form6.Access(), windows.Form7.Access()});
-    // The windows show at the zoom the saved game was left at.
-    fizzlebead::ApplyZoom(fizzlebead::ZoomFactor(main.Driver().State()));
+    // The windows show at the zoom the saved game was left at, or at the
+    // largest one that fits this screen.
+    fizzlebead::ApplyZoom(
+        fizzlebead::LargestZoomThatFits(&main, fizzlebead::ZoomFactor(main.Game())));
     return windows;
 }

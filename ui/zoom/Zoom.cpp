@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "GlobalScale.h"
+#include "OuterPlacement.h"
 #include "WindowPatterns.h"
 
 namespace fizzlebead {
@@ -67,13 +68,24 @@ void OfferZoomAgain() {
 }
 
 bool ZoomFits(const QWidget* window, int factor) {
-    // Screen sizes are in the pixels of the factor applied now; the window's
-    // outer size stays the same in them whatever the factor.
+    // Counted in the pixels of the normal size. The window's own pixels grow
+    // with the factor; the window manager's frame and title bar do not.
     const QRect area = AvailableArea(window);
     // A window not shown yet has not taken its size: it will take its hint.
-    const QSize outer = window->isVisible() ? window->frameGeometry().size() : window->sizeHint();
-    return int64_t{outer.width()} * factor <= int64_t{area.width()} * applied &&
-           int64_t{outer.height()} * factor <= int64_t{area.height()} * applied;
+    const QSize own = window->isVisible() ? window->size() : window->sizeHint();
+    const QMargins frame = OuterPlacement::Frame(*window);
+    const int64_t width =
+        int64_t{own.width()} * factor + int64_t{frame.left() + frame.right()} * applied;
+    const int64_t height =
+        int64_t{own.height()} * factor + int64_t{frame.top() + frame.bottom()} * applied;
+    return width <= int64_t{area.width()} * applied && height <= int64_t{area.height()} * applied;
+}
+
+int LargestZoomThatFits(const QWidget* window, int wanted) {
+    int factor = std::max(wanted, 1);
+    while (factor > 1 && !ZoomFits(window, factor))
+        --factor;
+    return factor;
 }
 
 void ApplyZoom(int factor) {
@@ -110,13 +122,20 @@ void ApplyZoom(int factor) {
     applied = factor;
 
     // The same place on the screen, in the new factor's pixels. Windows not
-    // yet shown keep their places: those are in the new factor's pixels
-    // already (the main window's, read from the saved game).
+    // yet shown keep their places: they are given one when they show. A
+    // window placed by its outer corner goes back to that place, the main
+    // window to the player's place.
     for (QWidget* window : placed)
         window->move(window->x() * before / factor, window->y() * before / factor);
     for (QWidget* window : shown) {
+        auto* placement = window->findChild<OuterPlacement*>(QString(), Qt::FindDirectChildrenOnly);
+        const QPoint corner = placement ? AtZoom(placement->Corner() * before, factor) : QPoint();
         window->show();
-        window->move(MovedIn(window->pos(), window->frameGeometry().size(), AvailableArea(window)));
+        if (placement && !placement->placesItselfOnShow)
+            placement->MoveTo(corner);
+        else if (!placement)
+            window->move(
+                MovedIn(window->pos(), window->frameGeometry().size(), AvailableArea(window)));
     }
     if (active && shown.contains(active))
         active->activateWindow();

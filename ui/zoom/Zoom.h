@@ -28,7 +28,10 @@ ScaleSetter& ScaleSetterForTests();
 void OfferZoomAgain();
 
 // Whether the window, drawn at the factor, would fit on its screen's
-// available area.
+// available area, its frame and title bar included as far as they are known.
 bool ZoomFits(const QWidget* window, int factor);
+
+// The largest factor up to `wanted` at which the window fits; 1 at the least.
+int LargestZoomThatFits(const QWidget* window, int wanted);
 
 } // namespace fizzlebead
