@@ -1,10 +1,15 @@
-// What a screen reader says about the board: the colour a player sees in a
-// cell, and short sentences for what the player would otherwise only see.
+// What a screen reader says about the game: each cell by its colour, its
+// highlight and its place, one short sentence for what each key or release
+// did, the status line and the end of a game. The sentences of the outcomes
+// are English for now; the colours and figures follow the language.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "BoardGeometry.h"
+#include "EndOfGame.h"
 #include "GameState.h"
 
 namespace fizzlebead {
@@ -26,5 +31,52 @@ std::string NextColumnSentence(const GameState& state);
 // After a burst, an undo or a new game: the score, and the next column where
 // the style feeds columns ("Score: 140. Next column: yellow, red, red").
 std::string BoardChangeSentence(const GameState& state);
+
+// A cell as the player hears it on the board: "Yellow, highlighted,
+// column 4, row 5", "Empty, column 1, row 10".
+std::string CellSentence(const GameState& state, Cell cell);
+
+// The status line: "Score 90, Standard".
+std::string StatusSentence(const GameState& state);
+
+// What came of a key or a release.
+enum class Happening {
+    Highlighted,      // a block lights up
+    LoneBall,         // a release on a ball with no neighbour of its colour
+    EmptyCell,        // a release on an empty cell
+    HighlightRemoved, // a release off the highlighted block
+    Burst,            // the highlighted block bursts
+    Undone,           // the last burst is taken back
+    NothingToUndo,    // undo asked for while none is available
+    Edge,             // the cursor cannot go further that way
+    NewGame,          // a new game begins
+};
+
+struct Outcome {
+    Outcome(Happening what, Cell cell = Cell{0, 0}, std::optional<Cell> cursor = std::nullopt)
+        : what(what), cell(cell), cursor(cursor) {}
+    Happening what;
+    Cell cell;                  // the cell released on, for the releases
+    std::optional<Cell> cursor; // the keyboard cursor, when it shows
+};
+
+// The one sentence for an outcome, from the game before and after it:
+//   "Block of 10 yellow balls, 90 points", "Single yellow ball, no block",
+//   "Highlight removed", "Burst 10 yellow, 90 points. Score 90. Now magenta",
+//   "Undone. Score 0", "Nothing to undo", "Edge of the board",
+//   "New game, Standard. Score 0".
+// After a burst or an undo it ends with the colour now under the cursor,
+// and in Continuous and MegaShift with the next column when it changed.
+std::string OutcomeSentence(const GameState& before, const GameState& after,
+                            const Outcome& outcome);
+
+// The column that enters next in Continuous and MegaShift, as its bar
+// shows it from left to right: "Next column, left to right: red, red,
+// yellow". Empty in the other styles.
+std::string BarColumnSentence(const GameState& state);
+
+// The finished game as the Game Over window tells it: "No block left.
+// 3 balls left, breaker bonus 0, total 130. High score!"
+std::string GameOverSentence(const GameState& state, const GameOverReport& report);
 
 } // namespace fizzlebead

@@ -29,31 +29,40 @@ Cue GameDriver::Heard(Cue cue) const {
     return state_.flag(PlaySounds) ? cue : Cue::None;
 }
 
-GameReply GameDriver::Replied(const GameState& before, GameReply reply) const {
+GameReply GameDriver::Replied(const GameState& before, GameReply reply,
+                              const std::optional<Outcome>& told) const {
     if (reply.changed())
         reply.changedCells = CellsChanged(before, state_);
     reply.cue = Heard(reply.cue);
     if (reply.gameOver)
         reply.gameOver->cue = Heard(reply.gameOver->cue);
-    if (reply.boardChanged)
-        reply.sentence = BoardChangeSentence(state_);
-    else if (reply.highlightChanged)
-        reply.sentence = SelectionSentence(state_);
+    if (told)
+        reply.sentence = OutcomeSentence(before, state_, *told);
     return reply;
 }
 
-GameReply GameDriver::Release(Cell cell) {
+GameReply GameDriver::Release(Cell cell, std::optional<Cell> cursor) {
     const GameState before = state_;
     ReleaseOutcome outcome = ReleaseOnCell(state_, random_, cell.column, cell.row);
     GameReply reply;
+    std::optional<Outcome> told;
     switch (outcome.action) {
     case ReleaseAction::Nothing:
-        return reply;
+        if (InPlay(state_, cell.column, cell.row))
+            told = Outcome(CellAt(state_, cell.column, cell.row) == EmptyCell ? Happening::EmptyCell
+                                                                              : Happening::LoneBall,
+                           cell);
+        break;
     case ReleaseAction::Select:
+        reply.highlightChanged = true;
+        told = Outcome(Happening::Highlighted, cell);
+        break;
     case ReleaseAction::Cancel:
         reply.highlightChanged = true;
+        told = Outcome(Happening::HighlightRemoved, cell);
         break;
     case ReleaseAction::Burst: {
+        told = Outcome(Happening::Burst, cell, cursor);
         BurstOutcome& burst = outcome.burst;
         reply.boardChanged = true;
         reply.cue = burst.cue;
@@ -63,23 +72,24 @@ GameReply GameDriver::Release(Cell cell) {
         if (burst.gameOver) {
             // The finished board and a new high score are on disk while the
             // Game Over window is open.
-            reply.gameOver = GameOverHandOff{burst.report, GameOverCue(burst.report)};
+            reply.gameOver = GameOverHandOff{burst.report, GameOverCue(burst.report),
+                                             GameOverSentence(state_, burst.report)};
             reply.saveNow = true;
         }
         break;
     }
     }
-    return Replied(before, std::move(reply));
+    return Replied(before, std::move(reply), told);
 }
 
-GameReply GameDriver::Undo() {
+GameReply GameDriver::Undo(std::optional<Cell> cursor) {
     const GameState before = state_;
     GameReply reply;
-    if (fizzlebead::Undo(state_)) {
-        reply.boardChanged = true;
-        reply.cue = Cue::Undo;
-    }
-    return Replied(before, std::move(reply));
+    if (!fizzlebead::Undo(state_))
+        return Replied(before, std::move(reply), Outcome(Happening::NothingToUndo));
+    reply.boardChanged = true;
+    reply.cue = Cue::Undo;
+    return Replied(before, std::move(reply), Outcome(Happening::Undone, Cell{0, 0}, cursor));
 }
 
 bool GameDriver::NewGameNeedsQuestion() const {
@@ -102,12 +112,14 @@ GameReply NewGameReply(const NewGameOutcome& outcome) {
 
 GameReply GameDriver::NewGame() {
     const GameState before = state_;
-    return Replied(before, NewGameReply(fizzlebead::NewGame(state_, random_)));
+    return Replied(before, NewGameReply(fizzlebead::NewGame(state_, random_)),
+                   Outcome(Happening::NewGame));
 }
 
 GameReply GameDriver::GameOverClosed() {
     const GameState before = state_;
-    return Replied(before, NewGameReply(NewGameAfterGameOver(state_, random_)));
+    return Replied(before, NewGameReply(NewGameAfterGameOver(state_, random_)),
+                   Outcome(Happening::NewGame));
 }
 
 GameReply GameDriver::StoreOptions(const OptionChoices& choices) {

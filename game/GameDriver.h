@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Announcements.h"
 #include "BoardGeometry.h"
 #include "Burst.h"
 #include "Cues.h"
@@ -29,6 +30,9 @@ struct BurstFrame {
 struct GameOverHandOff {
     GameOverReport report;
     Cue cue = Cue::None; // played as the window shows; None with sounds off
+    // What a screen reader says as the window opens: the balls left, the
+    // bonus, the total and a new high score.
+    std::string sentence;
 };
 
 // What a command did, as the windows show it. An empty reply: nothing changed.
@@ -45,7 +49,8 @@ struct GameReply {
     std::vector<Cell> changedCells;
     std::optional<BurstFrame> burst;
     Cue cue = Cue::None; // already silenced when Play Sounds is off
-    // For a screen reader, after the board changed; empty: nothing to say.
+    // What a screen reader says of the command: one short sentence, empty
+    // when there is nothing to say.
     std::string sentence;
     std::optional<GameOverHandOff> gameOver;
     // The game is written to disk now (a counted game, a finished game, a
@@ -67,11 +72,13 @@ public:
 
     // A release over a cell, by the mouse or by the keyboard cursor: the
     // block is highlighted, the highlight goes, or the highlighted block
-    // bursts. Any cell is safe.
-    GameReply Release(Cell cell);
+    // bursts. Any cell is safe. `cursor` is the keyboard cursor's cell while
+    // it shows, whose new colour the sentence tells after a burst.
+    GameReply Release(Cell cell, std::optional<Cell> cursor = std::nullopt);
 
-    // Takes the last burst back; nothing when there is nothing to undo.
-    GameReply Undo();
+    // Takes the last burst back; nothing but a sentence when there is
+    // nothing to undo.
+    GameReply Undo(std::optional<Cell> cursor = std::nullopt);
 
     // Whether New Game must first ask "Do you really want to begin a new game?".
     bool NewGameNeedsQuestion() const;
@@ -95,7 +102,8 @@ public:
     Cue Heard(Cue cue) const;
 
 private:
-    GameReply Replied(const GameState& before, GameReply reply) const;
+    GameReply Replied(const GameState& before, GameReply reply,
+                      const std::optional<Outcome>& told) const;
 
     RandomSource& random_;
     GameState state_;

@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian
   dbus-daemon dbus-session-bus-common at-spi2-core libatspi2.0-dev
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
+  libglib2.0-bin dconf-gsettings-backend dconf-service
 )
 
 missing=()

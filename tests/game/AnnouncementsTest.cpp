@@ -1,8 +1,11 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "Announcements.h"
 #include "BoardText.h"
+#include "EndOfGame.h"
 #include "Release.h"
+#include "Undo.h"
 
 namespace fizzlebead {
 namespace {
@@ -20,31 +23,163 @@ TEST(Announcements, ColourNamesAreTheColoursAPlayerSees) {
         EXPECT_EQ(ColourName(colour), name) << colour;
 }
 
-TEST(Announcements, AHighlightedBlockTellsItsSizeColourAndPoints) {
+TEST(Announcements, ACellSaysItsColourItsHighlightAndItsPlaceOnce) {
     GameState state = MakeGame(Standard, {"C.........R", "CCCC......R"});
     FixedRandom random(0);
-    EXPECT_EQ(SelectionSentence(state), "");
     ReleaseOnCell(state, random, 2, 12);
-    EXPECT_EQ(SelectionSentence(state), "5 magenta balls, 20 points");
-    ReleaseOnCell(state, random, 11, 11); // cancels
-    EXPECT_EQ(SelectionSentence(state), "");
-    ReleaseOnCell(state, random, 11, 11);
-    EXPECT_EQ(SelectionSentence(state), "2 red balls, 2 points");
+    EXPECT_EQ(CellSentence(state, {2, 12}), "Magenta, highlighted, column 2, row 12");
+    EXPECT_EQ(CellSentence(state, {11, 12}), "Red, column 11, row 12");
+    EXPECT_EQ(CellSentence(state, {1, 10}), "Empty, column 1, row 10");
+    state.Score = 9099;
+    EXPECT_EQ(StatusSentence(state), "Score 90, Standard");
+    state.GameVars[CurrentStyle] = MegaShift;
+    EXPECT_EQ(StatusSentence(state), "Score 90, MegaShift");
 }
 
-TEST(Announcements, TheScoreAndInFeedingStylesTheNextColumnFromItsTop) {
-    GameState state = MakeGame(Standard, {"RR........."});
-    state.Score = 14099;
-    state.PreviewColumn = ColumnFromText("YRB");
-    state.PreviewCount = 3;
-    EXPECT_EQ(BoardChangeSentence(state), "Score: 140");
-    EXPECT_EQ(NextColumnSentence(state), "");
-    for (int32_t style : {Continuous, MegaShift}) {
-        state.GameVars[CurrentStyle] = style;
-        EXPECT_EQ(BoardChangeSentence(state), "Score: 140. Next column: yellow, red, blue");
+// Each case plays from a board: `prepare` brings the game to the moment
+// before the outcome, `act` makes it happen.
+struct OutcomeCase {
+    const char* name;
+    int32_t style;
+    testing::Rows rows;
+    std::function<void(GameState&, RandomSource&)> prepare;
+    std::function<void(GameState&, RandomSource&)> act;
+    Outcome outcome;
+    std::string sentence;
+};
+
+void Release(GameState& state, RandomSource& random, int column, int row) {
+    ReleaseOnCell(state, random, column, row);
+}
+
+TEST(Announcements, EachOutcomeIsOneShortSentence) {
+    const auto nothing = [](GameState&, RandomSource&) {};
+    const auto onMagenta = [](GameState& s, RandomSource& r) { Release(s, r, 2, 12); };
+    const testing::Rows board = {"Y.........R", "CCCC......R"};
+    const OutcomeCase cases[] = {
+        {"highlight",
+         Standard,
+         board,
+         nothing,
+         onMagenta,
+         {Happening::Highlighted, {2, 12}},
+         "Block of 4 magenta balls, 12 points"},
+        {"lone ball",
+         Standard,
+         board,
+         nothing,
+         [](GameState& s, RandomSource& r) { Release(s, r, 1, 11); },
+         {Happening::LoneBall, {1, 11}},
+         "Single yellow ball, no block"},
+        {"empty cell",
+         Standard,
+         board,
+         nothing,
+         [](GameState& s, RandomSource& r) { Release(s, r, 6, 12); },
+         {Happening::EmptyCell, {6, 12}},
+         "Empty cell, no ball"},
+        {"cancel",
+         Standard,
+         board,
+         onMagenta,
+         [](GameState& s, RandomSource& r) { Release(s, r, 11, 11); },
+         {Happening::HighlightRemoved, {11, 11}},
+         "Highlight removed"},
+        {"burst, the yellow ball falls and moves right under the cursor",
+         Standard,
+         board,
+         onMagenta,
+         onMagenta,
+         {Happening::Burst, {2, 12}, Cell{10, 12}},
+         "Burst 4 magenta, 12 points. Score 12. Now yellow"},
+        {"burst, the cursor's cell empties",
+         Standard,
+         board,
+         onMagenta,
+         onMagenta,
+         {Happening::Burst, {2, 12}, Cell{1, 12}},
+         "Burst 4 magenta, 12 points. Score 12. Now empty"},
+        {"burst without the cursor",
+         Standard,
+         board,
+         onMagenta,
+         onMagenta,
+         {Happening::Burst, {2, 12}},
+         "Burst 4 magenta, 12 points. Score 12"},
+        {"undo",
+         Standard,
+         board,
+         [](GameState& s, RandomSource& r) {
+             Release(s, r, 2, 12);
+             Release(s, r, 2, 12);
+         },
+         [](GameState& s, RandomSource&) { Undo(s); },
+         {Happening::Undone, {0, 0}, Cell{2, 12}},
+         "Undone. Score 0. Now magenta"},
+        {"nothing to undo",
+         Standard,
+         board,
+         nothing,
+         nothing,
+         {Happening::NothingToUndo},
+         "Nothing to undo"},
+        {"edge", Standard, board, nothing, nothing, {Happening::Edge}, "Edge of the board"},
+        {"new game",
+         Shifter,
+         board,
+         nothing,
+         nothing,
+         {Happening::NewGame},
+         "New game, Shifter. Score 0"},
+    };
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState state = MakeGame(c.style, c.rows);
+        FixedRandom random(0);
+        c.prepare(state, random);
+        const GameState before = state;
+        c.act(state, random);
+        EXPECT_EQ(OutcomeSentence(before, state, c.outcome), c.sentence);
     }
+}
+
+TEST(Announcements, FeedingStylesTellTheNextColumnAsItsBarReadsOnlyWhenItChanges) {
+    GameState state = MakeGame(Continuous, {"RR........."});
+    state.PreviewColumn = ColumnFromText("YRB"); // yellow on top, blue at the bottom
+    state.PreviewCount = 3;
+    EXPECT_EQ(BarColumnSentence(state), "Next column, left to right: blue, red, yellow");
+    EXPECT_EQ(OutcomeSentence(state, state, {Happening::NewGame}),
+              "New game, Continuous. Score 0. Next column, left to right: blue, red, yellow");
+
+    GameState before = state;
+    state.Score = 200;
+    EXPECT_EQ(OutcomeSentence(before, state, {Happening::Undone}), "Undone. Score 2");
+    before.PreviewColumn = ColumnFromText("G");
+    before.PreviewCount = 1;
+    EXPECT_EQ(OutcomeSentence(before, state, {Happening::Undone}),
+              "Undone. Score 2. Next column, left to right: blue, red, yellow");
     state.PreviewCount = 0;
-    EXPECT_EQ(NextColumnSentence(state), "Next column: empty");
+    EXPECT_EQ(BarColumnSentence(state), "Next column empty");
+    state.GameVars[CurrentStyle] = Standard;
+    EXPECT_EQ(BarColumnSentence(state), "");
+}
+
+TEST(Announcements, TheEndOfAGameTellsTheBallsLeftTheBonusAndTheTotal) {
+    struct Case {
+        testing::Rows rows;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {{"R.........B", "GY........C"}, "No block left. 5 balls left, breaker bonus 0, total 0"},
+        {{"R.........B"}, "No block left. 2 balls left, breaker bonus 60, total 60. High score!"},
+        {{"R.........."}, "No block left. 1 ball left, breaker bonus 80, total 80. High score!"},
+        {{}, "Board cleared. 0 balls left, breaker bonus 100, total 100. High score!"},
+    };
+    for (const Case& c : cases) {
+        GameState state = MakeGame(Standard, c.rows);
+        const GameOverReport report = ShowGameOver(state);
+        EXPECT_EQ(GameOverSentence(state, report), c.sentence);
+    }
 }
 
 } // namespace

@@ -25,7 +25,11 @@ protected:
         return QAccessible::queryAccessibleInterface(game.main().Board);
     }
     QAccessibleInterface* table() { return client()->child(0); }
-    QAccessibleInterface* notice() { return client()->child(1); }
+    QAccessibleInterface* statusBar() {
+        return QAccessible::queryAccessibleInterface(game.main().Panel3);
+    }
+    // The board's news, the status bar's last child.
+    QAccessibleInterface* notice() { return statusBar()->child(statusBar()->childCount() - 1); }
     QAccessibleInterface* cell(int column, int row) {
         return table()->tableInterface()->cellAt(row - 1, column - 1);
     }
@@ -99,17 +103,23 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
     }
 }
 
-TEST_F(BoardAccessibility, TheUndoButtonAndTheScoreHaveNames) {
+TEST_F(BoardAccessibility, TheScoreAndStyleAreAStatusBarAndTheUndoButtonIsReachable) {
     TForm1& main = game.startWith(Standard, TwoBlocks);
     QAccessibleInterface* undo = QAccessible::queryAccessibleInterface(main.SpeedButton1);
     EXPECT_EQ(undo->text(QAccessible::Name), "Undo");
-    EXPECT_TRUE(client()->indexOfChild(undo) >= 2) << "the button is still on the board";
-    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(main.Label3);
-    EXPECT_EQ(score->text(QAccessible::Name), "Score: 0");
+    EXPECT_TRUE(client()->indexOfChild(undo) >= 1) << "the button is still on the board";
+    EXPECT_TRUE(undo->state().disabled) << "read as unavailable";
+    EXPECT_EQ(statusBar()->role(), QAccessible::StatusBar);
+    EXPECT_EQ(statusBar()->text(QAccessible::Name), "Score 0, Standard");
+    EXPECT_EQ(client()->indexOfChild(statusBar()), 1) << "found first on the board";
     releaseOn(1, 12);
     releaseOn(1, 12);
-    EXPECT_EQ(score->text(QAccessible::Name), "Score: 12");
+    EXPECT_EQ(statusBar()->text(QAccessible::Name), "Score 12, Standard");
     EXPECT_EQ(main.Label3->text(), "12") << "the panel shows the number alone";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(main.Label3)->text(QAccessible::Name), "12")
+        << "the score is not read twice";
+    EXPECT_FALSE(undo->state().disabled);
+    EXPECT_TRUE(main.SpeedButton1->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(BoardAccessibility, ReleasesShowInTheSelectionAndAreSpoken) {
@@ -123,17 +133,19 @@ TEST_F(BoardAccessibility, ReleasesShowInTheSelectionAndAreSpoken) {
     EXPECT_EQ(SelectedText(), redBlock);
     EXPECT_EQ(table()->tableInterface()->selectedCellCount(), 4);
     EXPECT_EQ(notice()->role(), QAccessible::Notification);
-    EXPECT_EQ(notice()->text(QAccessible::Name), "4 red balls, 12 points");
+    EXPECT_EQ(notice()->text(QAccessible::Name), "Block of 4 red balls, 12 points");
     EXPECT_FALSE(notice()->state().invisible);
 
     releaseOn(5, 11); // cancels: only the marks go
     EXPECT_EQ(SelectedText(), none);
-    EXPECT_EQ(notice()->text(QAccessible::Name), "4 red balls, 12 points");
+    EXPECT_EQ(notice()->text(QAccessible::Name), "Highlight removed");
+    releaseOn(5, 11);
+    EXPECT_EQ(notice()->text(QAccessible::Name), "Single magenta ball, no block");
 
     releaseOn(11, 12);
     releaseOn(11, 11); // bursts the green pair: the board closes up to the right
     EXPECT_EQ(SelectedText(), none);
-    EXPECT_EQ(notice()->text(QAccessible::Name), "Score: 2");
+    EXPECT_EQ(notice()->text(QAccessible::Name), "Burst 2 green, 2 points. Score 2");
     EXPECT_EQ(cell(11, 12)->text(QAccessible::Name), "Magenta");
     EXPECT_EQ(cell(1, 12)->text(QAccessible::Name), "Empty");
 }
@@ -148,9 +160,28 @@ TEST_F(BoardAccessibility, FeedingStylesSpeakTheNextColumnAndANewStyleResizesThe
     EXPECT_EQ(table()->childCount(), 121);
     const GameState& state = main.Game();
     EXPECT_EQ(notice()->text(QAccessible::Name),
-              QString::fromStdString("Score: 0. " + NextColumnSentence(state)));
-    const std::string next = NextColumnSentence(state);
-    EXPECT_EQ(next.rfind("Next column: ", 0), 0u) << next;
+              QString::fromStdString("New game, MegaShift. Score 0. " + BarColumnSentence(state)));
+    const std::string next = BarColumnSentence(state);
+    EXPECT_EQ(next.rfind("Next column, left to right: ", 0), 0u) << next;
+}
+
+TEST_F(BoardAccessibility, KeysAndCommandsSayWhatHappenedAndTheGameOverWindowItsTotals) {
+    TForm1& main = game.startWith(Standard, {"..........R", "G.........R"});
+    auto heard = [this] { return notice()->text(QAccessible::Name).toStdString(); };
+    QTest::keyClick(main.Board, Qt::Key_Down); // shows the cursor on (1, 12)
+    QTest::keyClick(main.Board, Qt::Key_Down);
+    EXPECT_EQ(heard(), "Edge of the board");
+    QTest::keyClick(main.Board, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(heard(), "Nothing to undo");
+    QTest::keyClick(main.Board, Qt::Key_End);
+    QTest::keyClick(main.Board, Qt::Key_Space);
+    EXPECT_EQ(heard(), "Block of 2 red balls, 2 points");
+    QTest::keyClick(main.Board, Qt::Key_Space); // the last block: the game is over
+    EXPECT_EQ(heard(), "Burst 2 red, 2 points. Score 2. Now green");
+    QWidget* over = game.windows().Form4.get();
+    ASSERT_TRUE(over && over->isVisible());
+    EXPECT_EQ(over->accessibleDescription(),
+              "No block left. 1 ball left, breaker bonus 80, total 82. High score!");
 }
 
 TEST_F(BoardAccessibility, APointNamesTheSameCellForTheMouseAndTheScreenReader) {

@@ -40,7 +40,7 @@ protected:
     // The finished game as the game hands it to the window.
     GameOverHandOff HandOff(bool guest, bool highScore) {
         const GameOverReport report = Report(guest, highScore);
-        return {report, main->Driver().Heard(GameOverCue(report))};
+        return {report, main->Driver().Heard(GameOverCue(report)), "Totals"};
     }
 
     void SetUp() override {
@@ -70,6 +70,7 @@ protected:
 TEST_F(GameOverWindow, ShowsTheGameAndTheStyleInNormalText) {
     EndGame(false, true);
     EXPECT_EQ(window->windowTitle(), "High Score!");
+    EXPECT_EQ(window->accessibleDescription(), "Totals") << "a screen reader's words";
     EXPECT_EQ(game.cues.played, QStringList{"HiScore"});
     const QStringList values = {"112", "40", "152", "11.66", "3"};
     for (int number = 1; number <= 5; ++number) {

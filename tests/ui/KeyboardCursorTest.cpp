@@ -135,7 +135,9 @@ TEST_F(KeyboardCursor, SpaceAndEnterSelectCancelAndBurstAsAReleaseDoes) {
     EXPECT_EQ(main.Game().SelectionShown, 0);
     EXPECT_EQ(WithoutCursor(game.board(), fresh, 11, 12), fresh);
 
-    press(Qt::Key_Enter); // keypad Enter selects the green pair
+    press(Qt::Key_Enter, Qt::KeypadModifier); // a screen reader's key: nothing happens
+    EXPECT_EQ(main.Game().SelectionShown, 0);
+    press(Qt::Key_Space); // selects the green pair
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" "), true);
     QApplication::sendEvent(main.Board, &held); // a held key acts once only
     EXPECT_EQ(main.Game().SelectionShown, 1);
@@ -196,20 +198,22 @@ TEST_F(KeyboardCursor, TheAccessibleFocusFollowsTheCursor) {
     TForm1& main = startWith(Continuous, TwoBlocks);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(main.Board);
     QAccessibleInterface* table = board->child(0);
-    auto cell = [table](int column, int row) {
-        return table->tableInterface()->cellAt(row - 1, column - 1);
+    // The focus sits on the ball, the one child of its cell.
+    auto ball = [table](int column, int row) {
+        return table->tableInterface()->cellAt(row - 1, column - 1)->child(0);
     };
-    EXPECT_EQ(table->focusChild(), nullptr) << "no cursor yet";
+    EXPECT_EQ(table->focusChild(), ball(1, 11)) << "where the cursor will show";
+    EXPECT_TRUE(ball(1, 11)->state().focused);
     press(Qt::Key_Up);
-    EXPECT_EQ(table->focusChild(), cell(1, 11));
-    EXPECT_EQ(board->focusChild(), cell(1, 11));
-    EXPECT_TRUE(cell(1, 11)->state().focused);
+    EXPECT_EQ(table->focusChild(), ball(1, 11));
+    EXPECT_EQ(board->focusChild(), ball(1, 11));
     press(Qt::Key_Up);
     press(Qt::Key_Right);
-    EXPECT_EQ(board->focusChild(), cell(2, 10));
-    EXPECT_TRUE(cell(2, 10)->state().focused);
-    EXPECT_FALSE(cell(1, 11)->state().focused);
-    EXPECT_EQ(cell(2, 10)->text(QAccessible::Name), "Red");
+    EXPECT_EQ(board->focusChild(), ball(2, 10));
+    EXPECT_TRUE(ball(2, 10)->state().focused);
+    EXPECT_FALSE(ball(1, 11)->state().focused);
+    EXPECT_EQ(ball(2, 10)->text(QAccessible::Name), "Red, column 2, row 10");
+    EXPECT_EQ(ball(2, 10)->parent()->text(QAccessible::Name), "Red");
 }
 
 TEST(CursorFrame, ShowsOnEveryBallAndOnAnEmptyCellAndLeavesTheBorderAlone) {

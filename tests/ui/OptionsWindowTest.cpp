@@ -1,5 +1,6 @@
 // The Options window: what it shows, and that every way of closing it stores
 // what it shows.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,6 +68,11 @@ TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
     EXPECT_FALSE(Box(window, 4)->isChecked());
     EXPECT_FALSE(Box(window, 5)->isChecked());
     EXPECT_EQ(StyleList(window)->currentText(), "MegaShift");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(StyleList(window));
+    const auto labels = list->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Game style:");
+    EXPECT_EQ(list->text(QAccessible::Description), "Applies to the next game");
     EXPECT_EQ(window->focusWidget(), Ok(window));
     QTest::mouseClick(Ok(window), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());

@@ -1,9 +1,9 @@
 // The board as a screen reader sees it. The main window's client area keeps
-// its status panel and undo button as children, and adds two: a table of 11
+// its status panel and undo button as children, and adds a table of 11
 // columns by the rows in play, each cell named by the colour a player sees
-// and reported as selected while its ball is highlighted, and a notice that
-// speaks what the player would otherwise only see (a highlighted block's
-// points, the new score, the next column).
+// and reported as selected while its ball is highlighted. What the player
+// would otherwise only see (a highlighted block's points, the new score, the
+// next column) is spoken as news of the status panel.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -16,7 +16,6 @@
 #include "GameState.h"
 
 class BoardTableAccessible;
-class BoardNoticeAccessible;
 
 class BoardAccessible final : public QAccessibleWidget {
 public:
@@ -36,8 +35,8 @@ public:
     void StateChanged();
     // The view has a new sentence to speak.
     void Announced();
-    // The keyboard cursor has moved or shown: it becomes the accessible focus
-    // when the board holds the keys.
+    // The keyboard cursor has moved or shown, or the board has the keys
+    // again: the ball under it becomes the accessible focus.
     void CursorMoved();
 
     BoardView* view() const { return view_; }
@@ -46,7 +45,6 @@ public:
 private:
     QPointer<BoardView> view_;
     BoardTableAccessible* table_ = nullptr;
-    BoardNoticeAccessible* notice_ = nullptr;
     QList<QMetaObject::Connection> connections_; // to the view's signals
 };
 

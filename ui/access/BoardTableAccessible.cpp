@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "Announcements.h"
+#include "BoardBallAccessible.h"
 #include "BoardGeometry.h"
 #include "BoardView.h"
 
@@ -71,16 +72,18 @@ BoardCellAccessible* BoardTableAccessible::Cell(int column, int row) const {
     return cell;
 }
 
-BoardCellAccessible* BoardTableAccessible::CursorCell() const {
+BoardBallAccessible* BoardTableAccessible::FocusBall() const {
     const BoardView* board = view();
     if (!board)
         return nullptr;
-    const std::optional<fizzlebead::Cell> cursor = board->CursorCell();
-    return cursor ? Cell(cursor->column, cursor->row) : nullptr;
+    const fizzlebead::Cell focus = board->FocusCell();
+    BoardCellAccessible* cell = Cell(focus.column, focus.row);
+    return cell ? cell->ball() : nullptr;
 }
 
 QAccessibleInterface* BoardTableAccessible::focusChild() const {
-    return CursorCell();
+    const BoardView* board = view();
+    return board && board->hasFocus() ? FocusBall() : nullptr;
 }
 
 QAccessibleInterface* BoardTableAccessible::childAt(int x, int y) const {
@@ -214,7 +217,26 @@ void BoardTableAccessible::StateChanged() {
 // -------------------------------------------------------------------- cell
 
 BoardCellAccessible::BoardCellAccessible(BoardTableAccessible* table, int column, int row)
-    : table_(table), column_(column), row_(row) {}
+    : table_(table), column_(column), row_(row) {
+    ball_ = new BoardBallAccessible(this);
+    QAccessible::registerAccessibleInterface(ball_);
+}
+
+BoardCellAccessible::~BoardCellAccessible() {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(ball_));
+}
+
+BoardView* BoardCellAccessible::view() const {
+    return table_->view();
+}
+
+QAccessibleInterface* BoardCellAccessible::child(int index) const {
+    return index == 0 ? ball_ : nullptr;
+}
+
+int BoardCellAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return child == ball_ ? 0 : -1;
+}
 
 bool BoardCellAccessible::isValid() const {
     const BoardView* board = table_->view();
@@ -257,10 +279,7 @@ QAccessible::State BoardCellAccessible::state() const {
     state.readOnly = true;
     state.selectable = true;
     state.selected = isSelected();
-    state.focusable = true;
     state.invisible = !board->isVisible();
-    const std::optional<fizzlebead::Cell> cursor = board->CursorCell();
-    state.focused = board->hasFocus() && cursor && cursor->column == column_ && cursor->row == row_;
     return state;
 }
 

@@ -1,7 +1,8 @@
 // The cells in play as an accessible table: 11 columns by RowsInPlay rows,
 // row-major, each cell named by its colour ("Blue" ... "Empty"), described
-// by its column and row as the game counts them, selected while highlighted
-// and focused where the keyboard cursor stands.
+// by its column and row as the game counts them and selected while
+// highlighted. Each cell holds its ball, which takes the focus where the
+// keyboard cursor stands.
 #pragma once
 
 #include <QAccessibleInterface>
@@ -12,6 +13,7 @@
 #include "GameState.h"
 
 class BoardCellAccessible;
+class BoardBallAccessible;
 
 // Tells the screen reader of a change of `iface` (nothing when it is null).
 void SendAccessibleEvent(QAccessibleInterface* iface, QAccessible::Event type);
@@ -24,8 +26,9 @@ public:
 
     // The cell interface of (column, row), 1-based, made on first use.
     BoardCellAccessible* Cell(int column, int row) const;
-    // The cell under the keyboard cursor, when the cursor shows.
-    BoardCellAccessible* CursorCell() const;
+    // The ball of the cell that holds the accessible focus while the board
+    // has the keys: the keyboard cursor's, or where it will show.
+    BoardBallAccessible* FocusBall() const;
     // Reports the cells whose colour or highlight changed since the last
     // look, and a change in the number of rows.
     void StateChanged();
@@ -94,8 +97,12 @@ class BoardCellAccessible final : public QAccessibleInterface,
 public:
     BoardCellAccessible(BoardTableAccessible* table, int column, int row);
 
+    ~BoardCellAccessible() override;
+
     int column() const { return column_; }
     int row() const { return row_; }
+    BoardView* view() const;
+    BoardBallAccessible* ball() const { return ball_; }
 
     // QAccessibleInterface
     bool isValid() const override;
@@ -103,9 +110,9 @@ public:
     QWindow* window() const override;
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
@@ -127,4 +134,5 @@ private:
     BoardTableAccessible* table_;
     int column_;
     int row_;
+    BoardBallAccessible* ball_ = nullptr;
 };

@@ -1,10 +1,13 @@
 #include "BoardView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
+#include "Announcements.h"
 #include "BoardCursor.h"
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
@@ -31,6 +34,10 @@ void BoardView::StateChanged() {
     if (cursor_)
         cursor_ = CursorStart(state_, cursor_);
     emit stateChanged();
+}
+
+Cell BoardView::FocusCell() const {
+    return cursor_ ? *cursor_ : CursorStart(state_, remembered_);
 }
 
 void BoardView::Announce(const QString& sentence) {
@@ -143,10 +150,10 @@ std::optional<CursorMove> MoveFor(int key) {
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
     const std::optional<CursorMove> move = MoveFor(event->key());
-    const bool act = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-                     event->key() == Qt::Key_Enter;
-    const bool plain =
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    // The keypad's Enter is a screen reader's own key: it never acts here.
+    const bool act = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return;
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                               Qt::MetaModifier | Qt::KeypadModifier));
     if ((!move && !act) || !plain || (takesKeys && !takesKeys())) {
         QWidget::keyPressEvent(event); // Esc and the rest go on to the window
         return;
@@ -155,10 +162,21 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     if (act && event->isAutoRepeat())
         return;
     if (!cursor_ || move) {
-        cursor_ = cursor_ ? MoveCursor(state_, *cursor_, *move) : CursorStart(state_, remembered_);
+        // A screen reader is already on the cell where the cursor shows: the
+        // first arrow moves from there, so that it is heard.
+        const bool heard = QAccessible::isActive();
+        const Cell from = FocusCell();
+        const bool moves = move && (cursor_ || heard);
+        const Cell next = moves ? MoveCursor(state_, from, *move) : from;
+        const bool stays = moves && next.column == from.column && next.row == from.row;
+        cursor_ = next;
         remembered_ = cursor_;
         update();
-        emit cursorMoved();
+        if (stays)
+            Announce(
+                QString::fromStdString(OutcomeSentence(state_, state_, Outcome{Happening::Edge})));
+        else
+            emit cursorMoved();
         return;
     }
     if (onCellKey)
@@ -167,6 +185,10 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 
 void BoardView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    // The screen reader hears the cursor's cell, not just the board.
-    emit cursorMoved();
+    // The screen reader hears the cursor's cell, not just the board: after
+    // the window's own focus news.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            emit cursorMoved();
+    });
 }

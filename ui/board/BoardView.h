@@ -43,6 +43,14 @@ public:
 
     // The keyboard cursor's cell, while the cursor shows.
     std::optional<fizzlebead::Cell> CursorCell() const { return cursor_; }
+    // The cell a screen reader is on while the board has the keys: the
+    // cursor's, or where the cursor will show.
+    fizzlebead::Cell FocusCell() const;
+
+    // The panel below the board that a screen reader knows as its status
+    // bar, where the board's sentences are spoken.
+    void SetStatusBar(QWidget* panel) { statusBar_ = panel; }
+    QWidget* StatusBar() const { return statusBar_; }
     // Asked before a key acts on the board: false while a dialog or the
     // Game Over window holds the main window.
     std::function<bool()> takesKeys;
@@ -69,6 +77,7 @@ protected:
 private:
     const fizzlebead::GameState& state_;
     QString announcement_;
+    QWidget* statusBar_ = nullptr;
     std::optional<fizzlebead::Cell> cursor_;
     // Where the cursor shows when it appears: the cell of the last release
     // over the board, or where the cursor last stood.

@@ -20,6 +20,7 @@ void TForm1::BuildStatusPanel() {
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel3->setLineWidth(1);
     Panel3->setGeometry(3, 251, 219, 20);
+    Board->SetStatusBar(Panel3);
 
     auto addLabel = [this](int x, bool blueBold) {
         auto* label = new QLabel(Panel3);
@@ -41,7 +42,9 @@ void TForm1::BuildStatusPanel() {
 
     SpeedButton1 = new OwnStateToolButton(Board);
     SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it while undo is available; a screen reader reads it
+    // unavailable otherwise.
+    SpeedButton1->setFocusPolicy(Qt::TabFocus);
     SpeedButton1->setIcon(UndoButtonIcon());
     SpeedButton1->setIconSize(QSize(16, 16));
     SpeedButton1->setGeometry(224, 250, 22, 22);

@@ -177,6 +177,10 @@ void TForm1::ShowAt(QPoint corner) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && CommandsAllowed())
         close();
+    // Undo's shortcut reaches the window only while undo is unavailable:
+    // the rules say so.
+    else if (event->matches(QKeySequence::Undo) && CommandsAllowed())
+        Apply(driver_.Undo());
 }
 
 // ------------------------------------------------------------ the commands
@@ -194,10 +198,10 @@ void TForm1::ShowState() {
     const GameState& game = driver_.State();
     Label3->setText(QString::fromStdString(PointsText(game.Score)));
     Label3->adjustSize();
-    // A screen reader reads the score with its caption.
-    Label3->setAccessibleName(QString::fromStdString(ScoreSentence(game)));
     Label4->adjustSize();
     PlaceStatusTexts();
+    // A screen reader finds the score and the style as the status bar's line.
+    Panel3->setAccessibleName(QString::fromStdString(StatusSentence(game)));
     Undo1->setEnabled(game.UndoAvailable);
     SpeedButton1->setEnabled(game.UndoAvailable);
 }
@@ -222,7 +226,7 @@ void TForm1::Apply(const GameReply& reply) {
     } else if (reply.highlightChanged) {
         Board->update();
     }
-    if (reply.changed())
+    if (reply.changed() || !reply.sentence.empty())
         TellScreenReader(reply.sentence);
     if (reply.saveNow)
         SaveDuringPlay();
@@ -243,7 +247,7 @@ void TForm1::FormMouseUp(int x, int y) {
 
 void TForm1::ReleaseOn(Cell cell) {
     if (CommandsAllowed())
-        Apply(driver_.Release(cell));
+        Apply(driver_.Release(cell, Board->CursorCell()));
 }
 
 void TForm1::NewGame1Click() {
@@ -258,7 +262,7 @@ void TForm1::NewGame1Click() {
 
 void TForm1::Undo1Click() {
     if (CommandsAllowed())
-        Apply(driver_.Undo());
+        Apply(driver_.Undo(Board->CursorCell()));
 }
 
 void TForm1::SpeedButton1Click() {

@@ -7,6 +7,10 @@ using namespace fizzlebead;
 
 TForm3::TForm3(MainWindowLink& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm3>()) {
     ui_->setupUi(this);
+    // A screen reader names the style list by its caption, and says when
+    // the choice takes effect.
+    ui_->Label1->setBuddy(ui_->ComboBox1);
+    ui_->ComboBox1->setAccessibleDescription(QStringLiteral("Applies to the next game"));
     FinishLayout();
 }
 

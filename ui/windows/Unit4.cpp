@@ -19,6 +19,8 @@ void TForm4::Open(const GameOverHandOff& handOff) {
     report_ = report;
     cue_ = handOff.cue;
     setWindowTitle(QString::fromStdString(GameOverCaption(report)));
+    // A screen reader speaks the totals with the title as the window opens.
+    setAccessibleDescription(QString::fromStdString(handOff.sentence));
     ui_->Label1->setText(QString::fromStdString(report.ScoreText));
     ui_->Label2->setText(QString::fromStdString(report.BonusText));
     ui_->Label3->setText(QString::fromStdString(report.TotalText));

@@ -76,10 +76,9 @@ ScreenReader::ScreenReader() {
             if (role == ATSPI_ROLE_NOTIFICATION &&
                 type.rfind("object:property-change:accessible-name", 0) == 0) {
                 heard->push_back(NameOf(event->source));
-            } else if (role == ATSPI_ROLE_TABLE_CELL && event->detail1 == 1 &&
+            } else if (role == ATSPI_ROLE_FILLER && event->detail1 == 1 &&
                        type.rfind("object:state-changed:focused", 0) == 0) {
-                heard->push_back("focus: " + NameOf(event->source) + ", " +
-                                 Take(atspi_accessible_get_description(event->source, nullptr)));
+                heard->push_back("focus: " + NameOf(event->source));
             }
             g_boxed_free(ATSPI_TYPE_EVENT, event);
         },
@@ -158,7 +157,11 @@ std::vector<std::vector<ReadCell>> ScreenReader::Cells() {
             read.name = NameOf(cell);
             read.description = Take(atspi_accessible_get_description(cell, nullptr));
             read.selected = HasState(cell, ATSPI_STATE_SELECTED);
-            read.focused = HasState(cell, ATSPI_STATE_FOCUSED);
+            // The focus sits on the ball, the cell's one child.
+            if (AtspiAccessible* ball = atspi_accessible_get_child_at_index(cell, 0, nullptr)) {
+                read.focused = HasState(ball, ATSPI_STATE_FOCUSED);
+                g_object_unref(ball);
+            }
             g_object_unref(cell);
         }
     }

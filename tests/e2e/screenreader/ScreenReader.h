@@ -55,8 +55,9 @@ public:
     std::vector<std::string> Names(const std::string& role);
 
     // What the screen reader heard since the last call: the program's
-    // announcements, and "focus: <name>, <description>" for each focus
-    // change to a cell ("focus: Red, Column 3, row 5"). Runs the events' loop for `wait` first.
+    // announcements, and "focus: <name>" for each focus change to a cell's
+    // ball ("focus: Red, column 3, row 5"). Runs the events' loop for `wait`
+    // first.
     std::vector<std::string> Heard(std::chrono::milliseconds wait);
 
 private:

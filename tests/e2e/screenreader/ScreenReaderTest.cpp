@@ -67,11 +67,11 @@ struct StyleCase {
 TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
     const StyleCase cases[] = {
         {SavedGame{.style = Standard, .rows = {"..G.......R", "B.GY.C.YYRR"}, .score = 30},
-         "Score: 36"},
+         "Burst 3 red, 6 points. Score 36"},
         {SavedGame{.style = MegaShift,
                    .rows = {"..G.......R", "B.GY.C.YYRR"},
                    .queue = {"GYR", "BB", "C", "R", "YYY", "B", "C", "G", "R", "Y"}},
-         "Score: 6. Next column: blue"},
+         "Burst 3 red, 6 points. Score 6. Next column, left to right: blue"},
     };
     ScreenReader& reader = Reader();
     for (const StyleCase& c : cases) {
@@ -83,15 +83,18 @@ TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
         EXPECT_EQ(reader.ColumnCount(), 11);
         EXPECT_EQ(reader.Rows(), rows);
         EXPECT_EQ(reader.FindName("push button", "Undo"), "Undo");
-        EXPECT_EQ(reader.FindName("label", "Score: "), "Score: " + std::to_string(c.saved.score));
+        EXPECT_EQ(reader.FindName("status bar", "Score "),
+                  "Score " + std::to_string(c.saved.score) + ", " +
+                      (c.saved.style == Standard ? "Standard" : "MegaShift"));
         EXPECT_EQ(NamesAsRows(reader.Cells()), PaddedRows(c.saved.style, c.saved.rows));
         EXPECT_EQ(reader.Cells()[rows - 1][2].description, "Column 3, row " + std::to_string(rows));
         reader.Heard(0ms);
 
         // Three red balls at the bottom right.
         run.ClickCell(10, rows);
-        const std::vector<std::string> heard = HearUntil(reader, "3 red balls, 6 points");
-        EXPECT_NE(std::find(heard.begin(), heard.end(), "3 red balls, 6 points"), heard.end())
+        const std::vector<std::string> heard = HearUntil(reader, "Block of 3 red balls, 6 points");
+        EXPECT_NE(std::find(heard.begin(), heard.end(), "Block of 3 red balls, 6 points"),
+                  heard.end())
             << Lines(heard);
         std::vector<std::string> selected;
         for (const std::vector<ReadCell>& row : reader.Cells()) {
@@ -122,7 +125,13 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
     GameRun run(SharedServer(), Encode(saved), {BusVariable()});
     KeepOnFailure keep{run};
     ASSERT_TRUE(reader.FindBoard(run.pid(), 30s)) << "no board in the accessible tree";
-    EXPECT_FALSE(reader.Focused().has_value()) << "no cursor before the first arrow";
+    // No window manager gives the window the keys here: the test does.
+    run.server().Focus(run.mainWindow());
+    std::optional<Cell> focused;
+    EXPECT_TRUE(WaitUntil([&] {
+        focused = reader.Focused();
+        return focused && focused->column == 1 && focused->row == 11;
+    })) << "the focus is where the cursor will show";
     reader.Heard(0ms);
 
     struct Step {
@@ -131,38 +140,38 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
         int row;
         const char* heard;
     };
+    // With a screen reader on, the first arrow moves from the focused cell.
     const Step steps[] = {
-        {"Right", 1, 11, "focus: Blue, Column 1, row 11"}, // shows on the bottom-left cell
-        {"Up", 1, 10, "focus: Empty, Column 1, row 10"},
-        {"End", 11, 10, "focus: Red, Column 11, row 10"},
-        {"Down", 11, 11, "focus: Red, Column 11, row 11"},
-        {"Down", 11, 11, nullptr},
-        {"Left", 10, 11, "focus: Red, Column 10, row 11"},
+        {"Right", 2, 11, "focus: Empty, column 2, row 11"},
+        {"Up", 2, 10, "focus: Empty, column 2, row 10"},
+        {"End", 11, 10, "focus: Red, column 11, row 10"},
+        {"Down", 11, 11, "focus: Red, column 11, row 11"},
+        {"Down", 11, 11, "Edge of the board"},
+        {"Left", 10, 11, "focus: Red, column 10, row 11"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.key);
         run.KeyOnMain(step.key);
-        std::optional<Cell> focused;
         EXPECT_TRUE(WaitUntil([&] {
             focused = reader.Focused();
             return focused && focused->column == step.column && focused->row == step.row;
         })) << "focus on "
             << (focused ? std::to_string(focused->column) + "," + std::to_string(focused->row)
                         : "nothing");
-        if (step.heard) {
-            const std::vector<std::string> heard = HearUntil(reader, step.heard);
-            EXPECT_NE(std::find(heard.begin(), heard.end(), step.heard), heard.end())
-                << Lines(heard);
-        }
+        const std::vector<std::string> heard = HearUntil(reader, step.heard);
+        EXPECT_NE(std::find(heard.begin(), heard.end(), step.heard), heard.end()) << Lines(heard);
     }
 
     // Space acts on the cursor's cell as a release there does.
     run.KeyOnMain("space");
-    const std::vector<std::string> heard = HearUntil(reader, "3 red balls, 6 points");
-    EXPECT_NE(std::find(heard.begin(), heard.end(), "3 red balls, 6 points"), heard.end())
+    const std::vector<std::string> heard = HearUntil(reader, "Block of 3 red balls, 6 points");
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "Block of 3 red balls, 6 points"), heard.end())
         << Lines(heard);
+    // The keypad's Enter is a screen reader's own key: it never acts.
+    run.KeyOnMain("KP_Enter");
     run.KeyOnMain("Return");
-    EXPECT_TRUE(WaitUntil([&] { return reader.FindName("label", "Score: ") == "Score: 6"; }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return reader.FindName("status bar", "Score ") == "Score 6, Continuous"; }));
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
     EXPECT_EQ(Decode(run.SavedGame()).Score, 600);

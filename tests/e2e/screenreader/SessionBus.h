@@ -20,6 +20,8 @@ public:
     SessionBus& operator=(const SessionBus&) = delete;
 
     const std::string& address() const { return address_; }
+    // The session's scratch home, where the bus's helpers keep their files.
+    const std::string& directory() const { return directory_; }
     // The variable that takes a program to this bus.
     std::string Variable() const { return "DBUS_SESSION_BUS_ADDRESS=" + address_; }
 

@@ -1,0 +1,139 @@
+// A blind player's whole game with the real Orca: a private X server with
+// openbox, a private session bus with the accessibility bus, the screen
+// reader switched on in the session's settings, Orca speaking through
+// speech-dispatcher, and the real program played with real keys. What Orca
+// said is read from its debug log.
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "Orca.h"
+#include "PlayTestSupport.h"
+#include "SessionBus.h"
+
+namespace fizzlebead::e2e {
+namespace {
+
+// Orca's echo of a key it does not keep for itself, as "space ".
+bool IsKeyEcho(const std::string& line) {
+    return !line.empty() && line.back() == ' ';
+}
+
+// What Orca said, without key echoes.
+std::vector<std::string> Speech(const std::vector<std::string>& lines) {
+    std::vector<std::string> speech;
+    for (const std::string& line : lines)
+        if (!IsKeyEcho(line))
+            speech.push_back(line);
+    return speech;
+}
+
+bool Said(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
+
+// Keeps Orca's debug log with a failed run's files.
+struct KeepLogOnFailure {
+    GameRun& run;
+    Orca& orca;
+    ~KeepLogOnFailure() {
+        if (::testing::Test::HasFailure())
+            std::filesystem::copy_file(orca.logPath(), run.directory() + "/orca-debug.log",
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+class OrcaGame : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        bus_ = SessionBus::Start(SharedServer().displayName()).release();
+        orca_ =
+            Orca::Start(SharedServer().displayName(), bus_->address(), bus_->directory()).release();
+    }
+    static void TearDownTestSuite() {
+        delete orca_;
+        delete bus_;
+    }
+
+    // Presses the key and waits until Orca says `expected`; everything it
+    // said on the way, key echoes left out.
+    std::vector<std::string> Press(GameRun& run, const std::string& key,
+                                   const std::string& expected) {
+        orca_->Forget();
+        run.KeyOnMain(key);
+        const std::vector<std::string> heard = Speech(orca_->HearUntil(expected));
+        EXPECT_TRUE(Said(heard, expected))
+            << "after " << key << " Orca said:" << Lines(heard) << "\nnot: " << expected
+            << "\n(its log: " << orca_->logPath() << ")";
+        return heard;
+    }
+
+    static SessionBus* bus_;
+    static Orca* orca_;
+};
+
+SessionBus* OrcaGame::bus_ = nullptr;
+Orca* OrcaGame::orca_ = nullptr;
+
+TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
+    // Magenta 4 at the bottom left under a yellow ball, a red pair at the
+    // right.
+    const SavedGame saved{.style = Standard, .rows = {"Y.........R", "CCCC......R"}};
+    GameRun run(SharedServer(), Encode(saved), {bus_->Variable()});
+    KeepOnFailure keep{run};
+    KeepLogOnFailure keepLog{run, *orca_};
+
+    // The cursor's cell is heard as the window opens.
+    const std::vector<std::string> start = Speech(orca_->HearUntil("column 1, row 12"));
+    EXPECT_TRUE(Said(start, "Magenta, column 1, row 12")) << Lines(start);
+
+    // Up and down speak the one cell, not its row.
+    const std::vector<std::string> up = Press(run, "Up", "Yellow, column 1, row 11");
+    EXPECT_FALSE(Said(up, "Red")) << "the rest of the row:" << Lines(up);
+    Press(run, "Up", "Empty, column 1, row 10");
+    Press(run, "Down", "Yellow, column 1, row 11");
+    Press(run, "Down", "Magenta, column 1, row 12");
+    Press(run, "Down", "Edge of the board");
+
+    Press(run, "Up", "Yellow, column 1, row 11");
+    Press(run, "space", "Single yellow ball, no block");
+    Press(run, "Down", "Magenta, column 1, row 12");
+    Press(run, "space", "Block of 4 magenta balls, 12 points");
+    Press(run, "End", "Red, column 11, row 12");
+    Press(run, "space", "Highlight removed");
+    Press(run, "Home", "Magenta, column 1, row 12");
+
+    // The keypad's Enter is Orca's where-am-I: it tells the cell and leaves
+    // the board alone, so the next Space highlights rather than bursts.
+    Press(run, "KP_Enter", "Magenta");
+    Press(run, "space", "Block of 4 magenta balls, 12 points");
+    Press(run, "space", "Burst 4 magenta, 12 points. Score 12. Now empty");
+    Press(run, "ctrl+z", "Undone. Score 0. Now magenta");
+    Press(run, "ctrl+z", "Nothing to undo");
+
+    // Play to the end: the magenta block (the yellow ball falls, and the
+    // board closes up to the right), then the red pair; one yellow ball is
+    // left.
+    Press(run, "space", "Block of 4 magenta balls, 12 points");
+    Press(run, "space", "Burst 4 magenta, 12 points. Score 12. Now empty");
+    Press(run, "End", "Red, column 11, row 12");
+    Press(run, "space", "Block of 2 red balls, 2 points");
+    run.KeyOnMain("space");
+    const std::vector<std::string> end = Speech(orca_->HearUntil("total 94"));
+    EXPECT_TRUE(Said(end, "High Score!")) << Lines(end);
+    EXPECT_TRUE(Said(end, "No block left. 1 ball left, breaker bonus 80, total 94. High score!"))
+        << Lines(end);
+
+    // Closing the Game Over window starts the next game, heard at once.
+    const std::optional<::Window> over = run.WaitForWindow("High Score!");
+    ASSERT_TRUE(over.has_value());
+    run.KeyOn(*over, "Return");
+    const std::vector<std::string> next = Speech(orca_->HearUntil("New game, Standard"));
+    EXPECT_TRUE(Said(next, "New game, Standard. Score 0")) << Lines(next);
+    run.KeyOnMain("Escape");
+    ExpectCleanExit(run);
+}
+
+} // namespace
+} // namespace fizzlebead::e2e
