@@ -28,12 +28,30 @@ std::string ColourInSentence(int32_t colour) {
     }
 }
 
+// The colour on its own: in a list of colours, or as the cell now under the
+// cursor.
 std::string ColourWord(int32_t colour) {
-    return ColourInSentence(colour);
+    switch (colour) {
+    case BlueBall:
+        return translate("ColourWord", "blue");
+    case CyanBall:
+        return translate("ColourWord", "magenta");
+    case GreenBall:
+        return translate("ColourWord", "green");
+    case RedBall:
+        return translate("ColourWord", "red");
+    case YellowBall:
+        return translate("ColourWord", "yellow");
+    default:
+        return translate("ColourWord", "empty");
+    }
 }
 
-std::string Balls(int count) {
-    return std::to_string(count) + (count == 1 ? " ball" : " balls");
+// Two sentences one after the other; an empty one is left out.
+std::string Sentences(const std::string& first, const std::string& second) {
+    if (first.empty() || second.empty())
+        return first + second;
+    return WithArguments(translate("Announcements", "%1. %2"), first, second);
 }
 
 bool IsBallColour(int32_t colour) {
@@ -58,9 +76,10 @@ std::string Aftermath(const GameState& before, const GameState& after,
                       const std::optional<Cell>& cursor) {
     std::string text;
     if (cursor)
-        text += ". Now " + ColourWord(CellAt(after, cursor->column, cursor->row));
+        text = WithArguments(translate("Announcements", "Now %1"),
+                             ColourWord(CellAt(after, cursor->column, cursor->row)));
     if (!SamePreview(before, after))
-        text += ". " + BarColumnSentence(after);
+        text = Sentences(text, BarColumnSentence(after));
     return text;
 }
 
@@ -95,74 +114,56 @@ std::string SelectionSentence(const GameState& state) {
     return WithArguments(translate("Announcements", "%1, %2"), balls, points);
 }
 
-std::string ScoreSentence(const GameState& state) {
-    return WithArguments(translate("Announcements", "Score: %1"), PointsText(state.Score));
-}
-
-std::string NextColumnSentence(const GameState& state) {
-    if (!FeedsColumns(state.style()))
-        return {};
-    // The preview shows the bottom PreviewCount cells of the column.
-    const int count = std::clamp<int>(state.PreviewCount, 0, QueueCells);
-    if (count == 0)
-        return translate("Announcements", "Next column: empty");
-    std::string colours;
-    for (int cell = QueueCells - count + 1; cell <= QueueCells; ++cell) {
-        if (cell > QueueCells - count + 1)
-            colours += translate("Announcements", ", ", "between the colours of a list");
-        colours += ColourInSentence(state.PreviewColumn[cell]);
-    }
-    return WithArguments(translate("Announcements", "Next column: %1"), colours);
-}
-
-std::string BoardChangeSentence(const GameState& state) {
-    const std::string next = NextColumnSentence(state);
-    return next.empty()
-               ? ScoreSentence(state)
-               : WithArguments(translate("Announcements", "%1. %2"), ScoreSentence(state), next);
+std::string HintSentence(const GameState& state) {
+    const std::string block = SelectionSentence(state);
+    return block.empty() ? block : WithArguments(translate("Announcements", "Hint: %1"), block);
 }
 
 std::string CellSentence(const GameState& state, Cell cell) {
-    std::string text = ColourName(CellAt(state, cell.column, cell.row));
+    std::string colour = ColourName(CellAt(state, cell.column, cell.row));
     if (MarkedAt(state, cell.column, cell.row))
-        text += ", highlighted";
-    return text + ", column " + std::to_string(cell.column) + ", row " + std::to_string(cell.row);
+        colour = WithArguments(translate("Announcements", "%1, highlighted"), colour);
+    return WithArguments(translate("Announcements", "%1, column %2, row %3"), colour,
+                         std::to_string(cell.column), std::to_string(cell.row));
 }
 
 std::string StatusSentence(const GameState& state) {
-    return "Score " + PointsText(state.Score) + ", " + StyleName(state.style(), false);
+    return WithArguments(translate("Announcements", "Score %1, %2"), PointsText(state.Score),
+                         StyleName(state.style(), false));
 }
 
 std::string OutcomeSentence(const GameState& before, const GameState& after,
                             const Outcome& outcome) {
-    const std::string score = "Score " + PointsText(after.Score);
+    const std::string score =
+        WithArguments(translate("Announcements", "Score %1"), PointsText(after.Score));
     switch (outcome.what) {
     case Happening::Highlighted:
-        return "Block of " + std::to_string(after.SelectedCount) + " " +
-               ColourWord(CellAt(after, outcome.cell.column, outcome.cell.row)) + " balls, " +
-               std::to_string(BlockPoints(after.SelectedCount)) + " points";
+        return WithArguments(translate("Announcements", "Block of %1"), SelectionSentence(after));
     case Happening::LoneBall:
-        return "Single " + ColourWord(CellAt(after, outcome.cell.column, outcome.cell.row)) +
-               " ball, no block";
+        return WithArguments(translate("Announcements", "Single %1 ball, no block"),
+                             ColourInSentence(CellAt(after, outcome.cell.column, outcome.cell.row)));
     case Happening::EmptyCell:
-        return "Empty cell, no ball";
+        return translate("Announcements", "Empty cell, no ball");
     case Happening::HighlightRemoved:
-        return "Highlight removed";
-    case Happening::Burst:
-        return "Burst " + std::to_string(before.SelectedCount) + " " +
-               ColourWord(CellAt(before, outcome.cell.column, outcome.cell.row)) + ", " +
-               std::to_string(BlockPoints(before.SelectedCount)) + " points. " + score +
-               Aftermath(before, after, outcome.cursor);
+        return translate("Announcements", "Highlight removed");
+    case Happening::Burst: {
+        const std::string burst = WithArguments(
+            translate("Announcements", "Burst %n %1, %2", nullptr, before.SelectedCount),
+            ColourInSentence(CellAt(before, outcome.cell.column, outcome.cell.row)),
+            translate("Announcements", "%n points", nullptr, BlockPoints(before.SelectedCount)));
+        return Sentences(Sentences(burst, score), Aftermath(before, after, outcome.cursor));
+    }
     case Happening::Undone:
-        return "Undone. " + score + Aftermath(before, after, outcome.cursor);
+        return Sentences(Sentences(translate("Announcements", "Undone"), score),
+                         Aftermath(before, after, outcome.cursor));
     case Happening::NothingToUndo:
-        return "Nothing to undo";
+        return translate("Announcements", "Nothing to undo");
     case Happening::Edge:
-        return "Edge of the board";
+        return translate("Announcements", "Edge of the board");
     case Happening::NewGame: {
-        const std::string next = BarColumnSentence(after);
-        return "New game, " + StyleName(after.style(), false) + ". " + score +
-               (next.empty() ? "" : ". " + next);
+        const std::string game = WithArguments(translate("Announcements", "New game, %1"),
+                                               StyleName(after.style(), false));
+        return Sentences(Sentences(game, score), BarColumnSentence(after));
     }
     }
     return {};
@@ -175,24 +176,24 @@ std::string BarColumnSentence(const GameState& state) {
     // ball at the left.
     const int count = std::clamp<int>(state.PreviewCount, 0, QueueCells);
     if (count == 0)
-        return "Next column empty";
-    std::string text = "Next column, left to right: ";
+        return translate("Announcements", "Next column empty");
+    std::string colours;
     for (int cell = QueueCells; cell > QueueCells - count; --cell) {
         if (cell < QueueCells)
-            text += ", ";
-        text += ColourWord(state.PreviewColumn[cell]);
+            colours += translate("Announcements", ", ", "between the colours of a list");
+        colours += ColourWord(state.PreviewColumn[cell]);
     }
-    return text;
+    return WithArguments(translate("Announcements", "Next column, left to right: %1"), colours);
 }
 
 std::string GameOverSentence(const GameState& state, const GameOverReport& report) {
-    const int left = BallsInPlay(state);
-    std::string text = left == 0 ? "Board cleared. " : "No block left. ";
-    text +=
-        Balls(left) + " left, breaker bonus " + report.BonusText + ", total " + report.TotalText;
-    if (report.HighScore)
-        text += ". High score!";
-    return text;
+    const std::string end = BallsInPlay(state) == 0 ? translate("Announcements", "Board cleared")
+                                                    : translate("Announcements", "No block left");
+    const std::string figures =
+        WithArguments(translate("Announcements", "Balls left: %1, breaker bonus %2, total %3"),
+                      std::to_string(BallsInPlay(state)), report.BonusText, report.TotalText);
+    return Sentences(Sentences(end, figures),
+                     report.HighScore ? translate("Announcements", "High score!") : std::string());
 }
 
 } // namespace fizzlebead

@@ -1,7 +1,6 @@
 // What a screen reader says about the game: each cell by its colour, its
 // highlight and its place, one short sentence for what each key or release
-// did, the status line and the end of a game. The sentences of the outcomes
-// are English for now; the colours and figures follow the language.
+// did, the status line and the end of a game, all in the player's language.
 #pragma once
 
 #include <cstdint>
@@ -21,16 +20,9 @@ std::string ColourName(int32_t colour);
 // The highlighted block: "5 red balls, 20 points". Empty when none is shown.
 std::string SelectionSentence(const GameState& state);
 
-// The score as the status panel shows it, "Score: 140".
-std::string ScoreSentence(const GameState& state);
-
-// The column that enters next in Continuous and MegaShift, from its top
-// ball down: "Next column: yellow, red, red". Empty in the other styles.
-std::string NextColumnSentence(const GameState& state);
-
-// After a burst, an undo or a new game: the score, and the next column where
-// the style feeds columns ("Score: 140. Next column: yellow, red, red").
-std::string BoardChangeSentence(const GameState& state);
+// The block a hint highlights: "Hint: 7 red balls, 42 points". Empty when
+// no block is highlighted.
+std::string HintSentence(const GameState& state);
 
 // A cell as the player hears it on the board: "Yellow, highlighted,
 // column 4, row 5", "Empty, column 1, row 10".
@@ -76,7 +68,7 @@ std::string OutcomeSentence(const GameState& before, const GameState& after,
 std::string BarColumnSentence(const GameState& state);
 
 // The finished game as the Game Over window tells it: "No block left.
-// 3 balls left, breaker bonus 0, total 130. High score!"
+// Balls left: 3, breaker bonus 0, total 130. High score!"
 std::string GameOverSentence(const GameState& state, const GameOverReport& report);
 
 } // namespace fizzlebead

@@ -22,13 +22,14 @@ std::string translate(const char* context, const char* text, const char* comment
     return english;
 }
 
-std::string WithArguments(std::string text, const std::string& first, const std::string& second) {
+std::string WithArguments(std::string text, const std::string& first, const std::string& second,
+                          const std::string& third) {
     // One pass, so that a value holding "%2" stays as it is.
+    const std::string* values[] = {&first, &second, &third};
     std::string result;
     for (std::string::size_type at = 0; at < text.size(); ++at) {
-        if (text[at] == '%' && at + 1 < text.size() &&
-            (text[at + 1] == '1' || text[at + 1] == '2')) {
-            result += text[at + 1] == '1' ? first : second;
+        if (text[at] == '%' && at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '3') {
+            result += *values[text[at + 1] - '1'];
             ++at;
         } else {
             result += text[at];

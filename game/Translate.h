@@ -18,8 +18,9 @@ void SetTranslator(Translator translator);
 std::string translate(const char* context, const char* text, const char* comment = nullptr,
                       int count = -1);
 
-// `text` with "%1" replaced by the first value, "%2" by the second.
+// `text` with "%1" replaced by the first value, "%2" by the second, "%3" by
+// the third.
 std::string WithArguments(std::string text, const std::string& first,
-                          const std::string& second = {});
+                          const std::string& second = {}, const std::string& third = {});
 
 } // namespace fizzlebead

@@ -170,10 +170,10 @@ TEST(Announcements, TheEndOfAGameTellsTheBallsLeftTheBonusAndTheTotal) {
         std::string sentence;
     };
     const Case cases[] = {
-        {{"R.........B", "GY........C"}, "No block left. 5 balls left, breaker bonus 0, total 0"},
-        {{"R.........B"}, "No block left. 2 balls left, breaker bonus 60, total 60. High score!"},
-        {{"R.........."}, "No block left. 1 ball left, breaker bonus 80, total 80. High score!"},
-        {{}, "Board cleared. 0 balls left, breaker bonus 100, total 100. High score!"},
+        {{"R.........B", "GY........C"}, "No block left. Balls left: 5, breaker bonus 0, total 0"},
+        {{"R.........B"}, "No block left. Balls left: 2, breaker bonus 60, total 60. High score!"},
+        {{"R.........."}, "No block left. Balls left: 1, breaker bonus 80, total 80. High score!"},
+        {{}, "Board cleared. Balls left: 0, breaker bonus 100, total 100. High score!"},
     };
     for (const Case& c : cases) {
         GameState state = MakeGame(Standard, c.rows);

@@ -181,7 +181,7 @@ TEST_F(BoardAccessibility, KeysAndCommandsSayWhatHappenedAndTheGameOverWindowIts
     QWidget* over = game.windows().Form4.get();
     ASSERT_TRUE(over && over->isVisible());
     EXPECT_EQ(over->accessibleDescription(),
-              "No block left. 1 ball left, breaker bonus 80, total 82. High score!");
+              "No block left. Balls left: 1, breaker bonus 80, total 82. High score!");
 }
 
 TEST_F(BoardAccessibility, APointNamesTheSameCellForTheMouseAndTheScreenReader) {

@@ -122,7 +122,7 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     run.KeyOnMain("space");
     const std::vector<std::string> end = Speech(orca_->HearUntil("total 94"));
     EXPECT_TRUE(Said(end, "High Score!")) << Lines(end);
-    EXPECT_TRUE(Said(end, "No block left. 1 ball left, breaker bonus 80, total 94. High score!"))
+    EXPECT_TRUE(Said(end, "No block left. Balls left: 1, breaker bonus 80, total 94. High score!"))
         << Lines(end);
 
     // Closing the Game Over window starts the next game, heard at once.
