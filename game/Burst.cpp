@@ -24,10 +24,8 @@ std::vector<BurstCell> EmptyMarkedCells(GameState& state) {
 
 } // namespace
 
-Cue BurstCue(const GameState& state, int32_t count) {
-    if (!state.flag(PlaySounds))
-        return Cue::None;
-    return count < 10 ? Cue::Pop1 : Cue::Pop2;
+Cue BurstCue(int32_t count) {
+    return BigBurst(count) ? Cue::Pop2 : Cue::Pop1;
 }
 
 BurstOutcome BurstBlock(GameState& state, RandomSource& random) {
@@ -38,13 +36,14 @@ BurstOutcome BurstBlock(GameState& state, RandomSource& random) {
     const int32_t count = state.SelectedCount;
     TakeUndoSnapshot(state);
     outcome.count = count;
+    outcome.big = BigBurst(count);
     outcome.showBursts = state.flag(DisplayBursts);
     if (outcome.showBursts) {
         outcome.shownUnderBursts = state;
         CancelSelection(*outcome.shownUnderBursts);
     }
     outcome.burst = EmptyMarkedCells(state);
-    outcome.cue = BurstCue(state, count);
+    outcome.cue = BurstCue(count);
 
     DropBalls(state);
     CloseUpBoard(state, random);

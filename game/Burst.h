@@ -19,11 +19,18 @@ struct BurstCell {
     int32_t colour;
 };
 
+// A block of 10 balls or more bursts big: the louder pop and the larger
+// burst pictures.
+constexpr bool BigBurst(int32_t count) {
+    return count >= 10;
+}
+
 struct BurstOutcome {
     std::vector<BurstCell> burst; // columns left to right, each from the top
     int32_t count = 0;            // balls in the block
+    bool big = false;             // BigBurst(count)
     bool showBursts = false;      // DisplayBursts is on: show the pictures and pause
-    Cue cue = Cue::None;          // Pop1 below 10 balls, Pop2 from 10, when sounds are on
+    Cue cue = Cue::None;          // Pop1, or Pop2 for a big burst
     bool gameOver = false;        // no move is left
     GameOverReport report;        // filled when gameOver
     // With showBursts: the game as the screen shows it under the burst
@@ -40,7 +47,7 @@ struct BurstOutcome {
 BurstOutcome BurstBlock(GameState& state, RandomSource& random);
 
 // The pop cue for a block of `count` balls.
-Cue BurstCue(const GameState& state, int32_t count);
+Cue BurstCue(int32_t count);
 
 // Whether some ball in play touches a ball of its own colour.
 bool HasMoveLeft(const GameState& state);

@@ -52,9 +52,7 @@ const char* GameOverCaption(const GameOverReport& report) {
     return report.HighScore ? "High Score!" : "Game Over!";
 }
 
-Cue GameOverCue(const GameState& state, const GameOverReport& report) {
-    if (!state.flag(PlaySounds))
-        return Cue::None;
+Cue GameOverCue(const GameOverReport& report) {
     return report.HighScore ? Cue::HiScore : Cue::GameOver;
 }
 

@@ -47,7 +47,7 @@ GameOverReport ShowGameOver(GameState& state);
 const char* GameOverCaption(const GameOverReport& report);
 
 // The cue the Game Over window plays as it shows: HiScore under a
-// "High Score!" caption, GameOver otherwise; None with sounds off.
-Cue GameOverCue(const GameState& state, const GameOverReport& report);
+// "High Score!" caption, GameOver otherwise.
+Cue GameOverCue(const GameOverReport& report);
 
 } // namespace fizzlebead

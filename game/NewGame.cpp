@@ -60,8 +60,7 @@ NewGameOutcome CountGameLeft(GameState& state) {
         }
         outcome.counted = true;
     }
-    if (state.flag(PlaySounds))
-        outcome.cue = newHighScore ? Cue::HiScore : Cue::NewGame;
+    outcome.cue = newHighScore ? Cue::HiScore : Cue::NewGame;
     return outcome;
 }
 

@@ -12,7 +12,7 @@ namespace fizzlebead {
 bool NewGameNeedsConfirmation(const GameState& state);
 
 struct NewGameOutcome {
-    Cue cue = Cue::None;  // HiScore or NewGame when sounds are on
+    Cue cue = Cue::None;  // HiScore or NewGame
     bool counted = false; // a non-guest game was counted into the statistics
 };
 
@@ -20,7 +20,7 @@ struct NewGameOutcome {
 // a guest game: the breaker bonus into GameVars[BreakerBonus], the average
 // (score and bonus), one more game played, and the high score raised when
 // Score alone beats it. Returns the cue: HiScore for a raised high score,
-// else NewGame; None with sounds off.
+// else NewGame.
 NewGameOutcome CountGameLeft(GameState& state);
 
 // New Game going ahead (after a Yes, or when nobody was asked): the game is

@@ -18,10 +18,9 @@ void TakeUndoSnapshot(GameState& state) {
     }
 }
 
-Cue Undo(GameState& state) {
+bool Undo(GameState& state) {
     if (!state.UndoAvailable)
-        return Cue::None;
-    const Cue cue = state.flag(PlaySounds) ? Cue::Undo : Cue::None;
+        return false;
     UndoState& saved = state.Undo;
     state.Score = saved.UndoScore;
     if (FeedsColumns(state.style()) && saved.UndoQueueSaved == 1) {
@@ -35,7 +34,7 @@ Cue Undo(GameState& state) {
     }
     state.UndoAvailable = false;
     CancelSelection(state);
-    return cue;
+    return true;
 }
 
 } // namespace fizzlebead

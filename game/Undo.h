@@ -2,7 +2,6 @@
 // burst back with it.
 #pragma once
 
-#include "Cues.h"
 #include "GameState.h"
 
 namespace fizzlebead {
@@ -16,8 +15,8 @@ void TakeUndoSnapshot(GameState& state);
 // When UndoAvailable: the score and the board return to what they were
 // before the last burst, and in Continuous and MegaShift (when the burst
 // saved it) the queue head and the preview too. The highlight goes and undo
-// becomes unavailable. Returns the Undo cue when sounds are on; does nothing
-// and returns None when undo is unavailable.
-Cue Undo(GameState& state);
+// becomes unavailable. Returns whether it undid anything: when undo is
+// unavailable it does nothing.
+bool Undo(GameState& state);
 
 } // namespace fizzlebead

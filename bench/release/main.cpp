@@ -42,7 +42,7 @@ namespace {
 
 class CountingCues final : public CueSink {
 public:
-    void PlayCue(const QString&) override { ++played; }
+    void PlayCue(Cue) override { ++played; }
     long played = 0;
 };
 

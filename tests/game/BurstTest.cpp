@@ -16,8 +16,8 @@ using testing::SelectAndBurst;
 
 struct SizeCase {
     int balls;
-    int32_t sounds;
     Cue cue;
+    bool big;
 };
 
 // A red run of `balls` along the bottom row and a spare green pair above
@@ -31,18 +31,20 @@ GameState RedRun(int balls) {
 
 TEST(BurstBlock, ScoresTheBlockAndAsksForTheCueOfItsSize) {
     const SizeCase cases[] = {
-        {2, 1, Cue::Pop1},  {9, 1, Cue::Pop1}, {10, 1, Cue::Pop2},
-        {11, 1, Cue::Pop2}, {2, 0, Cue::None}, {10, 0, Cue::None},
+        {2, Cue::Pop1, false},
+        {9, Cue::Pop1, false},
+        {10, Cue::Pop2, true},
+        {11, Cue::Pop2, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.balls) + " balls, sounds " + std::to_string(c.sounds));
+        SCOPED_TRACE(std::to_string(c.balls) + " balls");
         GameState state = RedRun(c.balls);
-        state.GameVars[PlaySounds] = c.sounds;
         state.Score = 300;
         FixedRandom random(0);
         const BurstOutcome outcome = SelectAndBurst(state, random, 1, 12);
         EXPECT_EQ(outcome.count, c.balls);
         EXPECT_EQ(outcome.cue, c.cue);
+        EXPECT_EQ(outcome.big, c.big);
         EXPECT_EQ(state.Score, 300 + 100 * c.balls * (c.balls - 1));
         EXPECT_EQ(state.Undo.UndoScore, 300);
         EXPECT_EQ(state.Score % 100, 0);
@@ -133,16 +135,6 @@ TEST(BurstBlock, AFedColumnThatBringsAPairKeepsTheGameGoing) {
     FixedRandom random(0);
     EXPECT_FALSE(SelectAndBurst(state, random, 1, 11).gameOver);
     EXPECT_TRUE(state.UndoAvailable);
-}
-
-TEST(Cues, AreNamedAsTheirRecordings) {
-    const std::pair<Cue, const char*> names[] = {
-        {Cue::None, ""},           {Cue::Pop1, "Pop1"},         {Cue::Pop2, "Pop2"},
-        {Cue::HiScore, "HiScore"}, {Cue::GameOver, "GameOver"}, {Cue::NewGame, "NewGame"},
-        {Cue::Undo, "Undo"},
-    };
-    for (const auto& [cue, name] : names)
-        EXPECT_STREQ(CueName(cue), name);
 }
 
 } // namespace

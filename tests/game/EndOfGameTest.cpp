@@ -127,17 +127,12 @@ TEST(ShowGameOver, AGuestGameTouchesNoStatistic) {
     EXPECT_EQ(state.GameVars, expected);
 }
 
-TEST(GameOverCue, FollowsTheCaptionWhenSoundsAreOn) {
+TEST(GameOverCue, FollowsTheCaption) {
     GameOverReport high;
     high.HighScore = true;
     const GameOverReport plain;
-    GameState state;
-    state.GameVars[PlaySounds] = 1;
-    EXPECT_EQ(GameOverCue(state, high), Cue::HiScore);
-    EXPECT_EQ(GameOverCue(state, plain), Cue::GameOver);
-    state.GameVars[PlaySounds] = 0;
-    EXPECT_EQ(GameOverCue(state, high), Cue::None);
-    EXPECT_EQ(GameOverCue(state, plain), Cue::None);
+    EXPECT_EQ(GameOverCue(high), Cue::HiScore);
+    EXPECT_EQ(GameOverCue(plain), Cue::GameOver);
 }
 
 } // namespace

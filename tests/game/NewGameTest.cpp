@@ -119,21 +119,18 @@ TEST(NewGame, CountsTheGameLeftIntoItsOwnStyle) {
     // 120 are compared with the high score.
     struct Case {
         int32_t highScore;
-        int32_t sounds;
         int32_t storedHighScore;
         Cue cue;
     };
     const Case cases[] = {
-        {13000, 1, 13000, Cue::NewGame},
-        {12000, 1, 12000, Cue::NewGame}, // equal is not above
-        {11000, 1, 12000, Cue::HiScore},
-        {11000, 0, 12000, Cue::None},
+        {13000, 13000, Cue::NewGame},
+        {12000, 12000, Cue::NewGame}, // equal is not above
+        {11000, 12000, Cue::HiScore},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.highScore);
         GameState state = GameLeftWith(Continuous, 3);
         state.GameVars[NextStyle] = Standard;
-        state.GameVars[PlaySounds] = c.sounds;
         state.Score = 12000;
         state.GameVars[HighScore(Continuous)] = c.highScore;
         state.GameVars[AverageScore(Continuous)] = 1000;
@@ -219,7 +216,7 @@ TEST(NewGame, AfterAGameOverStoresWhatTheWindowShowed) {
     const BurstOutcome burst = testing::SelectAndBurst(state, random, 1, 12);
     ASSERT_TRUE(burst.gameOver);
     ASSERT_TRUE(burst.report.HighScore);
-    EXPECT_EQ(GameOverCue(state, burst.report), Cue::HiScore);
+    EXPECT_EQ(GameOverCue(burst.report), Cue::HiScore);
 
     state.GameVars[ConfirmEndGame] = 1;
     const NewGameOutcome outcome = NewGameAfterGameOver(state, random); // the window closes

@@ -16,29 +16,26 @@ using testing::MakeGame;
 using testing::SelectAndBurst;
 
 TEST(Undo, TakesBackTheLastBurstOnce) {
-    for (const int32_t sounds : {1, 0}) {
-        GameState state = MakeGame(Standard, {
-                                                 "..Y........",
-                                                 "RRG........",
-                                                 "BYYBGGBYCBC",
-                                             });
-        state.GameVars[PlaySounds] = sounds;
-        state.Score = 700;
-        const GameState before = state;
-        FixedRandom random(0);
-        SelectAndBurst(state, random, 2, 11);
-        ASSERT_TRUE(state.UndoAvailable);
+    GameState state = MakeGame(Standard, {
+                                             "..Y........",
+                                             "RRG........",
+                                             "BYYBGGBYCBC",
+                                         });
+    state.Score = 700;
+    const GameState before = state;
+    FixedRandom random(0);
+    SelectAndBurst(state, random, 2, 11);
+    ASSERT_TRUE(state.UndoAvailable);
 
-        EXPECT_EQ(Undo(state), sounds == 1 ? Cue::Undo : Cue::None);
-        EXPECT_EQ(state.Board, before.Board);
-        EXPECT_EQ(state.Score, 700);
-        EXPECT_FALSE(state.UndoAvailable);
+    EXPECT_TRUE(Undo(state));
+    EXPECT_EQ(state.Board, before.Board);
+    EXPECT_EQ(state.Score, 700);
+    EXPECT_FALSE(state.UndoAvailable);
 
-        const GameState undone = state;
-        EXPECT_EQ(Undo(state), Cue::None); // unavailable: nothing happens
-        EXPECT_EQ(state.Board, undone.Board);
-        EXPECT_EQ(state.Score, undone.Score);
-    }
+    const GameState undone = state;
+    EXPECT_FALSE(Undo(state)); // unavailable: nothing happens
+    EXPECT_EQ(state.Board, undone.Board);
+    EXPECT_EQ(state.Score, undone.Score);
 }
 
 TEST(Undo, ForgetsABlockHighlightedAfterTheBurst) {

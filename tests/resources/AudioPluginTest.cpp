@@ -38,15 +38,14 @@ TEST(CuePlayer, OpensTheOutputAtTheFirstCueWithARecordingAndNeverAgain) {
     });
     EXPECT_EQ(loads, 0) << "nothing is loaded before a cue plays";
 
-    player.PlayCue("Nothing");
-    player.PlayCue("../pictures/BLUE");
-    EXPECT_EQ(loads, 0) << "a name without a recording loads nothing";
+    player.PlayCue(Cue::None);
+    EXPECT_EQ(loads, 0) << "no cue loads nothing";
 
-    player.PlayCue("Pop1");
-    player.PlayCue("undo");
-    player.PlayCue("Nothing");
+    player.PlayCue(Cue::Pop1);
+    player.PlayCue(Cue::Undo);
+    player.PlayCue(Cue::None);
     EXPECT_EQ(loads, 1);
-    // Every cue cuts off the one before, even one that has no recording.
+    // Every cue cuts off the one before, even None.
     const std::vector<std::string> expected = {"play 11025 16 4876", "stop", "play 22050 16 12324",
                                                "stop"};
     EXPECT_EQ(log, expected);
@@ -59,8 +58,8 @@ TEST(CuePlayer, WithoutAnOutputStaysSilentAndDoesNotLookAgain) {
         ++loads;
         return std::unique_ptr<CueOutput>();
     });
-    for (const char* name : {"Pop1", "Pop2", "GameOver", "Pop1"})
-        player.PlayCue(name);
+    for (const Cue cue : {Cue::Pop1, Cue::Pop2, Cue::GameOver, Cue::Pop1})
+        player.PlayCue(cue);
     EXPECT_EQ(loads, 1);
 }
 

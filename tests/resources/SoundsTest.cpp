@@ -1,7 +1,6 @@
 // The six recordings: their wave headers exactly as the game has always had
-// them, sound that starts and ends in silence without clipping, and a player
-// that stays silent when it cannot play.
-#include <QCoreApplication>
+// them, sound that starts and ends in silence without clipping, and each cue
+// played from its own recording.
 #include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 namespace {
 
 struct RecordingFacts {
+    fizzlebead::Cue cue;
     const char* name;
     quint32 sampleRate;
     quint16 bits;
@@ -21,8 +21,12 @@ struct RecordingFacts {
 };
 
 const RecordingFacts Recordings[] = {
-    {"POP1", 11025, 16, 4876},     {"POP2", 22050, 16, 42434},    {"HISCORE", 11025, 16, 47214},
-    {"GAMEOVER", 11025, 8, 16288}, {"NEWGAME", 11025, 16, 23922}, {"UNDO", 22050, 16, 12324},
+    {fizzlebead::Cue::Pop1, "POP1", 11025, 16, 4876},
+    {fizzlebead::Cue::Pop2, "POP2", 22050, 16, 42434},
+    {fizzlebead::Cue::HiScore, "HISCORE", 11025, 16, 47214},
+    {fizzlebead::Cue::GameOver, "GAMEOVER", 11025, 8, 16288},
+    {fizzlebead::Cue::NewGame, "NEWGAME", 11025, 16, 23922},
+    {fizzlebead::Cue::Undo, "UNDO", 22050, 16, 12324},
 };
 
 QByteArray ReadRecording(const char* name) {
@@ -83,16 +87,11 @@ TEST(Recordings, AreAudibleUnclippedAndStartAndEndInSilence) {
     }
 }
 
-TEST(CuePlayer, StaysSilentWhateverItIsAsked) {
+TEST(CuePlayer, PlaysEachCueFromItsOwnRecording) {
     EnsureGuiApplication();
-    fizzlebead::AudioCuePlayer player;
-    // Unknown names, names that are no resource name at all, and real cues in
-    // any case, one cutting off the other; without an audio device the real
-    // ones are silent too.
-    for (const char* name : {"Nothing", "", "../pictures/BLUE", "Pop1", "pop2", "HISCORE",
-                             "GameOver", "NewGame", "Undo", "Pop1"}) {
-        player.PlayCue(name);
-        QCoreApplication::processEvents();
+    for (const RecordingFacts& r : Recordings) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(fizzlebead::RecordingPath(r.cue), QString(":/sounds/%1.wav").arg(r.name));
     }
-    SUCCEED();
+    EXPECT_TRUE(fizzlebead::RecordingPath(fizzlebead::Cue::None).isEmpty());
 }

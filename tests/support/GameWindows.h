@@ -25,9 +25,30 @@
 
 namespace fizzlebead::testing {
 
+// The cue's name, for tests to read.
+inline QString NameOf(Cue cue) {
+    switch (cue) {
+    case Cue::Pop1:
+        return "Pop1";
+    case Cue::Pop2:
+        return "Pop2";
+    case Cue::HiScore:
+        return "HiScore";
+    case Cue::GameOver:
+        return "GameOver";
+    case Cue::NewGame:
+        return "NewGame";
+    case Cue::Undo:
+        return "Undo";
+    case Cue::None:
+        break;
+    }
+    return "None";
+}
+
 class RecordingCues final : public CueSink {
 public:
-    void PlayCue(const QString& name) override { played << name; }
+    void PlayCue(Cue cue) override { played << NameOf(cue); }
     QStringList played;
 };
 

@@ -37,6 +37,12 @@ GameOverReport Report(bool guest, bool highScore) {
 
 class GameOverWindow : public ::testing::Test {
 protected:
+    // The finished game as the game hands it to the window.
+    GameOverHandOff HandOff(bool guest, bool highScore) {
+        const GameOverReport report = Report(guest, highScore);
+        return {report, main->Driver().Heard(GameOverCue(report))};
+    }
+
     void SetUp() override {
         main = &game.start();
         window = game.windows().Form4.get();
@@ -51,7 +57,7 @@ protected:
         main->GameVars(GuestGame) = guest ? 1 : 0;
         main->GameVars(GuestMode) = guest ? 1 : 0;
         game.cues.played.clear();
-        window->Open(Report(guest, highScore));
+        window->Open(HandOff(guest, highScore));
         ASSERT_TRUE(window->isVisible());
         ASSERT_FALSE(main->isEnabled());
     }
@@ -103,7 +109,7 @@ TEST_F(GameOverWindow, AGuestGameGreysTheStyleFiguresAndTheNextGameRestoresThem)
 TEST_F(GameOverWindow, IsSilentWithoutSounds) {
     main->GameVars(PlaySounds) = 0;
     game.cues.played.clear();
-    window->Open(Report(false, true));
+    window->Open(HandOff(false, true));
     EXPECT_TRUE(game.cues.played.isEmpty());
 }
 

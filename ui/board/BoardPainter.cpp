@@ -109,11 +109,11 @@ QString PreviewPictureName(int32_t colour) {
                           : QString();
 }
 
-QString BurstPictureName(int32_t colour, int32_t blockSize) {
+QString BurstPictureName(int32_t colour, bool big) {
     if (!IsBall(colour))
         return QString();
     return QString::fromLatin1(ColourNames[colour]) +
-           (blockSize < 10 ? QStringLiteral("_X") : QStringLiteral("_y"));
+           (big ? QStringLiteral("_y") : QStringLiteral("_X"));
 }
 
 QColor BubbleTint(int32_t colour) {

@@ -19,7 +19,8 @@ PictureSet PictureSetFor(const GameState& state);
 // The names of a colour's pictures; empty where a colour has none.
 QString CellPictureName(int32_t colour);
 QString PreviewPictureName(int32_t colour);
-QString BurstPictureName(int32_t colour, int32_t blockSize);
+// A big burst (BigBurst) has the larger pictures.
+QString BurstPictureName(int32_t colour, bool big);
 // The points bubble's fill for a ball's colour.
 QColor BubbleTint(int32_t colour);
 

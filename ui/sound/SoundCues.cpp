@@ -17,23 +17,10 @@ namespace fizzlebead {
 
 namespace {
 
-// Recordings carry upper-case names of letters and digits.
-bool IsRecordingName(const QString& name) {
-    if (name.isEmpty()) {
-        return false;
-    }
-    for (QChar c : name) {
-        if (!((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A mono PCM wave of 8 or 16 bits whose "fmt " chunk is directly followed by
 // its "data" chunk; anything else is no recording of ours.
-std::optional<CueSamples> ReadRecording(const QString& name) {
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(name));
+std::optional<CueSamples> ReadRecording(Cue cue) {
+    QFile file(RecordingPath(cue));
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
@@ -62,10 +49,37 @@ std::optional<CueSamples> ReadRecording(const QString& name) {
 
 } // namespace
 
+QString RecordingPath(Cue cue) {
+    const char* name = "";
+    switch (cue) {
+    case Cue::Pop1:
+        name = "POP1";
+        break;
+    case Cue::Pop2:
+        name = "POP2";
+        break;
+    case Cue::HiScore:
+        name = "HISCORE";
+        break;
+    case Cue::GameOver:
+        name = "GAMEOVER";
+        break;
+    case Cue::NewGame:
+        name = "NEWGAME";
+        break;
+    case Cue::Undo:
+        name = "UNDO";
+        break;
+    case Cue::None:
+        return QString();
+    }
+    return QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name));
+}
+
 struct AudioCuePlayer::Impl {
     // Each recording is read on its cue's first use, so start-up opens
-    // nothing; a name without a usable recording is remembered as such.
-    std::map<QString, std::optional<CueSamples>> recordings;
+    // nothing; a cue without a usable recording is remembered as such.
+    std::map<Cue, std::optional<CueSamples>> recordings;
     OutputLoader loadOutput;
     // Opened, or found missing, at the first cue that has a recording.
     bool outputTried = false;
@@ -79,17 +93,15 @@ AudioCuePlayer::AudioCuePlayer(OutputLoader loadOutput) : impl_(std::make_unique
 
 AudioCuePlayer::~AudioCuePlayer() = default;
 
-void AudioCuePlayer::PlayCue(const QString& name) {
+void AudioCuePlayer::PlayCue(Cue cue) {
     // One cue at a time: whatever still plays is cut off.
     if (impl_->output)
         impl_->output->Stop();
-    const QString key = name.toUpper();
-    if (!IsRecordingName(key)) {
+    if (cue == Cue::None)
         return;
-    }
-    auto found = impl_->recordings.find(key);
+    auto found = impl_->recordings.find(cue);
     if (found == impl_->recordings.end()) {
-        found = impl_->recordings.emplace(key, ReadRecording(key)).first;
+        found = impl_->recordings.emplace(cue, ReadRecording(cue)).first;
     }
     if (!found->second) {
         return;

@@ -1,5 +1,5 @@
-// The six recorded cues: "Pop1", "Pop2", "HiScore", "GameOver", "NewGame",
-// "Undo". Callers test the Play Sounds option before asking for a cue.
+// The six recorded cues, each played from its recording. The game has already
+// silenced a cue when Play Sounds is off.
 #pragma once
 
 #include <QString>
@@ -7,16 +7,21 @@
 #include <memory>
 
 #include "CueOutput.h"
+#include "Cues.h"
 
 namespace fizzlebead {
 
 class CueSink {
 public:
     virtual ~CueSink() = default;
-    // Starts the named cue and returns at once; a cue still playing is cut
-    // off. An unknown name, a missing recording or no audio device: silence.
-    virtual void PlayCue(const QString& name) = 0;
+    // Starts the cue and returns at once; a cue still playing is cut off.
+    // None, a missing recording or no audio device: silence.
+    virtual void PlayCue(Cue cue) = 0;
 };
+
+// The resource that holds the cue's recording, ":/sounds/POP1.wav" for Pop1;
+// empty for None.
+QString RecordingPath(Cue cue);
 
 // Plays the cues through the audio output, one at a time. The output is
 // opened when the first cue plays, so a game that plays none never loads
@@ -28,7 +33,7 @@ public:
     // By default the output is the audio plug-in (AudioPlugin.h).
     explicit AudioCuePlayer(OutputLoader loadOutput = {});
     ~AudioCuePlayer() override;
-    void PlayCue(const QString& name) override;
+    void PlayCue(Cue cue) override;
 
 private:
     struct Impl;

@@ -12,21 +12,15 @@
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "BoardView.h"
-#include "Burst.h"
-#include "Cues.h"
 #include "DisabledLook.h"
-#include "EndOfGame.h"
 #include "FirstPaint.h"
 #include "Fonts.h"
 #include "MessageBoxes.h"
-#include "NewGame.h"
 #include "Pictures.h"
-#include "Release.h"
 #include "SavedGameMessages.h"
 #include "SavedGameStore.h"
 #include "StartUp.h"
 #include "Texts.h"
-#include "Undo.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -44,7 +38,7 @@ const char* const NewGameQuestion = "Do you really want to begin a new game?";
 } // namespace
 
 TForm1::TForm1(MainWindowServices services)
-    : services_(std::move(services)), store_(services_.savedGamePath) {
+    : services_(std::move(services)), store_(services_.savedGamePath), driver_(*services_.random) {
     setWindowTitle(QStringLiteral("Fizzlebead"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -52,7 +46,7 @@ TForm1::TForm1(MainWindowServices services)
     setFont(UiFont(8));
     KeepLookWhileDisabled(*this);
 
-    Board = new BoardView(game_, this);
+    Board = new BoardView(driver_.State(), this);
     Board->onRelease = [this](int x, int y) { FormMouseUp(x, y); };
     Board->onCellKey = [this](Cell cell) { ReleaseOn(cell); };
     Board->takesKeys = [this] { return CommandsAllowed(); };
@@ -84,18 +78,25 @@ ScreenSize TForm1::Screen() const {
 }
 
 void TForm1::FormCreate() {
-    const WindowPlace place =
-        store_.Load(*services_.random, Screen(), game_, [this](const LoadNotice& notice) {
+    const WindowPlace place = store_.Load(
+        driver_.Random(), Screen(), driver_.EditState(), [this](const LoadNotice& notice) {
             ShowError(nullptr, LoadMessage(store_.path(), notice));
         });
     move(place.Left, place.Top);
-    Label4->setText(QString::fromStdString(StyleName(game_.style(), true)));
+    Label4->setText(QString::fromStdString(StyleName(driver_.State().style(), true)));
     ShowState();
     ShowViewChoices();
 }
 
 SaveResult TForm1::SaveGame() {
-    return store_.Save(game_, WindowPlace{x(), y()}, Screen());
+    return store_.Save(driver_.State(), WindowPlace{x(), y()}, Screen());
+}
+
+void TForm1::SaveDuringPlay() {
+    const SaveResult result = SaveGame();
+    // Over the dialog that asked for the save, when one did.
+    if (result.status == SaveResult::Failed)
+        ShowError(openDialog_ ? openDialog_ : this, SaveFailedMessage(store_.path(), result));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -148,17 +149,18 @@ bool TForm1::CommandsAllowed() const {
 
 void TForm1::PlayCue(Cue cue) {
     if (cue != Cue::None && services_.cues)
-        services_.cues->PlayCue(QString::fromLatin1(CueName(cue)));
+        services_.cues->PlayCue(cue);
 }
 
 void TForm1::ShowState() {
-    Label3->setText(QString::fromStdString(PointsText(game_.Score)));
+    const GameState& game = driver_.State();
+    Label3->setText(QString::fromStdString(PointsText(game.Score)));
     Label3->adjustSize();
     // A screen reader reads the score with its caption.
-    Label3->setAccessibleName(QString::fromStdString(ScoreSentence(game_)));
+    Label3->setAccessibleName(QString::fromStdString(ScoreSentence(game)));
     Label4->adjustSize();
-    Undo1->setEnabled(game_.UndoAvailable);
-    SpeedButton1->setEnabled(game_.UndoAvailable);
+    Undo1->setEnabled(game.UndoAvailable);
+    SpeedButton1->setEnabled(game.UndoAvailable);
 }
 
 void TForm1::TellScreenReader(const std::string& sentence) {
@@ -167,78 +169,56 @@ void TForm1::TellScreenReader(const std::string& sentence) {
         Board->Announce(QString::fromStdString(sentence));
 }
 
+void TForm1::Apply(const GameReply& reply) {
+    if (reply.burst)
+        ShowBurst(*reply.burst);
+    PlayCue(reply.cue);
+    if (reply.burst && services_.pause)
+        services_.pause(200);
+    if (reply.newGame)
+        Label4->setText(QString::fromStdString(StyleName(driver_.State().style(), false)));
+    if (reply.boardChanged) {
+        ShowState();
+        Board->repaint();
+    } else if (reply.highlightChanged) {
+        Board->update();
+    }
+    if (reply.changed())
+        TellScreenReader(reply.sentence);
+    if (reply.saveNow)
+        SaveDuringPlay();
+    if (reply.gameOver && windows_.GameOver)
+        windows_.GameOver->Open(*reply.gameOver);
+}
+
+void TForm1::ShowBurst(const BurstFrame& frame) {
+    std::vector<BoardView::BurstPicture> pictures;
+    for (const BurstCell& cell : frame.cells)
+        pictures.push_back({cell.column, cell.row, BurstPictureName(cell.colour, frame.big)});
+    Board->ShowBurst(frame.under, pictures);
+}
+
 void TForm1::FormMouseUp(int x, int y) {
     ReleaseOn(CellAtPoint(x, y));
 }
 
 void TForm1::ReleaseOn(Cell cell) {
-    if (!CommandsAllowed())
-        return;
-    const ReleaseOutcome outcome = ReleaseOnCell(game_, *services_.random, cell.column, cell.row);
-    switch (outcome.action) {
-    case ReleaseAction::Nothing:
-        return;
-    case ReleaseAction::Select:
-    case ReleaseAction::Cancel:
-        Board->update();
-        TellScreenReader(SelectionSentence(game_));
-        return;
-    case ReleaseAction::Burst:
-        ShowBurst(outcome.burst);
-        return;
-    }
-}
-
-void TForm1::ShowBurst(const BurstOutcome& outcome) {
-    if (outcome.shownUnderBursts) {
-        std::vector<BoardView::BurstPicture> pictures;
-        for (const BurstCell& cell : outcome.burst)
-            pictures.push_back(
-                {cell.column, cell.row, BurstPictureName(cell.colour, outcome.count)});
-        Board->ShowBurst(*outcome.shownUnderBursts, pictures);
-    }
-    PlayCue(outcome.cue);
-    if (outcome.showBursts && services_.pause)
-        services_.pause(200);
-    ShowState();
-    Board->repaint();
-    TellScreenReader(BoardChangeSentence(game_));
-    if (!outcome.gameOver)
-        return;
-    // The finished board and a new high score are on disk while the Game
-    // Over window is open.
-    SaveGame();
-    if (windows_.GameOver)
-        windows_.GameOver->Open(outcome.report);
+    if (CommandsAllowed())
+        Apply(driver_.Release(cell));
 }
 
 void TForm1::NewGame1Click() {
     if (!CommandsAllowed())
         return;
-    if (NewGameNeedsConfirmation(game_) &&
+    if (driver_.NewGameNeedsQuestion() &&
         !AskConfirmation(this, QString::fromLatin1(NewGameQuestion)))
         return;
-    ShowNewGame(NewGame(game_, *services_.random));
-}
-
-void TForm1::ShowNewGame(const NewGameOutcome& outcome) {
-    PlayCue(outcome.cue);
-    Label4->setText(QString::fromStdString(StyleName(game_.style(), false)));
-    ShowState();
-    Board->repaint();
-    TellScreenReader(BoardChangeSentence(game_));
-    // A finished game is on disk at once, not only at exit.
-    if (outcome.counted)
-        SaveGame();
+    Apply(driver_.NewGame());
 }
 
 void TForm1::Undo1Click() {
-    if (!CommandsAllowed() || !Undo1->isEnabled())
-        return;
-    PlayCue(Undo(game_));
-    ShowState();
-    Board->repaint();
-    TellScreenReader(BoardChangeSentence(game_));
+    if (CommandsAllowed())
+        Apply(driver_.Undo());
 }
 
 void TForm1::SpeedButton1Click() {
@@ -290,5 +270,5 @@ void TForm1::DialogClosed() {
 }
 
 void TForm1::GameOverClosed() {
-    ShowNewGame(NewGameAfterGameOver(game_, *services_.random));
+    Apply(driver_.GameOverClosed());
 }

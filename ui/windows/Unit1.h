@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BoardGeometry.h"
+#include "GameDriver.h"
 #include "GameState.h"
 #include "LazyWindow.h"
 #include "Random.h"
@@ -26,12 +27,6 @@ class TForm5;
 class TForm6;
 class TForm7;
 class BoardView;
-
-namespace fizzlebead {
-enum class Cue;
-struct BurstOutcome;
-struct NewGameOutcome;
-} // namespace fizzlebead
 
 // The six secondary windows, each made the first time it is used.
 struct SecondaryWindows {
@@ -61,9 +56,15 @@ public:
 
     void AttachWindows(const SecondaryWindows& windows);
 
-    // The one game state; the secondary windows reach GameVars through it.
-    fizzlebead::GameState& Game() { return game_; }
-    int32_t& GameVars(int slot) { return game_.GameVars[slot]; }
+    // The game the windows play.
+    fizzlebead::GameDriver& Driver() { return driver_; }
+    // The one game state, for tests and benchmarks to set up a position.
+    fizzlebead::GameState& Game() { return driver_.EditState(); }
+    int32_t& GameVars(int slot) { return Game().GameVars[slot]; }
+
+    // Shows what a command of the game did: the one place where the windows
+    // follow the game.
+    void Apply(const fizzlebead::GameReply& reply);
 
     // A dialog (Statistics, Options, Game Over) holds the main window: it is
     // disabled and no command runs until DialogClosed.
@@ -73,7 +74,7 @@ public:
     // Writes the saved-game file now: the one way the game is saved.
     fizzlebead::SaveResult SaveGame();
 
-    // Plays the cue the rules asked for; None plays nothing.
+    // Plays the cue the game asked for; None plays nothing.
     void PlayCue(fizzlebead::Cue cue);
 
     // The Game Over window is closing: the game is over, the next one begins.
@@ -138,9 +139,14 @@ private:
     void ZoomTo(int factor);
     void BuildStatusPanel();
     void ShowState();
-    void ShowBurst(const fizzlebead::BurstOutcome& outcome);
-    void ShowNewGame(const fizzlebead::NewGameOutcome& outcome);
+    void ShowBurst(const fizzlebead::BurstFrame& frame);
     bool CommandsAllowed() const;
+    // A save during play (a finished game, a counted new game, a reset of
+    // the statistics): a failed write is told at once, in the words of the
+    // save at exit, and nothing is tried again behind the player's back. A
+    // file kept out since start-up, whose box said so then, is told again
+    // only at exit.
+    void SaveDuringPlay();
     // Tells a screen reader that the board has changed, with a sentence to
     // speak when there is one.
     void TellScreenReader(const std::string& sentence);
@@ -148,7 +154,7 @@ private:
 
     MainWindowServices services_;
     fizzlebead::SavedGameStore store_;
-    fizzlebead::GameState game_;
+    fizzlebead::GameDriver driver_;
     SecondaryWindows windows_;
     QWidget* openDialog_ = nullptr; // the dialog holding the main window
     bool quitWithoutSaving_ = false;

@@ -27,23 +27,22 @@ void TForm2::FillCells() {
     QLabel* const games[] = {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4};
     QLabel* const averages[] = {ui_->Label5, ui_->Label6, ui_->Label7, ui_->Label8};
     QLabel* const highs[] = {ui_->Label9, ui_->Label10, ui_->Label11, ui_->Label12};
-    const bool decimals = Main().GameVars(DecimalAverages) == 1;
+    const GameState& game = Main().Driver().State();
+    const bool decimals = game.flag(DecimalAverages);
     for (int style = Standard; style <= MegaShift; ++style) {
         const int row = style - 1;
-        games[row]->setText(QString::number(Main().GameVars(GamesPlayed(style))));
+        games[row]->setText(QString::number(game.GameVars[GamesPlayed(style)]));
         averages[row]->setText(
-            QString::fromStdString(AverageText(Main().GameVars(AverageScore(style)), decimals)));
-        highs[row]->setText(QString::fromStdString(PointsText(Main().GameVars(HighScore(style)))));
+            QString::fromStdString(AverageText(game.GameVars[AverageScore(style)], decimals)));
+        highs[row]->setText(QString::fromStdString(PointsText(game.GameVars[HighScore(style)])));
     }
 }
 
 void TForm2::Button2Click() {
     if (AskConfirmation(this, "Do you really want to reset your statistics?")) {
-        ResetStatistics(Main().Game());
+        const GameReply reply = Main().Driver().ResetStatistics();
         FillCells();
-        // Written at once, so that the reset holds even if the program never
-        // reaches its normal end.
-        Main().SaveGame();
+        Main().Apply(reply);
     }
     close();
 }

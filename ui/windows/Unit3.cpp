@@ -19,7 +19,7 @@ void TForm3::Open() {
 }
 
 void TForm3::FillControls() {
-    const OptionChoices choices = CurrentOptions(Main().Game());
+    const OptionChoices choices = CurrentOptions(Main().Driver().State());
     ui_->CheckBox1->setChecked(choices.PlaySounds);
     ui_->CheckBox2->setChecked(choices.ConfirmEndGame);
     ui_->CheckBox3->setChecked(choices.DecimalAverages);
@@ -38,7 +38,7 @@ void TForm3::StoreSettings() {
     choices.DisplayBursts = ui_->CheckBox4->isChecked();
     choices.GuestMode = ui_->CheckBox5->isChecked();
     choices.NextStyle = ui_->ComboBox1->currentIndex() + 1;
-    StoreOptions(Main().Game(), choices);
+    Main().Apply(Main().Driver().StoreOptions(choices));
 }
 
 void TForm3::FormClose() {

@@ -15,8 +15,10 @@ TForm4::TForm4(TForm1& main) : DialogWindow(main), ui_(std::make_unique<Ui::TFor
 
 TForm4::~TForm4() = default;
 
-void TForm4::Open(const GameOverReport& report) {
+void TForm4::Open(const GameOverHandOff& handOff) {
+    const GameOverReport& report = handOff.report;
     report_ = report;
+    cue_ = handOff.cue;
     setWindowTitle(QString::fromLatin1(GameOverCaption(report)));
     ui_->Label1->setText(QString::fromStdString(report.ScoreText));
     ui_->Label2->setText(QString::fromStdString(report.BonusText));
@@ -43,7 +45,7 @@ void TForm4::FormShow() {
     }
     for (QWidget* label : {ui_->Label4, ui_->Label5, ui_->Label9, ui_->Label10})
         label->setEnabled(!guest);
-    Main().PlayCue(GameOverCue(Main().Game(), report_));
+    Main().PlayCue(cue_);
 }
 
 void TForm4::FormClose() {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "EndOfGame.h"
+#include "GameDriver.h"
 #include "SecondaryWindow.h"
 
 namespace Ui {
@@ -21,7 +21,7 @@ public:
     // Shows the report over the disabled main window, captioned "High Score!"
     // or "Game Over!". In a guest game the average and the games played keep
     // their old texts here; FormShow covers them.
-    void Open(const fizzlebead::GameOverReport& report);
+    void Open(const fizzlebead::GameOverHandOff& handOff);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,4 +32,5 @@ private:
 
     std::unique_ptr<Ui::TForm4> ui_;
     fizzlebead::GameOverReport report_;
+    fizzlebead::Cue cue_ = fizzlebead::Cue::None;
 };

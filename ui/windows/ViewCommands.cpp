@@ -11,33 +11,33 @@ using namespace fizzlebead;
 
 void TForm1::ShowViewChoices() {
     ZoomIn1->setEnabled(ZoomInFits());
-    ZoomOut1->setEnabled(CanZoomOut(game_));
-    ShapesOnBalls1->setChecked(ShowsShapes(game_));
+    ZoomOut1->setEnabled(CanZoomOut(driver_.State()));
+    ShapesOnBalls1->setChecked(ShowsShapes(driver_.State()));
 }
 
 bool TForm1::ZoomInFits() const {
-    return CanZoomIn(game_) && ZoomFits(this, ZoomFactor(game_) + 1);
+    return CanZoomIn(driver_.State()) && ZoomFits(this, ZoomFactor(driver_.State()) + 1);
 }
 
 void TForm1::ZoomTo(int factor) {
-    SetZoomFactor(game_, factor);
+    driver_.SetZoom(factor);
     ShowViewChoices();
     // The windows are made anew at the new size once the menu or the key
     // that asked for it is done with them.
     QTimer::singleShot(0, this, [this] {
-        ApplyZoom(ZoomFactor(game_));
+        ApplyZoom(ZoomFactor(driver_.State()));
         ShowViewChoices();
     });
 }
 
 void TForm1::ZoomIn1Click() {
     if (CommandsAllowed() && ZoomInFits())
-        ZoomTo(ZoomFactor(game_) + 1);
+        ZoomTo(ZoomFactor(driver_.State()) + 1);
 }
 
 void TForm1::ZoomOut1Click() {
-    if (CommandsAllowed() && CanZoomOut(game_))
-        ZoomTo(ZoomFactor(game_) - 1);
+    if (CommandsAllowed() && CanZoomOut(driver_.State()))
+        ZoomTo(ZoomFactor(driver_.State()) - 1);
 }
 
 void TForm1::NormalSize1Click() {
@@ -47,7 +47,7 @@ void TForm1::NormalSize1Click() {
 
 void TForm1::ShapesOnBalls1Click() {
     if (CommandsAllowed()) {
-        SetShapesOnBalls(game_, !ShowsShapes(game_));
+        driver_.SetShapes(!ShowsShapes(driver_.State()));
         Board->update();
     }
     ShowViewChoices();

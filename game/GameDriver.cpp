@@ -1,0 +1,135 @@
+#include "GameDriver.h"
+
+#include "Announcements.h"
+#include "NewGame.h"
+#include "Release.h"
+#include "Undo.h"
+#include "ViewChoices.h"
+
+namespace fizzlebead {
+
+namespace {
+
+std::vector<Cell> CellsChanged(const GameState& before, const GameState& after) {
+    std::vector<Cell> cells;
+    const int rows = std::max(before.RowsInPlay, after.RowsInPlay);
+    for (int column = 1; column <= Columns; ++column) {
+        for (int row = 1; row <= rows; ++row) {
+            if (CellAt(before, column, row) != CellAt(after, column, row) ||
+                MarkedAt(before, column, row) != MarkedAt(after, column, row))
+                cells.push_back({column, row});
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+Cue GameDriver::Heard(Cue cue) const {
+    return state_.flag(PlaySounds) ? cue : Cue::None;
+}
+
+GameReply GameDriver::Replied(const GameState& before, GameReply reply) const {
+    if (reply.changed())
+        reply.changedCells = CellsChanged(before, state_);
+    reply.cue = Heard(reply.cue);
+    if (reply.gameOver)
+        reply.gameOver->cue = Heard(reply.gameOver->cue);
+    if (reply.boardChanged)
+        reply.sentence = BoardChangeSentence(state_);
+    else if (reply.highlightChanged)
+        reply.sentence = SelectionSentence(state_);
+    return reply;
+}
+
+GameReply GameDriver::Release(Cell cell) {
+    const GameState before = state_;
+    ReleaseOutcome outcome = ReleaseOnCell(state_, random_, cell.column, cell.row);
+    GameReply reply;
+    switch (outcome.action) {
+    case ReleaseAction::Nothing:
+        return reply;
+    case ReleaseAction::Select:
+    case ReleaseAction::Cancel:
+        reply.highlightChanged = true;
+        break;
+    case ReleaseAction::Burst: {
+        BurstOutcome& burst = outcome.burst;
+        reply.boardChanged = true;
+        reply.cue = burst.cue;
+        if (burst.shownUnderBursts)
+            reply.burst =
+                BurstFrame{std::move(*burst.shownUnderBursts), std::move(burst.burst), burst.big};
+        if (burst.gameOver) {
+            // The finished board and a new high score are on disk while the
+            // Game Over window is open.
+            reply.gameOver = GameOverHandOff{burst.report, GameOverCue(burst.report)};
+            reply.saveNow = true;
+        }
+        break;
+    }
+    }
+    return Replied(before, std::move(reply));
+}
+
+GameReply GameDriver::Undo() {
+    const GameState before = state_;
+    GameReply reply;
+    if (fizzlebead::Undo(state_)) {
+        reply.boardChanged = true;
+        reply.cue = Cue::Undo;
+    }
+    return Replied(before, std::move(reply));
+}
+
+bool GameDriver::NewGameNeedsQuestion() const {
+    return NewGameNeedsConfirmation(state_);
+}
+
+namespace {
+
+GameReply NewGameReply(const NewGameOutcome& outcome) {
+    GameReply reply;
+    reply.boardChanged = true;
+    reply.newGame = true;
+    reply.cue = outcome.cue;
+    // A finished game is on disk at once, not only at exit.
+    reply.saveNow = outcome.counted;
+    return reply;
+}
+
+} // namespace
+
+GameReply GameDriver::NewGame() {
+    const GameState before = state_;
+    return Replied(before, NewGameReply(fizzlebead::NewGame(state_, random_)));
+}
+
+GameReply GameDriver::GameOverClosed() {
+    const GameState before = state_;
+    return Replied(before, NewGameReply(NewGameAfterGameOver(state_, random_)));
+}
+
+GameReply GameDriver::StoreOptions(const OptionChoices& choices) {
+    fizzlebead::StoreOptions(state_, choices);
+    return {};
+}
+
+GameReply GameDriver::ResetStatistics() {
+    fizzlebead::ResetStatistics(state_);
+    GameReply reply;
+    // Written at once, so that the reset holds even if the program never
+    // reaches its normal end.
+    reply.saveNow = true;
+    return reply;
+}
+
+void GameDriver::SetZoom(int factor) {
+    SetZoomFactor(state_, factor);
+}
+
+void GameDriver::SetShapes(bool shown) {
+    SetShapesOnBalls(state_, shown);
+}
+
+} // namespace fizzlebead

@@ -1,0 +1,104 @@
+// The game as the windows play it: the one game state, the random source and
+// the commands a player gives. Every command answers with a GameReply that
+// tells the windows all they have to show; the windows keep no rule of their
+// own and never change the state themselves.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BoardGeometry.h"
+#include "Burst.h"
+#include "Cues.h"
+#include "EndOfGame.h"
+#include "GameState.h"
+#include "Random.h"
+#include "Settings.h"
+
+namespace fizzlebead {
+
+// The burst pictures held over the board before the balls fall.
+struct BurstFrame {
+    GameState under;              // the board as it was, without the highlight
+    std::vector<BurstCell> cells; // the balls that burst, each shown as a burst picture
+    bool big = false;             // the big burst pictures (BigBurst)
+};
+
+// The finished game, for the Game Over window.
+struct GameOverHandOff {
+    GameOverReport report;
+    Cue cue = Cue::None; // played as the window shows; None with sounds off
+};
+
+// What a command did, as the windows show it. An empty reply: nothing changed.
+struct GameReply {
+    // The highlight came or went: the board is painted again.
+    bool highlightChanged = false;
+    // The balls, the score or the undo changed (a burst, an undo, a new game):
+    // the board and the status panel show the state again at once.
+    bool boardChanged = false;
+    // A new game began: the status panel shows its style.
+    bool newGame = false;
+    // The cells in play whose ball or highlight changed, columns left to
+    // right, each from the top.
+    std::vector<Cell> changedCells;
+    std::optional<BurstFrame> burst;
+    Cue cue = Cue::None; // already silenced when Play Sounds is off
+    // For a screen reader, after the board changed; empty: nothing to say.
+    std::string sentence;
+    std::optional<GameOverHandOff> gameOver;
+    // The game is written to disk now (a counted game, a finished game, a
+    // reset of the statistics).
+    bool saveNow = false;
+
+    bool changed() const { return highlightChanged || boardChanged; }
+};
+
+class GameDriver {
+public:
+    explicit GameDriver(RandomSource& random) : random_(random) {}
+
+    const GameState& State() const { return state_; }
+    // The state to load a saved game into, and for tests and benchmarks to
+    // set up a position.
+    GameState& EditState() { return state_; }
+    RandomSource& Random() { return random_; }
+
+    // A release over a cell, by the mouse or by the keyboard cursor: the
+    // block is highlighted, the highlight goes, or the highlighted block
+    // bursts. Any cell is safe.
+    GameReply Release(Cell cell);
+
+    // Takes the last burst back; nothing when there is nothing to undo.
+    GameReply Undo();
+
+    // Whether New Game must first ask "Do you really want to begin a new game?".
+    bool NewGameNeedsQuestion() const;
+    // New Game going ahead: after a Yes, or when nobody was asked.
+    GameReply NewGame();
+    // The Game Over window has closed: the finished game is counted and the
+    // next game begins.
+    GameReply GameOverClosed();
+
+    // The Options window's choices.
+    GameReply StoreOptions(const OptionChoices& choices);
+    // Games played, averages and high scores back to 0, on disk at once.
+    GameReply ResetStatistics();
+
+    // The View menu: the zoom factor (kept within 1..4) and the shapes on
+    // the balls; both are kept in the saved game and change no play.
+    void SetZoom(int factor);
+    void SetShapes(bool shown);
+
+    // The cue as the player hears it: None while Play Sounds is off.
+    Cue Heard(Cue cue) const;
+
+private:
+    GameReply Replied(const GameState& before, GameReply reply) const;
+
+    RandomSource& random_;
+    GameState state_;
+};
+
+} // namespace fizzlebead
