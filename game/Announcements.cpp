@@ -43,6 +43,11 @@ std::string SelectionSentence(const GameState& state) {
            std::to_string(BlockPoints(state.SelectedCount)) + " points";
 }
 
+std::string HintSentence(const GameState& state) {
+    const std::string block = SelectionSentence(state);
+    return block.empty() ? block : "Hint: " + block;
+}
+
 std::string ScoreSentence(const GameState& state) {
     return "Score: " + PointsText(state.Score);
 }

@@ -16,6 +16,9 @@ std::string ColourName(int32_t colour);
 // The highlighted block: "5 red balls, 20 points". Empty when none is shown.
 std::string SelectionSentence(const GameState& state);
 
+// A hint's block once highlighted: "Hint: 7 red balls, 42 points".
+std::string HintSentence(const GameState& state);
+
 // The score as the status panel shows it, "Score: 140".
 std::string ScoreSentence(const GameState& state);
 

@@ -13,6 +13,7 @@
 #include "Cues.h"
 #include "EndOfGame.h"
 #include "GameState.h"
+#include "Hint.h"
 #include "Random.h"
 #include "Settings.h"
 
@@ -69,6 +70,13 @@ public:
     // block is highlighted, the highlight goes, or the highlighted block
     // bursts. Any cell is safe.
     GameReply Release(Cell cell);
+
+    // Shows a hint found for the position on the board (FindHint, best run
+    // on a copy of State() away from the windows' thread): its block is
+    // highlighted as a release on its ball would, and the sentence is
+    // "Hint: 7 red balls, 42 points". No hint, or one found for another
+    // position, does nothing.
+    GameReply ShowHint(const Hint& hint);
 
     // Takes the last burst back; nothing when there is nothing to undo.
     GameReply Undo();

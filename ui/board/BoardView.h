@@ -42,6 +42,8 @@ public:
     void Announce(const QString& sentence);
     const QString& Announcement() const { return announcement_; }
 
+    // Shows the keyboard cursor on `cell`, as if the arrows had brought it there.
+    void ShowCursorAt(fizzlebead::Cell cell);
     // The keyboard cursor's cell, while the cursor shows.
     std::optional<fizzlebead::Cell> CursorCell() const { return cursor_; }
     // Asked before a key acts on the board: false while a dialog or the
