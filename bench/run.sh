@@ -6,6 +6,9 @@
 #   bench/run.sh                      every benchmark
 #   STARTUP_RUNS=30 bench/run.sh      more start-up repetitions (default 15)
 #   RELEASE_RUNS=5000 bench/run.sh    more repetitions per release (default 2000)
+#   HINT_BOARDS=50 HINT_SLOW_BOARDS=5 bench/run.sh
+#                                     boards per style for the hint (default 10,
+#                                     and 1 at two seconds a move)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-bench"
@@ -33,6 +36,8 @@ for name in "${names[@]}"; do
   case $name in
     startup) args=("${STARTUP_RUNS:-15}") ;;
     release) args=("${RELEASE_RUNS:-2000}") ;;
+    # A thousand boards per style take days here; a sample takes minutes.
+    hint) args=(--boards "${HINT_BOARDS:-10}" --slow-boards "${HINT_SLOW_BOARDS:-1}") ;;
   esac
   echo "== bench_$name ${args[*]}"
   if ! "$program" "${args[@]}" 2>"$results/$name.log" | tee "$results/$name.txt"; then

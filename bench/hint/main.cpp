@@ -1,7 +1,7 @@
 // Plays the same random boards to the end in each style in several ways and
 // prints one table of the final scores (breaker bonus included, whole
 // points): random blocks, greedy (always the largest block), hint after hint
-// at the normal effort and at twenty times it (about two seconds a move),
+// at the normal effort and at thirty times it (about two seconds a move),
 // and the bound no play can pass: the sum over colours of c × (c − 1) for c
 // balls of that colour, plus the clearing bonus. In Continuous and MegaShift
 // the bound counts every ball the fast hint's game saw, fed columns included.
@@ -191,8 +191,9 @@ int main(int argc, char** argv) {
         {"random", Player::Random, 0, boards},
         {"greedy", Player::Greedy, 0, boards},
         {"hint 100 ms", Player::Hinted, work, boards},
-        {"hint 2 s", Player::Hinted, 20 * work, slowBoards},
+        {"hint 2 s", Player::Hinted, 30 * work, slowBoards},
     };
+    std::printf("final scores in whole points; a hint's time is its thread's processor time\n");
     std::printf("%-10s %-16s %6s %8s %8s %8s %9s %9s\n", "style", "play", "boards", "mean",
                 "median", "p10", "ms median", "ms p99");
     for (const char digit : std::to_string(styles)) {
