@@ -3,6 +3,7 @@
 #include "Announcements.h"
 #include "NewGame.h"
 #include "Release.h"
+#include "Selection.h"
 #include "Undo.h"
 #include "ViewChoices.h"
 
@@ -80,6 +81,20 @@ GameReply GameDriver::Release(Cell cell, std::optional<Cell> cursor) {
     }
     }
     return Replied(before, std::move(reply), told);
+}
+
+GameReply GameDriver::ShowHint(const Hint& hint) {
+    if (!hint.found() || hint.position != HintSeed(state_) ||
+        !CanSelect(state_, hint.column, hint.row))
+        return {};
+    const GameState before = state_;
+    CancelSelection(state_);
+    ReleaseOnCell(state_, random_, hint.column, hint.row);
+    GameReply reply;
+    reply.highlightChanged = true;
+    reply = Replied(before, std::move(reply), std::nullopt);
+    reply.sentence = HintSentence(state_);
+    return reply;
 }
 
 GameReply GameDriver::Undo(std::optional<Cell> cursor) {

@@ -14,6 +14,7 @@
 #include "Cues.h"
 #include "EndOfGame.h"
 #include "GameState.h"
+#include "Hint.h"
 #include "Random.h"
 #include "Settings.h"
 
@@ -75,6 +76,13 @@ public:
     // bursts. Any cell is safe. `cursor` is the keyboard cursor's cell while
     // it shows, whose new colour the sentence tells after a burst.
     GameReply Release(Cell cell, std::optional<Cell> cursor = std::nullopt);
+
+    // Shows a hint found for the position on the board (FindHint, best run
+    // on a copy of State() away from the windows' thread): its block is
+    // highlighted as a release on its ball would, and the sentence is
+    // "Hint: 7 red balls, 42 points". No hint, or one found for another
+    // position, does nothing.
+    GameReply ShowHint(const Hint& hint);
 
     // Takes the last burst back; nothing but a sentence when there is
     // nothing to undo.

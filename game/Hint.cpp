@@ -56,7 +56,8 @@ using Line = std::vector<uint8_t>; // cells naming blocks, (column - 1) * FullRo
 class Search {
 public:
     Search(const GameState& state, uint64_t seed, int64_t work, std::stop_token stop)
-        : root_(SearchBoard::Of(state)), random_(seed), work_(work), stop_(std::move(stop)) {
+        : root_(SearchBoard::Of(state)), position_(HintSeed(state)), random_(seed), work_(work),
+          stop_(std::move(stop)) {
         horizon_ = FeedsColumns(root_.style) ? FeedingHorizon : SearchCells;
         lookCost_ =
             root_.style == Shifter || root_.style == MegaShift ? ShiftingLookCost : LookCost;
@@ -80,6 +81,7 @@ public:
         SearchMoves moves;
         root_.FindMoves(moves);
         Hint hint;
+        hint.position = position_;
         if (moves.count == 0)
             return hint;
         while (!OutOfWork())
@@ -204,6 +206,7 @@ private:
     }
 
     SearchBoard root_;
+    uint64_t position_;
     SearchRandom random_;
     int64_t work_;
     std::stop_token stop_;

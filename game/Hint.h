@@ -21,8 +21,9 @@ struct Hint {
     int32_t count = 0;      // balls in the block, 0 when there is no hint
     int32_t points = 0;     // whole points its burst scores
     int32_t lineScore = 0;  // whole points of the best line found, bonus included
-    int64_t work = 0;       // bursts played out by the search
+    int64_t work = 0;       // the effort spent, as HintWork counts it
     bool cancelled = false; // stopped before its budget was spent
+    uint64_t position = 0;  // HintSeed of the position it was found for
 
     bool found() const { return count > 0; }
 };

@@ -183,6 +183,14 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         onCellKey(*cursor_);
 }
 
+void BoardView::ShowCursorAt(Cell cell) {
+    cursor_ = CursorStart(state_, cell);
+    remembered_ = cursor_;
+    update();
+    if (accessible_)
+        accessible_->CursorMoved();
+}
+
 void BoardView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // The screen reader hears the cursor's cell, not just the board: after

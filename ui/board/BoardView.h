@@ -41,6 +41,8 @@ public:
     void Announce(const QString& sentence);
     const QString& Announcement() const { return announcement_; }
 
+    // Shows the keyboard cursor on `cell`, as if the arrows had brought it there.
+    void ShowCursorAt(fizzlebead::Cell cell);
     // The keyboard cursor's cell, while the cursor shows.
     std::optional<fizzlebead::Cell> CursorCell() const { return cursor_; }
     // The cell a screen reader is on while the board has the keys: the

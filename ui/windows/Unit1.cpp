@@ -12,6 +12,7 @@
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "BoardView.h"
+#include "Burst.h"
 #include "DisabledLook.h"
 #include "FirstPaint.h"
 #include "Fonts.h"
@@ -51,6 +52,8 @@ TForm1::TForm1(MainWindowServices services)
     // Decoding every size of the icon takes a few milliseconds: it follows
     // the first frame.
     CallAfterFirstPaint(Board, [this] { setWindowIcon(ProgramIcon()); });
+    hintSearch_ = new HintSearch(this);
+    qApp->installEventFilter(this);
     BuildMenu();
     BuildStatusPanel();
     layout()->setSizeConstraint(SizesAreFixed() ? QLayout::SetFixedSize : QLayout::SetMinimumSize);
@@ -258,6 +261,38 @@ void TForm1::NewGame1Click() {
                                    "Questions", "Do you really want to begin a new game?")))
         return;
     Apply(driver_.NewGame());
+}
+
+void TForm1::Hint1Click() {
+    if (!CommandsAllowed() || !HasMoveLeft(driver_.State()))
+        return;
+    hintSearch_->Start(driver_.State(), [this](const Hint& hint) { ShowHint(hint); });
+}
+
+void TForm1::ShowHint(const Hint& hint) {
+    if (!CommandsAllowed())
+        return;
+    const GameReply reply = driver_.ShowHint(hint);
+    if (!reply.changed())
+        return;
+    // Space or Enter bursts the block from here.
+    Board->ShowCursorAt({hint.column, hint.row});
+    Apply(reply);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (hintSearch_ && hintSearch_->Running()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            hintSearch_->Cancel();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::Undo1Click() {

@@ -14,6 +14,7 @@
 #include "BoardGeometry.h"
 #include "GameDriver.h"
 #include "GameState.h"
+#include "HintSearch.h"
 #include "LazyWindow.h"
 #include "MainWindowLink.h"
 #include "Random.h"
@@ -100,6 +101,7 @@ public:
 
     // Menu commands and the controls of the status panel.
     QAction* NewGame1 = nullptr;
+    QAction* Hint1 = nullptr;
     QAction* ExitProgram1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Options1 = nullptr;
@@ -124,6 +126,9 @@ signals:
 
 public slots:
     void NewGame1Click();
+    // Game > Hint: the search runs away from the window's thread and its
+    // block shows when it answers.
+    void Hint1Click();
     void ExitProgram1Click();
     void Undo1Click();
     void Options1Click();
@@ -145,6 +150,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Any release, key or menu command cancels a hint still being searched.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -159,6 +166,7 @@ private:
     void ShowState();
     void ShowBurst(const fizzlebead::BurstFrame& frame);
     bool CommandsAllowed() const;
+    void ShowHint(const fizzlebead::Hint& hint);
     // A save during play (a finished game, a counted new game, a reset of
     // the statistics): a failed write is told at once, in the words of the
     // save at exit, and nothing is tried again behind the player's back. A
@@ -175,6 +183,7 @@ private:
     QPoint place_;
     fizzlebead::SavedGameStore store_;
     fizzlebead::GameDriver driver_;
+    HintSearch* hintSearch_ = nullptr;
     SecondaryWindows windows_;
     QWidget* openDialog_ = nullptr; // the dialog holding the main window
     bool quitWithoutSaving_ = false;

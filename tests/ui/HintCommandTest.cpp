@@ -1,0 +1,91 @@
+// Game > Hint through the real main window: the search's block highlighted
+// as a release would, the cursor on it and the sentence for a screen
+// reader; a release while it thinks cancels it; a dialog keeps it out.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "BoardGeometry.h"
+#include "BoardView.h"
+#include "GameWindows.h"
+
+using namespace fizzlebead;
+using namespace fizzlebead::testing;
+
+namespace {
+
+// Bursting the green pair first joins the four reds: the hint is green.
+const Rows SaveTheReds = {"........G..", "......RRGRR"};
+
+class HintCommand : public ::testing::Test {
+protected:
+    void pressCtrlH() { QTest::keyClick(game.main().Board, Qt::Key_H, Qt::ControlModifier); }
+
+    // Lets the worker answer; true once it has.
+    bool waitForAnswer() {
+        return QTest::qWaitFor([this] { return !game.main().findChild<HintSearch*>()->Running(); },
+                               5000);
+    }
+
+    const GameState& state() { return game.main().Driver().State(); }
+
+    GameWindows game;
+};
+
+TEST_F(HintCommand, CtrlHHighlightsTheBestBlockAndPutsTheCursorOnIt) {
+    TForm1& main = game.startWith(Standard, SaveTheReds);
+    EXPECT_EQ(main.Hint1->text(), "&Hint");
+    EXPECT_EQ(main.Hint1->shortcut(), QKeySequence("Ctrl+H"));
+
+    pressCtrlH();
+    ASSERT_TRUE(waitForAnswer());
+    QTest::qWait(0);
+    EXPECT_EQ(state().SelectionShown, 1);
+    EXPECT_EQ(state().SelectedCount, 2);
+    EXPECT_EQ(state().Selection[9][11], 1);
+    EXPECT_EQ(state().Selection[9][12], 1);
+    const std::optional<Cell> cursor = main.Board->CursorCell();
+    ASSERT_TRUE(cursor.has_value());
+    EXPECT_EQ(state().Selection[cursor->column][cursor->row], 1);
+    EXPECT_EQ(main.Board->Announcement(), "Hint: 2 green balls, 2 points");
+    EXPECT_EQ(state().Score, 0);
+
+    // Space on the cursor bursts the block, as a second release would.
+    QTest::keyClick(main.Board, Qt::Key_Space);
+    EXPECT_EQ(state().Score, 200);
+    EXPECT_EQ(state().SelectionShown, 0);
+}
+
+TEST_F(HintCommand, AReleaseWhileItThinksCancelsIt) {
+    TForm1& main = game.startWith(Standard, SaveTheReds);
+    pressCtrlH();
+    // A release on the left red pair, before the answer can come back.
+    QTest::mouseRelease(main.Board, Qt::LeftButton, {}, QPoint(CellLeft(7) + 9, CellTop(12) + 9));
+    EXPECT_FALSE(main.findChild<HintSearch*>()->Running());
+    QTest::qWait(300);
+    EXPECT_EQ(state().SelectionShown, 1);
+    EXPECT_EQ(state().Selection[7][12], 1) << "the player's block stays";
+    EXPECT_EQ(state().Selection[9][12], 0) << "no hint came after the release";
+    EXPECT_FALSE(main.Board->CursorCell().has_value());
+}
+
+TEST_F(HintCommand, DoesNothingUnderADialog) {
+    TForm1& main = game.startWith(Standard, SaveTheReds);
+    main.Statistics1->trigger();
+    ASSERT_FALSE(main.isEnabled());
+    main.Hint1->trigger();
+    EXPECT_FALSE(main.findChild<HintSearch*>()->Running());
+    QTest::qWait(100);
+    EXPECT_EQ(state().SelectionShown, 0);
+}
+
+TEST_F(HintCommand, DoesNothingWithoutABlock) {
+    TForm1& main = game.startWith(Standard, {"......RGBGC", "....BCYRYBG"});
+    pressCtrlH();
+    EXPECT_FALSE(main.findChild<HintSearch*>()->Running());
+    QTest::qWait(100);
+    EXPECT_EQ(state().SelectionShown, 0);
+    EXPECT_FALSE(main.Board->CursorCell().has_value());
+}
+
+} // namespace
