@@ -140,8 +140,9 @@ std::string OutcomeSentence(const GameState& before, const GameState& after,
     case Happening::Highlighted:
         return WithArguments(translate("Announcements", "Block of %1"), SelectionSentence(after));
     case Happening::LoneBall:
-        return WithArguments(translate("Announcements", "Single %1 ball, no block"),
-                             ColourInSentence(CellAt(after, outcome.cell.column, outcome.cell.row)));
+        return WithArguments(
+            translate("Announcements", "Single %1 ball, no block"),
+            ColourInSentence(CellAt(after, outcome.cell.column, outcome.cell.row)));
     case Happening::EmptyCell:
         return translate("Announcements", "Empty cell, no ball");
     case Happening::HighlightRemoved:

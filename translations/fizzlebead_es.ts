@@ -22,25 +22,100 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <translation>Puntuación: %1</translation>
-    </message>
-    <message>
-        <source>Next column: empty</source>
-        <translation>Siguiente columna: vacía</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the colours of a list</comment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Next column: %1</source>
-        <translation>Siguiente columna: %1</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single %1 ball, no block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty cell, no ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Burst %n %1, %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column, left to right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balls left: %1, breaker bonus %2, total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -87,6 +162,33 @@
     <message>
         <source>empty</source>
         <translation>vacía</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWord</name>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished">azules</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished">magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished">verdes</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished">rojas</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished">amarillas</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">vacía</translation>
     </message>
 </context>
 <context>
@@ -173,6 +275,14 @@ the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
 ended.
+
+   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+searches for the block that leads to the best final score, breaker
+bonus included, and highlights it as a click would. The keyboard
+cursor moves onto it, so Space or Enter bursts it. The search sees
+only what you see: the board and, in Continuous and MegaShift, the
+next column in the bar. A click, a key or a menu command while it
+thinks stops it.
 --------------------------------------------------------------------
 
    2. Setting Fizzlebead Options
@@ -249,144 +359,27 @@ white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key. A screen reader reads the board as a table, each
-cell by its colour, and speaks what a click does.
+next arrow key.
+
+   With a screen reader such as Orca, the cell under the cursor has
+the focus whenever the game&apos;s window is active, from the start and
+after every menu and every window; the first arrow moves from that
+cell. A cell is read by its colour, its highlight and its place:
+&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
+cell, and &quot;Edge of the board&quot; when the cursor can go no further.
+Space or Enter says in one sentence what happened: &quot;Block of 10
+yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
+removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
+sentence ends with the colour now under the cursor and, in
+Continuous and MegaShift, with the next column when it changes, read
+from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
+score, or &quot;Nothing to undo&quot;. The score and the style are the
+window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
+window reads the balls left, the bonus and the total as it opens.
+The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
+commands.
 --------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Ayuda de Fizzlebead
---------------------------------------------------------------------
-
-   Contenido:
-1. Cómo jugar a Fizzlebead
-2. Ajustar las opciones de Fizzlebead
-3. Estadísticas
-4. El menú Ver
-5. Jugar con el teclado
---------------------------------------------------------------------
-
-   1. Cómo jugar a Fizzlebead
-
-   El tablero contiene bolas de cinco colores, en 11 columnas y 12
-filas. Tu objetivo es juntar bolas del mismo color en bloques
-grandes antes de hacerlos estallar: cuantas más bolas tiene un
-bloque, más puntos da. Un bloque de n bolas vale n x (n - 1) puntos,
-así que un bloque de diez (90 puntos) supera a cinco bloques de dos
-(10 puntos en total). Piensa con antelación: hacer estallar primero
-un bloque pequeño puede unir dos partes de un bloque mayor.
-
-   Para hacer estallar un bloque, una bola debe tocar al menos otra
-de su color a su izquierda o a su derecha, encima o debajo. El
-primer clic resalta todo el bloque al que pertenece, y a su lado
-aparece una bola nueva con los puntos que daría el bloque. Un
-segundo clic sobre el bloque resaltado lo hace estallar: las bolas
-de encima caen y el tablero se compacta. Un clic en cualquier otro
-sitio solo quita el resaltado. Si «Mostrar estallidos» está marcado
-en la ventana Opciones, verás cómo se rompe el bloque antes de
-desaparecer. La partida termina cuando no quedan dos bolas vecinas
-del mismo color.
-
-   Bonificación por limpieza. Si dejas menos de 5 bolas en el
-tablero, ganas puntos extra al final de la partida: 100 puntos por
-un tablero vacío, y 80, 60, 40 o 20 puntos si quedan 1, 2, 3 o 4
-bolas. La bonificación se suma al total de la partida en la ventana
-«¡Fin de la partida!», y ese total es el que cuentan las
-estadísticas.
-
-   Deshacer. La última jugada se puede deshacer con el botón
-Deshacer junto a la puntuación, o con Deshacer en el menú Opciones
-(Ctrl+Z). Deshacer también resta los puntos ganados y, en Continuo y
-Megadesplazamiento, retira las columnas nuevas. Solo se puede
-deshacer una jugada, y no una vez terminada la partida.
---------------------------------------------------------------------
-
-   2. Ajustar las opciones de Fizzlebead
-
-   Para abrir la ventana Opciones:
-- Haz clic en Opciones en la barra de menús.
-- Elige Opciones… (o pulsa Ctrl+O).
-- Cambia los ajustes y haz clic en Aceptar o pulsa Enter.
-
-   Cualquier forma de cerrar la ventana (Aceptar, Enter, Esc o el
-botón de cierre de su barra de título) conserva tus cambios. Las
-opciones:
-    - Reproducir sonidos: suena un efecto cuando estallan bolas,
-      cuando se deshace una jugada, cuando termina una partida y
-      cuando empieza una nueva.
-    - Confirmar fin de partida: pide confirmación antes de que Nueva
-      partida termine la partida en curso; la partida que sigue a
-      una partida acabada empieza sin preguntar.
-    - Modo invitado: los invitados juegan sin afectar a las
-      estadísticas. Marcarlo convierte al instante la partida en
-      curso en una partida de invitado; desmarcarlo solo afecta a
-      las partidas que se empiecen después. Al final de una partida
-      de invitado, la ventana muestra --- en el promedio y en las
-      partidas jugadas.
-    - Estilo de juego: solo afecta a las partidas que se empiecen
-      después. Los estilos:
-        - Estándar: un número fijo de bolas que nunca crece; las
-          columnas se juntan hacia la derecha.
-        - Continuo: cada vez que estalla una columna entera y el
-          resto se ha desplazado a la derecha, aparece una columna
-          nueva al azar a la izquierda, así que una partida puede
-          durar mucho. Una barra bajo el tablero muestra la
-          siguiente columna.
-        - Desplazamiento: tras un estallido, todas las bolas que
-          quedan encima y a la izquierda se desplazan hacia abajo y
-          hacia la derecha.
-        - Megadesplazamiento: Desplazamiento y Continuo a la vez:
-          las bolas se desplazan hacia abajo y a la derecha mientras
-          las columnas vacías se llenan por la izquierda.
---------------------------------------------------------------------
-
-   3. Estadísticas
-
-   Las estadísticas se llevan por separado para cada estilo de juego
-y se guardan con la partida en curso en el archivo Fizzlebe.svg; las
-partidas de invitado no cuentan. Para abrir la ventana Estadísticas:
-- Haz clic en Opciones en la barra de menús.
-- Elige Estadísticas… (o pulsa Ctrl+S).
-
-   Para cada estilo, la ventana muestra tres cifras:
-- Partidas: el número de partidas jugadas.
-- Promedio: la puntuación media de las partidas del estilo, con dos
-  decimales cuando «Promedios con decimales» está marcado.
-- Récord: la puntuación más alta del estilo.
-
-   Las puntuaciones incluyen la bonificación por limpieza. El botón
-Restablecer, tras pedir confirmación, borra todas las estadísticas
-de todos los estilos. La partida en curso y las opciones no cambian.
---------------------------------------------------------------------
-
-   4. El menú Ver
-
-   El menú Ver cambia el aspecto del juego. Las dos opciones se
-guardan con la partida en curso en el archivo Fizzlebe.svg.
-- Ampliar (Ctrl++ o Ctrl+=): dibuja cada ventana del juego dos, tres
-  o cuatro veces más grande, cada punto como un cuadrado nítido.
-  Ampliar aparece en gris cuando el siguiente tamaño no cabría en la
-  pantalla.
-- Reducir (Ctrl+-): vuelve a un tamaño menor.
-- Tamaño normal (Ctrl+0): vuelve al tamaño para el que se hizo el
-  juego.
-- Formas en las bolas: un pequeño símbolo en cada bola, una forma
-  por color, para distinguir los colores sin verlos: un anillo en el
-  azul, un cuadrado en el magenta, un triángulo en el verde, un
-  signo más en el rojo y una cruz en el amarillo. La siguiente
-  columna y los estallidos también los muestran.
---------------------------------------------------------------------
-
-   5. Jugar con el teclado
-
-   Una tecla de flecha muestra un cursor en el tablero, un marco
-discontinuo blanco y negro dentro de una casilla, primero donde se
-soltó el ratón por última vez o en la casilla de abajo a la
-izquierda; las siguientes flechas lo mueven una casilla, y Home y
-End a los extremos de su fila. Space o Enter actúa sobre la casilla
-del cursor como un clic en ella. Un clic en el tablero oculta el
-cursor hasta la siguiente tecla de flecha. Un lector de pantalla lee
-el tablero como una tabla, cada casilla por su color, y dice qué
-hace un clic.
---------------------------------------------------------------------</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -767,6 +760,10 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

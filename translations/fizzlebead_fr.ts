@@ -22,25 +22,100 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <translation>Score : %1</translation>
-    </message>
-    <message>
-        <source>Next column: empty</source>
-        <translation>Colonne suivante : vide</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the colours of a list</comment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Next column: %1</source>
-        <translation>Colonne suivante : %1</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single %1 ball, no block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty cell, no ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Burst %n %1, %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column, left to right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balls left: %1, breaker bonus %2, total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -87,6 +162,33 @@
     <message>
         <source>empty</source>
         <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWord</name>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished">bleues</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished">magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished">vertes</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished">rouges</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished">jaunes</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">vide</translation>
     </message>
 </context>
 <context>
@@ -173,6 +275,14 @@ the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
 ended.
+
+   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+searches for the block that leads to the best final score, breaker
+bonus included, and highlights it as a click would. The keyboard
+cursor moves onto it, so Space or Enter bursts it. The search sees
+only what you see: the board and, in Continuous and MegaShift, the
+next column in the bar. A click, a key or a menu command while it
+thinks stops it.
 --------------------------------------------------------------------
 
    2. Setting Fizzlebead Options
@@ -249,147 +359,27 @@ white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key. A screen reader reads the board as a table, each
-cell by its colour, and speaks what a click does.
+next arrow key.
+
+   With a screen reader such as Orca, the cell under the cursor has
+the focus whenever the game&apos;s window is active, from the start and
+after every menu and every window; the first arrow moves from that
+cell. A cell is read by its colour, its highlight and its place:
+&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
+cell, and &quot;Edge of the board&quot; when the cursor can go no further.
+Space or Enter says in one sentence what happened: &quot;Block of 10
+yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
+removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
+sentence ends with the colour now under the cursor and, in
+Continuous and MegaShift, with the next column when it changes, read
+from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
+score, or &quot;Nothing to undo&quot;. The score and the style are the
+window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
+window reads the balls left, the bonus and the total as it opens.
+The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
+commands.
 --------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Aide de Fizzlebead
---------------------------------------------------------------------
-
-   Sommaire&#xa0;:
-1. Jouer à Fizzlebead
-2. Régler les options de Fizzlebead
-3. Statistiques
-4. Le menu Affichage
-5. Jouer au clavier
---------------------------------------------------------------------
-
-   1. Jouer à Fizzlebead
-
-   Le plateau contient des billes de cinq couleurs, sur 11 colonnes
-et 12 lignes. Votre but est de rassembler les billes d&apos;une même
-couleur en grands blocs avant de les faire éclater&#xa0;: plus un bloc
-contient de billes, plus il rapporte de points. Un bloc de n billes
-vaut n x (n - 1) points&#xa0;; un bloc de dix (90 points) vaut donc bien
-plus que cinq blocs de deux (10 points en tout). Prévoyez vos
-coups&#xa0;: faire éclater d&apos;abord un petit bloc peut réunir deux parties
-d&apos;un bloc plus grand.
-
-   Pour faire éclater un bloc, une bille doit toucher au moins une
-autre bille de sa couleur à sa gauche ou à sa droite, au-dessus ou
-au-dessous d&apos;elle. Le premier clic met en évidence tout le bloc
-auquel elle appartient, et une nouvelle bille apparaît à côté en
-indiquant les points que le bloc rapporterait. Un second clic sur le
-bloc mis en évidence le fait éclater&#xa0;: les billes du dessus tombent
-et le plateau se resserre. Un clic ailleurs annule seulement la mise
-en évidence. Si «&#xa0;Afficher les éclatements&#xa0;» est coché dans la
-fenêtre Options, vous voyez le bloc se briser avant de disparaître.
-La partie se termine quand plus aucune paire de billes voisines n&apos;a
-la même couleur.
-
-   Bonus de nettoyage. Laissez moins de 5 billes sur le plateau et
-vous gagnez des points en plus à la fin de la partie&#xa0;: 100 points
-pour un plateau vide, et 80, 60, 40 ou 20 points s&apos;il reste 1, 2, 3
-ou 4 billes. Le bonus s&apos;ajoute au total de la partie dans la fenêtre
-«&#xa0;Partie terminée&#xa0;!&#xa0;», et c&apos;est ce total que comptent les
-statistiques.
-
-   Annuler. Le dernier coup peut être annulé avec le bouton Annuler
-à côté du score, ou avec Annuler dans le menu Options (Ctrl+Z).
-L&apos;annulation retire aussi les points et, en Continu et en
-Méga-décalage, les nouvelles colonnes. Un seul coup peut être
-annulé, et plus aucun une fois la partie terminée.
---------------------------------------------------------------------
-
-   2. Régler les options de Fizzlebead
-
-   Pour ouvrir la fenêtre Options&#xa0;:
-- Cliquez sur Options dans la barre de menus.
-- Choisissez Options… (ou appuyez sur Ctrl+O).
-- Modifiez les réglages, puis cliquez sur OK ou appuyez sur Enter.
-
-   Quelle que soit la façon de fermer la fenêtre (OK, Enter, Esc ou
-le bouton de fermeture de sa barre de titre), vos modifications sont
-conservées. Les options&#xa0;:
-    - Jouer les sons&#xa0;: joue un son quand des billes éclatent, quand
-      un coup est annulé, quand une partie se termine et quand une
-      nouvelle partie commence.
-    - Confirmer la fin de partie&#xa0;: demande une confirmation avant
-      que Nouvelle partie ne termine la partie en cours&#xa0;; la partie
-      qui suit une partie terminée commence sans question.
-    - Mode invité&#xa0;: les invités jouent sans modifier les
-      statistiques. Le cocher fait aussitôt de la partie en cours
-      une partie d&apos;invité&#xa0;; le décocher ne concerne que les parties
-      commencées ensuite. À la fin d&apos;une partie d&apos;invité, la fenêtre
-      affiche --- pour la moyenne et les parties jouées.
-    - Style de jeu&#xa0;: ne concerne que les parties commencées ensuite.
-      Les styles&#xa0;:
-        - Standard&#xa0;: un nombre fixe de billes qui n&apos;augmente
-          jamais&#xa0;; les colonnes se resserrent vers la droite.
-        - Continu&#xa0;: chaque fois qu&apos;une colonne entière a éclaté et
-          que le reste s&apos;est décalé vers la droite, une nouvelle
-          colonne aléatoire apparaît à gauche, si bien qu&apos;une partie
-          peut durer longtemps. Une barre sous le plateau montre la
-          colonne suivante.
-        - Décalage&#xa0;: après un éclatement, toutes les billes
-          restantes au-dessus et à gauche se décalent vers le bas et
-          vers la droite.
-        - Méga-décalage&#xa0;: Décalage et Continu à la fois&#xa0;: les billes
-          se décalent vers le bas et vers la droite tandis que les
-          colonnes vides se remplissent par la gauche.
---------------------------------------------------------------------
-
-   3. Statistiques
-
-   Les statistiques sont tenues séparément pour chaque style de jeu
-et conservées avec la partie en cours dans le fichier Fizzlebe.svg&#xa0;;
-les parties d&apos;invité ne sont pas comptées. Pour ouvrir la fenêtre
-Statistiques&#xa0;:
-- Cliquez sur Options dans la barre de menus.
-- Choisissez Statistiques… (ou appuyez sur Ctrl+S).
-
-   Pour chaque style, la fenêtre affiche trois chiffres&#xa0;:
-- Parties&#xa0;: le nombre de parties jouées.
-- Moyenne&#xa0;: le score moyen des parties de ce style, avec deux
-  décimales quand «&#xa0;Moyennes avec décimales&#xa0;» est coché.
-- Record&#xa0;: le meilleur score de ce style.
-
-   Les scores comprennent le bonus de nettoyage. Le bouton
-Réinitialiser, après confirmation, efface toutes les statistiques de
-tous les styles. La partie en cours et les options restent telles
-quelles.
---------------------------------------------------------------------
-
-   4. Le menu Affichage
-
-   Le menu Affichage change l&apos;apparence du jeu. Les deux choix sont
-conservés avec la partie en cours dans le fichier Fizzlebe.svg.
-- Zoom avant (Ctrl++ ou Ctrl+=)&#xa0;: dessine chaque fenêtre du jeu
-  deux, trois ou quatre fois plus grande, chaque point devenant un
-  carré net. Zoom avant est grisé quand la taille suivante ne
-  tiendrait pas à l&apos;écran.
-- Zoom arrière (Ctrl+-)&#xa0;: revient à la taille inférieure.
-- Taille normale (Ctrl+0)&#xa0;: revient à la taille pour laquelle le jeu
-  a été conçu.
-- Formes sur les billes&#xa0;: un petit symbole sur chaque bille, une
-  forme par couleur, pour distinguer les couleurs sans les voir&#xa0;: un
-  anneau sur le bleu, un carré sur le magenta, un triangle sur le
-  vert, un plus sur le rouge et une croix sur le jaune. La colonne
-  suivante et les éclatements les montrent aussi.
---------------------------------------------------------------------
-
-   5. Jouer au clavier
-
-   Une touche fléchée affiche un curseur sur le plateau, un cadre
-pointillé noir et blanc à l&apos;intérieur d&apos;une case, d&apos;abord là où la
-souris a été relâchée en dernier ou sur la case en bas à gauche&#xa0;;
-les flèches suivantes le déplacent d&apos;une case, Home et End aux bouts
-de sa ligne. Space ou Enter agit sur la case du curseur comme un
-clic à cet endroit. Un clic sur le plateau cache le curseur jusqu&apos;à
-la prochaine touche fléchée. Un lecteur d&apos;écran lit le plateau comme
-un tableau, chaque case par sa couleur, et annonce ce que fait un
-clic.
---------------------------------------------------------------------</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -770,6 +760,10 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

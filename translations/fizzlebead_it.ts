@@ -22,25 +22,100 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <translation>Punteggio: %1</translation>
-    </message>
-    <message>
-        <source>Next column: empty</source>
-        <translation>Colonna successiva: vuota</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the colours of a list</comment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Next column: %1</source>
-        <translation>Colonna successiva: %1</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single %1 ball, no block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty cell, no ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Burst %n %1, %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column, left to right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balls left: %1, breaker bonus %2, total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -87,6 +162,33 @@
     <message>
         <source>empty</source>
         <translation>vuota</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWord</name>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished">blu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished">magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished">verdi</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished">rosse</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished">gialle</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">vuota</translation>
     </message>
 </context>
 <context>
@@ -173,6 +275,14 @@ the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
 ended.
+
+   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+searches for the block that leads to the best final score, breaker
+bonus included, and highlights it as a click would. The keyboard
+cursor moves onto it, so Space or Enter bursts it. The search sees
+only what you see: the board and, in Continuous and MegaShift, the
+next column in the bar. A click, a key or a menu command while it
+thinks stops it.
 --------------------------------------------------------------------
 
    2. Setting Fizzlebead Options
@@ -249,141 +359,27 @@ white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key. A screen reader reads the board as a table, each
-cell by its colour, and speaks what a click does.
+next arrow key.
+
+   With a screen reader such as Orca, the cell under the cursor has
+the focus whenever the game&apos;s window is active, from the start and
+after every menu and every window; the first arrow moves from that
+cell. A cell is read by its colour, its highlight and its place:
+&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
+cell, and &quot;Edge of the board&quot; when the cursor can go no further.
+Space or Enter says in one sentence what happened: &quot;Block of 10
+yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
+removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
+sentence ends with the colour now under the cursor and, in
+Continuous and MegaShift, with the next column when it changes, read
+from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
+score, or &quot;Nothing to undo&quot;. The score and the style are the
+window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
+window reads the balls left, the bonus and the total as it opens.
+The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
+commands.
 --------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Guida di Fizzlebead
---------------------------------------------------------------------
-
-   Indice:
-1. Giocare a Fizzlebead
-2. Impostare le opzioni di Fizzlebead
-3. Statistiche
-4. Il menu Visualizza
-5. Giocare con la tastiera
---------------------------------------------------------------------
-
-   1. Giocare a Fizzlebead
-
-   Il tabellone contiene biglie di cinque colori, su 11 colonne e 12
-righe. Lo scopo è riunire le biglie dello stesso colore in grandi
-blocchi prima di farle scoppiare: più biglie contiene un blocco, più
-punti porta. Un blocco di n biglie vale n x (n - 1) punti, quindi un
-blocco da dieci (90 punti) batte cinque blocchi da due (10 punti in
-tutto). Pensa in anticipo: far scoppiare prima un blocco piccolo può
-unire due parti di un blocco più grande.
-
-   Per far scoppiare un blocco, una biglia deve toccarne almeno
-un&apos;altra del suo colore a sinistra o a destra, sopra o sotto. Il
-primo clic evidenzia tutto il blocco a cui appartiene, e accanto
-compare una nuova biglia con i punti che il blocco porterebbe. Un
-secondo clic sul blocco evidenziato lo fa scoppiare: le biglie sopra
-cadono e il tabellone si compatta. Un clic in qualsiasi altro punto
-annulla soltanto l&apos;evidenziazione. Se nella finestra Opzioni è
-selezionato «Mostra scoppi», vedi il blocco andare in pezzi prima di
-sparire. La partita finisce quando non ci sono più due biglie vicine
-dello stesso colore.
-
-   Bonus pulizia. Se lasci sul tabellone meno di 5 biglie, alla fine
-della partita ottieni punti in più: 100 punti per un tabellone
-vuoto, e 80, 60, 40 o 20 punti se restano 1, 2, 3 o 4 biglie. Il
-bonus si aggiunge al totale della partita nella finestra «Partita
-finita!», ed è questo totale che contano le statistiche.
-
-   Annulla. L&apos;ultima mossa si può annullare con il pulsante Annulla
-accanto al punteggio, oppure con Annulla nel menu Opzioni (Ctrl+Z).
-L&apos;annullamento toglie anche i punti e, in Continuo e
-Megascorrimento, le nuove colonne. Si può annullare una sola mossa,
-e non a partita finita.
---------------------------------------------------------------------
-
-   2. Impostare le opzioni di Fizzlebead
-
-   Per aprire la finestra Opzioni:
-- Fai clic su Opzioni nella barra dei menu.
-- Scegli Opzioni… (o premi Ctrl+O).
-- Cambia le impostazioni, poi fai clic su OK o premi Enter.
-
-   Qualunque sia il modo di chiudere la finestra (OK, Enter, Esc o
-il pulsante di chiusura della sua barra del titolo), le modifiche
-vengono mantenute. Le opzioni:
-    - Riproduci suoni: riproduce un suono quando le biglie
-      scoppiano, quando una mossa viene annullata, quando una
-      partita finisce e quando ne inizia una nuova.
-    - Conferma fine partita: chiede conferma prima che Nuova partita
-      chiuda la partita in corso; la partita che segue una partita
-      finita inizia senza domande.
-    - Modalità ospite: gli ospiti giocano senza toccare le
-      statistiche. Selezionarla trasforma subito la partita in corso
-      in una partita ospite; deselezionarla vale solo per le partite
-      iniziate dopo. Alla fine di una partita ospite la finestra
-      mostra --- per la media e per le partite giocate.
-    - Stile di gioco: vale solo per le partite iniziate dopo. Gli
-      stili:
-        - Standard: un numero fisso di biglie che non cresce mai; le
-          colonne si compattano verso destra.
-        - Continuo: ogni volta che scoppia una colonna intera e il
-          resto si è spostato a destra, a sinistra compare una nuova
-          colonna casuale, così una partita può durare a lungo. Una
-          barra sotto il tabellone mostra la colonna successiva.
-        - Scorrimento: dopo uno scoppio tutte le biglie rimaste
-          sopra e a sinistra scorrono in basso e a destra.
-        - Megascorrimento: Scorrimento e Continuo insieme: le biglie
-          scorrono in basso e a destra mentre le colonne vuote si
-          riempiono da sinistra.
---------------------------------------------------------------------
-
-   3. Statistiche
-
-   Le statistiche sono tenute separatamente per ogni stile di gioco
-e conservate con la partita in corso nel file Fizzlebe.svg; le
-partite ospite non vengono contate. Per aprire la finestra
-Statistiche:
-- Fai clic su Opzioni nella barra dei menu.
-- Scegli Statistiche… (o premi Ctrl+S).
-
-   Per ogni stile la finestra mostra tre valori:
-- Partite: il numero di partite giocate.
-- Media: il punteggio medio delle partite dello stile, con due
-  decimali quando è selezionato «Medie con decimali».
-- Record: il punteggio più alto dello stile.
-
-   I punteggi comprendono il bonus pulizia. Il pulsante Azzera, dopo
-una conferma, cancella tutte le statistiche di tutti gli stili. La
-partita in corso e le opzioni restano come sono.
---------------------------------------------------------------------
-
-   4. Il menu Visualizza
-
-   Il menu Visualizza cambia l&apos;aspetto del gioco. Entrambe le scelte
-sono conservate con la partita in corso nel file Fizzlebe.svg.
-- Ingrandisci (Ctrl++ o Ctrl+=): disegna ogni finestra del gioco
-  due, tre o quattro volte più grande, ogni punto un quadrato
-  nitido. Ingrandisci è disattivato quando la dimensione successiva
-  non entrerebbe nello schermo.
-- Riduci (Ctrl+-): torna alla dimensione più piccola.
-- Dimensione normale (Ctrl+0): torna alla dimensione per cui il
-  gioco è stato fatto.
-- Forme sulle biglie: un piccolo simbolo su ogni biglia, una forma
-  per colore, per distinguere i colori senza vederli: un anello sul
-  blu, un quadrato sul magenta, un triangolo sul verde, un più sul
-  rosso e una croce sul giallo. Li mostrano anche la colonna
-  successiva e gli scoppi.
---------------------------------------------------------------------
-
-   5. Giocare con la tastiera
-
-   Un tasto freccia mostra un cursore sul tabellone, una cornice
-tratteggiata bianca e nera dentro una casella, prima dove il mouse è
-stato rilasciato l&apos;ultima volta o sulla casella in basso a sinistra;
-le frecce successive lo spostano di una casella, Home ed End agli
-estremi della sua riga. Space o Enter agisce sulla casella del
-cursore come un clic in quel punto. Un clic sul tabellone nasconde
-il cursore fino al prossimo tasto freccia. Un lettore di schermo
-legge il tabellone come una tabella, ogni casella con il suo colore,
-e dice che cosa fa un clic.
---------------------------------------------------------------------</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -764,6 +760,10 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -22,25 +22,100 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <translation>Score: %1</translation>
-    </message>
-    <message>
-        <source>Next column: empty</source>
-        <translation>Volgende kolom: leeg</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the colours of a list</comment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Next column: %1</source>
-        <translation>Volgende kolom: %1</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single %1 ball, no block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty cell, no ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Burst %n %1, %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column, left to right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balls left: %1, breaker bonus %2, total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -87,6 +162,33 @@
     <message>
         <source>empty</source>
         <translation>leeg</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWord</name>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished">blauwe</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished">magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished">groene</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished">rode</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished">gele</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">leeg</translation>
     </message>
 </context>
 <context>
@@ -173,6 +275,14 @@ the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
 ended.
+
+   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+searches for the block that leads to the best final score, breaker
+bonus included, and highlights it as a click would. The keyboard
+cursor moves onto it, so Space or Enter bursts it. The search sees
+only what you see: the board and, in Continuous and MegaShift, the
+next column in the bar. A click, a key or a menu command while it
+thinks stops it.
 --------------------------------------------------------------------
 
    2. Setting Fizzlebead Options
@@ -249,140 +359,27 @@ white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key. A screen reader reads the board as a table, each
-cell by its colour, and speaks what a click does.
+next arrow key.
+
+   With a screen reader such as Orca, the cell under the cursor has
+the focus whenever the game&apos;s window is active, from the start and
+after every menu and every window; the first arrow moves from that
+cell. A cell is read by its colour, its highlight and its place:
+&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
+cell, and &quot;Edge of the board&quot; when the cursor can go no further.
+Space or Enter says in one sentence what happened: &quot;Block of 10
+yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
+removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
+sentence ends with the colour now under the cursor and, in
+Continuous and MegaShift, with the next column when it changes, read
+from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
+score, or &quot;Nothing to undo&quot;. The score and the style are the
+window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
+window reads the balls left, the bonus and the total as it opens.
+The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
+commands.
 --------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Fizzlebead-hulp
---------------------------------------------------------------------
-
-   Inhoud:
-1. Fizzlebead spelen
-2. De opties van Fizzlebead instellen
-3. Statistieken
-4. Het menu Beeld
-5. Spelen met het toetsenbord
---------------------------------------------------------------------
-
-   1. Fizzlebead spelen
-
-   Op het speelveld liggen ballen in vijf kleuren, 11 kolommen breed
-en 12 rijen hoog. Het doel is ballen van dezelfde kleur tot grote
-blokken samen te brengen voordat je ze laat knallen: hoe meer ballen
-een blok telt, hoe meer punten het oplevert. Een blok van n ballen
-is n x (n - 1) punten waard, dus één blok van tien (90 punten)
-verslaat vijf blokken van twee (samen 10 punten). Denk vooruit: door
-eerst een klein blok te laten knallen, kunnen twee delen van een
-groter blok samenkomen.
-
-   Om een blok te laten knallen, moet een bal minstens één andere
-bal van zijn kleur raken, links of rechts, boven of onder hem. De
-eerste klik markeert het hele blok waar hij bij hoort, en ernaast
-verschijnt een nieuwe bal met de punten die het blok zou opleveren.
-Een tweede klik op het gemarkeerde blok laat het knallen: de ballen
-erboven vallen naar beneden en het speelveld schuift aan. Een klik
-ergens anders heft alleen de markering op. Staat &quot;Knallen tonen&quot;
-aangevinkt in het venster Opties, dan zie je het blok breken voordat
-het verdwijnt. Het spel is afgelopen als geen twee aangrenzende
-ballen nog dezelfde kleur hebben.
-
-   Opruimbonus. Laat je minder dan 5 ballen op het speelveld over,
-dan krijg je aan het eind van het spel extra punten: 100 punten voor
-een leeg speelveld, en 80, 60, 40 of 20 punten als er 1, 2, 3 of 4
-ballen over zijn. De bonus wordt in het venster &quot;Spel voorbij!&quot; bij
-het totaal van het spel opgeteld, en dat totaal telt voor de
-statistieken.
-
-   Ongedaan maken. De laatste zet kan ongedaan worden gemaakt met de
-knop Ongedaan maken naast de score, of met Ongedaan maken in het
-menu Opties (Ctrl+Z). Daarmee worden ook de punten teruggedraaid en,
-in Doorlopend en Megaschuiver, de nieuwe kolommen. Er kan maar één
-zet ongedaan worden gemaakt, en niet meer als het spel is afgelopen.
---------------------------------------------------------------------
-
-   2. De opties van Fizzlebead instellen
-
-   Zo open je het venster Opties:
-- Klik op Opties in de menubalk.
-- Kies Opties… (of druk op Ctrl+O).
-- Wijzig de instellingen en klik daarna op OK of druk op Enter.
-
-   Hoe je het venster ook sluit (OK, Enter, Esc of de sluitknop in
-de titelbalk), je wijzigingen blijven bewaard. De opties:
-    - Geluiden afspelen: speelt een geluid af als ballen knallen,
-      als een zet ongedaan wordt gemaakt, als een spel eindigt en
-      als een nieuw spel begint.
-    - Einde spel bevestigen: vraagt om bevestiging voordat Nieuw
-      spel het lopende spel beëindigt; het spel na een afgelopen
-      spel begint zonder vraag.
-    - Gastmodus: gasten spelen zonder de statistieken te
-      beïnvloeden. Aanvinken maakt van het lopende spel meteen een
-      gastspel; uitvinken geldt alleen voor spellen die daarna
-      beginnen. Aan het eind van een gastspel toont het venster ---
-      voor het gemiddelde en de gespeelde spellen.
-    - Spelstijl: geldt alleen voor spellen die daarna beginnen. De
-      stijlen:
-        - Standaard: een vast aantal ballen dat nooit groeit; de
-          kolommen schuiven naar rechts aan.
-        - Doorlopend: telkens als een hele kolom is geknald en de
-          rest naar rechts is geschoven, verschijnt links een nieuwe
-          willekeurige kolom, zodat een spel lang kan duren. Een
-          balk onder het speelveld toont de volgende kolom.
-        - Schuiver: na het knallen schuiven alle overgebleven ballen
-          erboven en links ervan naar beneden en naar rechts.
-        - Megaschuiver: Schuiver en Doorlopend samen: de ballen
-          schuiven naar beneden en naar rechts terwijl lege kolommen
-          van links worden aangevuld.
---------------------------------------------------------------------
-
-   3. Statistieken
-
-   De statistieken worden per spelstijl apart bijgehouden en met het
-lopende spel bewaard in het bestand Fizzlebe.svg; gastspellen tellen
-niet mee. Zo open je het venster Statistieken:
-- Klik op Opties in de menubalk.
-- Kies Statistieken… (of druk op Ctrl+S).
-
-   Voor elke stijl toont het venster drie getallen:
-- Spellen: het aantal gespeelde spellen.
-- Gemiddelde: de gemiddelde score van de spellen in die stijl, met
-  twee decimalen als &quot;Gemiddelden met decimalen&quot; is aangevinkt.
-- Hoogste: de hoogste score in die stijl.
-
-   De scores tellen de opruimbonus mee. De knop Wissen wist na een
-bevestiging alle statistieken van alle stijlen. Het lopende spel en
-de opties blijven zoals ze zijn.
---------------------------------------------------------------------
-
-   4. Het menu Beeld
-
-   Het menu Beeld verandert hoe het spel eruitziet. Beide keuzes
-worden met het lopende spel bewaard in het bestand Fizzlebe.svg.
-- Inzoomen (Ctrl++ of Ctrl+=): tekent elk venster van het spel twee,
-  drie of vier keer zo groot, elke stip een scherp vierkantje.
-  Inzoomen is grijs als de volgende grootte niet op het scherm zou
-  passen.
-- Uitzoomen (Ctrl+-): weer een maat kleiner.
-- Normale grootte (Ctrl+0): terug naar de grootte waarvoor het spel
-  gemaakt is.
-- Vormen op ballen: een klein symbool op elke bal, één vorm per
-  kleur, zodat de kleuren uit elkaar te houden zijn zonder ze te
-  zien: een ring op blauw, een vierkant op magenta, een driehoek op
-  groen, een plus op rood en een kruis op geel. De volgende kolom en
-  het knallen tonen ze ook.
---------------------------------------------------------------------
-
-   5. Spelen met het toetsenbord
-
-   Een pijltoets toont een cursor op het speelveld, een gestreept
-zwart-wit kader binnen een vak, eerst waar de muis het laatst werd
-losgelaten of op het vak linksonder; volgende pijltoetsen
-verplaatsen hem één vak, Home en End naar de uiteinden van zijn rij.
-Space of Enter werkt op het vak van de cursor zoals een klik daar.
-Een klik op het speelveld verbergt de cursor tot de volgende
-pijltoets. Een schermlezer leest het speelveld als een tabel, elk
-vak met zijn kleur, en zegt wat een klik doet.
---------------------------------------------------------------------</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -763,6 +760,10 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -24,25 +24,101 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <translation>Wynik: %1</translation>
-    </message>
-    <message>
-        <source>Next column: empty</source>
-        <translation>Następna kolumna: pusta</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the colours of a list</comment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Next column: %1</source>
-        <translation>Następna kolumna: %1</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single %1 ball, no block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty cell, no ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Burst %n %1, %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column, left to right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balls left: %1, breaker bonus %2, total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -89,6 +165,33 @@
     <message>
         <source>empty</source>
         <translation>pusta</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWord</name>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished">niebieski</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished">purpurowy</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished">zielony</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished">czerwony</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished">żółty</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">pusta</translation>
     </message>
 </context>
 <context>
@@ -175,6 +278,14 @@ the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
 ended.
+
+   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+searches for the block that leads to the best final score, breaker
+bonus included, and highlights it as a click would. The keyboard
+cursor moves onto it, so Space or Enter bursts it. The search sees
+only what you see: the board and, in Continuous and MegaShift, the
+next column in the bar. A click, a key or a menu command while it
+thinks stops it.
 --------------------------------------------------------------------
 
    2. Setting Fizzlebead Options
@@ -251,135 +362,27 @@ white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key. A screen reader reads the board as a table, each
-cell by its colour, and speaks what a click does.
+next arrow key.
+
+   With a screen reader such as Orca, the cell under the cursor has
+the focus whenever the game&apos;s window is active, from the start and
+after every menu and every window; the first arrow moves from that
+cell. A cell is read by its colour, its highlight and its place:
+&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
+cell, and &quot;Edge of the board&quot; when the cursor can go no further.
+Space or Enter says in one sentence what happened: &quot;Block of 10
+yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
+removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
+sentence ends with the colour now under the cursor and, in
+Continuous and MegaShift, with the next column when it changes, read
+from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
+score, or &quot;Nothing to undo&quot;. The score and the style are the
+window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
+window reads the balls left, the bonus and the total as it opens.
+The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
+commands.
 --------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Pomoc programu Fizzlebead
---------------------------------------------------------------------
-
-   Spis treści:
-1. Jak grać w Fizzlebead
-2. Ustawianie opcji Fizzlebead
-3. Statystyki
-4. Menu Widok
-5. Gra przy użyciu klawiatury
---------------------------------------------------------------------
-
-   1. Jak grać w Fizzlebead
-
-   Na planszy leżą kulki w pięciu kolorach, 11 kolumn na 12 wierszy.
-Celem gry jest zebranie kulek tego samego koloru w duże bloki, zanim
-się je zbije: im więcej kulek ma blok, tym więcej punktów przynosi.
-Blok z n kulek jest wart n x (n - 1) punktów, więc jeden blok z
-dziesięciu kulek (90 punktów) jest lepszy niż pięć bloków z dwóch
-(razem 10 punktów). Planuj naprzód: zbicie najpierw małego bloku
-może połączyć dwie części większego.
-
-   Aby zbić blok, kulka musi stykać się z co najmniej jedną kulką
-swojego koloru po lewej lub po prawej stronie, powyżej lub poniżej.
-Pierwsze kliknięcie wyróżnia cały blok, do którego należy, a obok
-pojawia się nowa kulka z liczbą punktów, jaką przyniósłby ten blok.
-Drugie kliknięcie wyróżnionego bloku zbija go: kulki powyżej
-spadają, a plansza się zsuwa. Kliknięcie w dowolnym innym miejscu
-tylko usuwa wyróżnienie. Gdy w oknie Opcje zaznaczono „Pokazuj
-zbijanie”, widać, jak blok się rozpada, zanim zniknie. Gra kończy
-się, gdy żadne dwie sąsiednie kulki nie mają już tego samego koloru.
-
-   Premia za oczyszczenie. Jeśli na planszy zostanie mniej niż 5
-kulek, na koniec gry dostajesz dodatkowe punkty: 100 punktów za
-pustą planszę oraz 80, 60, 40 lub 20 punktów, gdy zostanie 1, 2, 3
-lub 4 kulki. Premia jest dodawana do sumy gry w oknie „Koniec gry!”
-i to ta suma trafia do statystyk.
-
-   Cofnij. Ostatni ruch można cofnąć przyciskiem Cofnij obok wyniku
-albo poleceniem Cofnij w menu Opcje (Ctrl+Z). Cofnięcie odbiera też
-punkty, a w stylach Ciągły i Megaprzesuwanie także nowe kolumny.
-Można cofnąć tylko jeden ruch i nie można tego zrobić po zakończeniu
-gry.
---------------------------------------------------------------------
-
-   2. Ustawianie opcji Fizzlebead
-
-   Aby otworzyć okno Opcje:
-- Kliknij Opcje na pasku menu.
-- Wybierz Opcje… (lub naciśnij Ctrl+O).
-- Zmień ustawienia, a następnie kliknij OK lub naciśnij Enter.
-
-   Każdy sposób zamknięcia okna (OK, Enter, Esc lub przycisk
-zamykania na pasku tytułu) zachowuje zmiany. Opcje:
-    - Odtwarzaj dźwięki: odtwarza dźwięk, gdy kulki zostają zbite,
-      gdy ruch zostaje cofnięty, gdy gra się kończy i gdy zaczyna
-      się nowa gra.
-    - Potwierdzaj koniec gry: prosi o potwierdzenie, zanim polecenie
-      Nowa gra zakończy bieżącą grę; gra następująca po zakończonej
-      grze zaczyna się bez pytania.
-    - Tryb gościa: goście grają bez wpływu na statystyki.
-      Zaznaczenie tej opcji od razu zmienia bieżącą grę w grę
-      gościa; odznaczenie dotyczy tylko gier rozpoczętych później.
-      Na końcu gry gościa okno pokazuje --- zamiast średniej i
-      liczby rozegranych gier.
-    - Styl gry: dotyczy tylko gier rozpoczętych później. Style:
-        - Standardowy: stała liczba kulek, która nigdy nie rośnie;
-          kolumny zsuwają się w prawo.
-        - Ciągły: za każdym razem, gdy zostanie zbita cała kolumna,
-          a reszta przesunie się w prawo, po lewej stronie pojawia
-          się nowa losowa kolumna, więc gra może trwać długo. Pasek
-          pod planszą pokazuje następną kolumnę.
-        - Przesuwanie: po zbiciu wszystkie pozostałe kulki powyżej i
-          po lewej przesuwają się w dół i w prawo.
-        - Megaprzesuwanie: Przesuwanie i Ciągły naraz: kulki
-          przesuwają się w dół i w prawo, a puste kolumny wypełniają
-          się od lewej.
---------------------------------------------------------------------
-
-   3. Statystyki
-
-   Statystyki są prowadzone osobno dla każdego stylu gry i
-zapisywane razem z bieżącą grą w pliku Fizzlebe.svg; gry gościa nie
-są liczone. Aby otworzyć okno Statystyki:
-- Kliknij Opcje na pasku menu.
-- Wybierz Statystyki… (lub naciśnij Ctrl+S).
-
-   Dla każdego stylu okno pokazuje trzy wartości:
-- Gry: liczba rozegranych gier.
-- Średnia: średni wynik gier w danym stylu, z dwoma miejscami po
-  przecinku, gdy zaznaczono „Średnie z ułamkiem dziesiętnym”.
-- Rekord: najwyższy wynik w danym stylu.
-
-   Wyniki obejmują premię za oczyszczenie. Przycisk Wyzeruj, po
-potwierdzeniu, kasuje wszystkie statystyki wszystkich stylów.
-Bieżąca gra i opcje pozostają bez zmian.
---------------------------------------------------------------------
-
-   4. Menu Widok
-
-   Menu Widok zmienia wygląd gry. Oba wybory są zapisywane razem z
-bieżącą grą w pliku Fizzlebe.svg.
-- Powiększ (Ctrl++ lub Ctrl+=): rysuje każde okno gry dwa, trzy lub
-  cztery razy większe, każdy punkt jako ostry kwadrat. Powiększ jest
-  wyszarzone, gdy następny rozmiar nie zmieściłby się na ekranie.
-- Pomniejsz (Ctrl+-): z powrotem o jeden rozmiar mniej.
-- Normalny rozmiar (Ctrl+0): powrót do rozmiaru, dla którego gra
-  została stworzona.
-- Kształty na kulkach: mały symbol na każdej kulce, jeden kształt
-  dla każdego koloru, aby można było odróżnić kolory bez ich
-  widzenia: pierścień na niebieskiej, kwadrat na purpurowej, trójkąt
-  na zielonej, plus na czerwonej i krzyżyk na żółtej. Pokazują je
-  także następna kolumna i zbijane kulki.
---------------------------------------------------------------------
-
-   5. Gra przy użyciu klawiatury
-
-   Klawisz strzałki pokazuje na planszy kursor, przerywaną
-czarno-białą ramkę wewnątrz pola, najpierw tam, gdzie ostatnio
-puszczono przycisk myszy, albo na polu w lewym dolnym rogu; kolejne
-strzałki przesuwają go o jedno pole, a Home i End na końce jego
-wiersza. Space lub Enter działa na pole kursora tak jak kliknięcie w
-to miejsce. Kliknięcie planszy ukrywa kursor aż do następnego
-naciśnięcia strzałki. Czytnik ekranu odczytuje planszę jako tabelę,
-każde pole według koloru, i mówi, co zrobi kliknięcie.
---------------------------------------------------------------------</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -760,6 +763,10 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

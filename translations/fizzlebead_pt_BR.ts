@@ -22,25 +22,100 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <translation>Pontuação: %1</translation>
-    </message>
-    <message>
-        <source>Next column: empty</source>
-        <translation>Próxima coluna: vazia</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the colours of a list</comment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Next column: %1</source>
-        <translation>Próxima coluna: %1</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single %1 ball, no block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty cell, no ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Burst %n %1, %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column, left to right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balls left: %1, breaker bonus %2, total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -87,6 +162,33 @@
     <message>
         <source>empty</source>
         <translation>vazia</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWord</name>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished">azuis</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished">magenta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished">verdes</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished">vermelhas</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished">amarelas</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">vazia</translation>
     </message>
 </context>
 <context>
@@ -173,6 +275,14 @@ the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
 ended.
+
+   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+searches for the block that leads to the best final score, breaker
+bonus included, and highlights it as a click would. The keyboard
+cursor moves onto it, so Space or Enter bursts it. The search sees
+only what you see: the board and, in Continuous and MegaShift, the
+next column in the bar. A click, a key or a menu command while it
+thinks stops it.
 --------------------------------------------------------------------
 
    2. Setting Fizzlebead Options
@@ -249,137 +359,27 @@ white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key. A screen reader reads the board as a table, each
-cell by its colour, and speaks what a click does.
+next arrow key.
+
+   With a screen reader such as Orca, the cell under the cursor has
+the focus whenever the game&apos;s window is active, from the start and
+after every menu and every window; the first arrow moves from that
+cell. A cell is read by its colour, its highlight and its place:
+&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
+cell, and &quot;Edge of the board&quot; when the cursor can go no further.
+Space or Enter says in one sentence what happened: &quot;Block of 10
+yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
+removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
+sentence ends with the colour now under the cursor and, in
+Continuous and MegaShift, with the next column when it changes, read
+from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
+score, or &quot;Nothing to undo&quot;. The score and the style are the
+window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
+window reads the balls left, the bonus and the total as it opens.
+The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
+commands.
 --------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Ajuda do Fizzlebead
---------------------------------------------------------------------
-
-   Conteúdo:
-1. Como jogar Fizzlebead
-2. Configurar as opções do Fizzlebead
-3. Estatísticas
-4. O menu Exibir
-5. Jogar com o teclado
---------------------------------------------------------------------
-
-   1. Como jogar Fizzlebead
-
-   O tabuleiro tem bolinhas de cinco cores, em 11 colunas e 12
-linhas. Seu objetivo é juntar bolinhas da mesma cor em blocos
-grandes antes de estourá-las: quanto mais bolinhas um bloco tem,
-mais pontos ele rende. Um bloco de n bolinhas vale n x (n - 1)
-pontos, então um bloco de dez (90 pontos) vale mais que cinco blocos
-de dois (10 pontos no total). Pense adiante: estourar antes um bloco
-pequeno pode unir duas partes de um bloco maior.
-
-   Para estourar um bloco, uma bolinha precisa encostar em pelo
-menos outra da mesma cor à esquerda ou à direita, acima ou abaixo
-dela. O primeiro clique destaca o bloco inteiro ao qual ela
-pertence, e uma nova bolinha aparece ao lado mostrando os pontos que
-o bloco renderia. Um segundo clique no bloco destacado o estoura: as
-bolinhas de cima caem e o tabuleiro se fecha. Um clique em qualquer
-outro lugar só desfaz o destaque. Com &quot;Mostrar estouros&quot; marcado na
-janela Opções, você vê o bloco se partir antes de sumir. A partida
-termina quando não há mais duas bolinhas vizinhas da mesma cor.
-
-   Bônus de limpeza. Deixe menos de 5 bolinhas no tabuleiro e você
-ganha pontos extras no fim da partida: 100 pontos por um tabuleiro
-vazio, e 80, 60, 40 ou 20 pontos se sobrarem 1, 2, 3 ou 4 bolinhas.
-O bônus é somado ao total da partida na janela &quot;Fim de jogo!&quot;, e é
-esse total que as estatísticas contam.
-
-   Desfazer. A última jogada pode ser desfeita com o botão Desfazer
-ao lado da pontuação, ou com Desfazer no menu Opções (Ctrl+Z).
-Desfazer também tira os pontos ganhos e, em Contínuo e
-Megadeslocamento, retira as novas colunas. Só uma jogada pode ser
-desfeita, e não depois que a partida termina.
---------------------------------------------------------------------
-
-   2. Configurar as opções do Fizzlebead
-
-   Para abrir a janela Opções:
-- Clique em Opções na barra de menus.
-- Escolha Opções… (ou pressione Ctrl+O).
-- Altere as configurações e clique em OK ou pressione Enter.
-
-   Qualquer forma de fechar a janela (OK, Enter, Esc ou o botão de
-fechar da barra de título) mantém suas alterações. As opções:
-    - Tocar sons: toca um som quando bolinhas estouram, quando uma
-      jogada é desfeita, quando uma partida termina e quando uma
-      nova partida começa.
-    - Confirmar fim de jogo: pede confirmação antes que Novo jogo
-      encerre a partida em andamento; a partida que vem depois de
-      uma partida terminada começa sem pergunta.
-    - Modo visitante: visitantes jogam sem alterar as estatísticas.
-      Marcar a opção transforma na hora a partida em andamento em
-      uma partida de visitante; desmarcar afeta só as partidas
-      iniciadas depois. No fim de uma partida de visitante, a janela
-      mostra --- na média e nas partidas jogadas.
-    - Estilo de jogo: afeta só as partidas iniciadas depois. Os
-      estilos:
-        - Padrão: um número fixo de bolinhas que nunca aumenta; as
-          colunas se juntam à direita.
-        - Contínuo: sempre que uma coluna inteira estoura e o resto
-          se desloca para a direita, uma nova coluna aleatória
-          aparece à esquerda, então uma partida pode durar bastante.
-          Uma barra abaixo do tabuleiro mostra a próxima coluna.
-        - Deslocamento: depois de um estouro, todas as bolinhas
-          restantes acima e à esquerda se deslocam para baixo e para
-          a direita.
-        - Megadeslocamento: Deslocamento e Contínuo juntos: as
-          bolinhas se deslocam para baixo e para a direita enquanto
-          as colunas vazias se enchem pela esquerda.
---------------------------------------------------------------------
-
-   3. Estatísticas
-
-   As estatísticas são registradas separadamente para cada estilo de
-jogo e guardadas com a partida em andamento no arquivo Fizzlebe.svg;
-partidas de visitante não contam. Para abrir a janela Estatísticas:
-- Clique em Opções na barra de menus.
-- Escolha Estatísticas… (ou pressione Ctrl+S).
-
-   Para cada estilo a janela mostra três números:
-- Partidas: o número de partidas jogadas.
-- Média: a pontuação média das partidas do estilo, com duas casas
-  decimais quando &quot;Médias com decimais&quot; está marcado.
-- Recorde: a maior pontuação do estilo.
-
-   As pontuações incluem o bônus de limpeza. O botão Redefinir,
-depois de uma confirmação, apaga todas as estatísticas de todos os
-estilos. A partida em andamento e as opções continuam como estão.
---------------------------------------------------------------------
-
-   4. O menu Exibir
-
-   O menu Exibir muda a aparência do jogo. As duas escolhas são
-guardadas com a partida em andamento no arquivo Fizzlebe.svg.
-- Ampliar (Ctrl++ ou Ctrl+=): desenha cada janela do jogo duas, três
-  ou quatro vezes maior, cada ponto um quadrado nítido. Ampliar fica
-  acinzentado quando o próximo tamanho não caberia na tela.
-- Reduzir (Ctrl+-): volta a um tamanho menor.
-- Tamanho normal (Ctrl+0): volta ao tamanho para o qual o jogo foi
-  feito.
-- Formas nas bolinhas: um pequeno símbolo em cada bolinha, uma forma
-  para cada cor, para distinguir as cores sem vê-las: um anel no
-  azul, um quadrado no magenta, um triângulo no verde, um sinal de
-  mais no vermelho e um xis no amarelo. A próxima coluna e os
-  estouros também as mostram.
---------------------------------------------------------------------
-
-   5. Jogar com o teclado
-
-   Uma tecla de seta mostra um cursor no tabuleiro, uma moldura
-tracejada preta e branca dentro de uma casa, primeiro onde o mouse
-foi solto pela última vez ou na casa do canto inferior esquerdo; as
-setas seguintes o movem uma casa, e Home e End o levam às pontas da
-sua linha. Space ou Enter age sobre a casa do cursor como um clique
-nela. Um clique no tabuleiro esconde o cursor até a próxima tecla de
-seta. Um leitor de tela lê o tabuleiro como uma tabela, cada casa
-pela sua cor, e diz o que um clique faz.
---------------------------------------------------------------------</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -760,6 +760,10 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

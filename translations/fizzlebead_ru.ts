@@ -24,25 +24,101 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Score: %1</source>
-        <translation>Очки: %1</translation>
-    </message>
-    <message>
-        <source>Next column: empty</source>
-        <translation>Следующий столбец: пусто</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between the colours of a list</comment>
         <translation>, </translation>
     </message>
     <message>
-        <source>Next column: %1</source>
-        <translation>Следующий столбец: %1</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single %1 ball, no block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty cell, no ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Burst %n %1, %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next column, left to right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balls left: %1, breaker bonus %2, total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High score!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -89,6 +165,33 @@
     <message>
         <source>empty</source>
         <translation>пусто</translation>
+    </message>
+</context>
+<context>
+    <name>ColourWord</name>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished">синий</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation type="unfinished">пурпурный</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished">зелёный</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished">красный</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished">жёлтый</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished">пусто</translation>
     </message>
 </context>
 <context>
@@ -175,6 +278,14 @@ the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
 ended.
+
+   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+searches for the block that leads to the best final score, breaker
+bonus included, and highlights it as a click would. The keyboard
+cursor moves onto it, so Space or Enter bursts it. The search sees
+only what you see: the board and, in Continuous and MegaShift, the
+next column in the bar. A click, a key or a menu command while it
+thinks stops it.
 --------------------------------------------------------------------
 
    2. Setting Fizzlebead Options
@@ -251,137 +362,27 @@ white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key. A screen reader reads the board as a table, each
-cell by its colour, and speaks what a click does.
+next arrow key.
+
+   With a screen reader such as Orca, the cell under the cursor has
+the focus whenever the game&apos;s window is active, from the start and
+after every menu and every window; the first arrow moves from that
+cell. A cell is read by its colour, its highlight and its place:
+&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
+cell, and &quot;Edge of the board&quot; when the cursor can go no further.
+Space or Enter says in one sentence what happened: &quot;Block of 10
+yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
+removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
+sentence ends with the colour now under the cursor and, in
+Continuous and MegaShift, with the next column when it changes, read
+from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
+score, or &quot;Nothing to undo&quot;. The score and the style are the
+window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
+window reads the balls left, the bonus and the total as it opens.
+The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
+commands.
 --------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Справка Fizzlebead
---------------------------------------------------------------------
-
-   Содержание:
-1. Как играть в Fizzlebead
-2. Параметры Fizzlebead
-3. Статистика
-4. Меню «Вид»
-5. Игра с клавиатуры
---------------------------------------------------------------------
-
-   1. Как играть в Fizzlebead
-
-   На поле лежат шарики пяти цветов: 11 столбцов в ширину и 12 рядов
-в высоту. Ваша цель — собрать шарики одного цвета в большие группы,
-прежде чем их лопнуть: чем больше шариков в группе, тем больше очков
-она приносит. Группа из n шариков стоит n x (n - 1) очков, так что
-одна группа из десяти (90 очков) выгоднее пяти групп из двух (всего
-10 очков). Думайте наперёд: если сначала лопнуть маленькую группу,
-могут соединиться две части большой.
-
-   Чтобы лопнуть группу, шарик должен касаться хотя бы одного шарика
-своего цвета слева или справа, сверху или снизу. Первый щелчок
-выделяет всю группу, к которой он относится, и рядом появляется
-новый шарик с числом очков, которые принесёт эта группа. Второй
-щелчок по выделенной группе лопает её: шарики сверху падают вниз, и
-поле смыкается. Щелчок в любом другом месте только снимает
-выделение. Если в окне «Параметры» отмечен флажок «Показывать
-лопание», вы увидите, как группа разлетается, прежде чем исчезнуть.
-Игра заканчивается, когда никакие два соседних шарика уже не
-совпадают по цвету.
-
-   Бонус за расчистку. Если на поле останется меньше 5 шариков, в
-конце игры вы получите дополнительные очки: 100 очков за пустое поле
-и 80, 60, 40 или 20 очков, если осталось 1, 2, 3 или 4 шарика. Бонус
-прибавляется к итогу игры в окне «Игра окончена!», и именно этот
-итог учитывается в статистике.
-
-   Отмена. Последний ход можно отменить кнопкой «Отменить» рядом со
-счётом или командой «Отменить» в меню «Параметры» (Ctrl+Z). При
-отмене снимаются и очки за этот ход, а в стилях «Непрерывный» и
-«Мегасдвиг» исчезают и новые столбцы. Отменить можно только один ход
-и только пока игра не окончена.
---------------------------------------------------------------------
-
-   2. Параметры Fizzlebead
-
-   Чтобы открыть окно «Параметры»:
-- Щёлкните «Параметры» в строке меню.
-- Выберите «Параметры…» (или нажмите Ctrl+O).
-- Измените настройки, затем нажмите кнопку ОК или клавишу Enter.
-
-   Как бы вы ни закрыли окно (ОК, Enter, Esc или кнопка закрытия в
-его заголовке), изменения сохраняются. Параметры:
-    - Воспроизводить звуки: звук раздаётся, когда шарики лопаются,
-      когда ход отменяется, когда игра заканчивается и когда
-      начинается новая.
-    - Подтверждать конец игры: перед тем как «Новая игра» прервёт
-      текущую игру, задаётся вопрос; игра, следующая за законченной,
-      начинается без вопроса.
-    - Гостевой режим: гости играют, не влияя на статистику. Если
-      отметить флажок, текущая игра сразу становится гостевой; если
-      снять его, это коснётся только игр, начатых после. В конце
-      гостевой игры окно показывает --- вместо среднего и числа
-      сыгранных игр.
-    - Стиль игры: касается только игр, начатых после. Стили:
-        - Стандартный: постоянное число шариков, которое никогда не
-          растёт; столбцы сдвигаются вправо.
-        - Непрерывный: каждый раз, когда лопнет целый столбец и
-          остальные сдвинутся вправо, слева появляется новый
-          случайный столбец, так что игра может длиться долго.
-          Полоса под полем показывает следующий столбец.
-        - Сдвиг: после того как группа лопнет, все оставшиеся шарики
-          выше и левее сдвигаются вниз и вправо.
-        - Мегасдвиг: «Сдвиг» и «Непрерывный» вместе: шарики
-          сдвигаются вниз и вправо, а пустые столбцы заполняются
-          слева.
---------------------------------------------------------------------
-
-   3. Статистика
-
-   Статистика ведётся отдельно для каждого стиля игры и хранится
-вместе с текущей игрой в файле Fizzlebe.svg; гостевые игры не
-учитываются. Чтобы открыть окно «Статистика»:
-- Щёлкните «Параметры» в строке меню.
-- Выберите «Статистика…» (или нажмите Ctrl+S).
-
-   Для каждого стиля окно показывает три числа:
-- Игры: число сыгранных игр.
-- Среднее: средний счёт игр этого стиля, с двумя знаками после
-  запятой, если отмечен флажок «Средние с дробной частью».
-- Рекорд: лучший счёт в этом стиле.
-
-   В счёт входит бонус за расчистку. Кнопка «Сбросить» после
-подтверждения стирает всю статистику всех стилей. Текущая игра и
-параметры остаются как есть.
---------------------------------------------------------------------
-
-   4. Меню «Вид»
-
-   Меню «Вид» меняет внешний вид игры. Оба выбора хранятся вместе с
-текущей игрой в файле Fizzlebe.svg.
-- Увеличить (Ctrl++ или Ctrl+=): рисует каждое окно игры в два, три
-  или четыре раза крупнее, каждую точку чётким квадратиком. Пункт
-  «Увеличить» недоступен, если следующий размер не поместится на
-  экране.
-- Уменьшить (Ctrl+-): на один размер меньше.
-- Обычный размер (Ctrl+0): назад к размеру, для которого создана
-  игра.
-- Фигуры на шариках: маленький значок на каждом шарике, своя фигура
-  для каждого цвета, чтобы цвета можно было различить, не видя их:
-  кольцо на синем, квадрат на пурпурном, треугольник на зелёном,
-  плюс на красном и крестик на жёлтом. Их показывают и следующий
-  столбец, и лопающиеся шарики.
---------------------------------------------------------------------
-
-   5. Игра с клавиатуры
-
-   Клавиша со стрелкой показывает на поле курсор — пунктирную
-чёрно-белую рамку внутри клетки: сначала там, где в последний раз
-отпустили кнопку мыши, или в нижней левой клетке; следующие стрелки
-перемещают его на одну клетку, Home и End — к концам его ряда. Space
-или Enter действуют на клетку под курсором так же, как щелчок по
-ней. Щелчок по полю скрывает курсор до следующего нажатия стрелки.
-Программа экранного доступа читает поле как таблицу, каждую клетку
-по её цвету, и сообщает, что сделает щелчок.
---------------------------------------------------------------------</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -762,6 +763,10 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

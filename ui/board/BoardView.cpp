@@ -187,8 +187,7 @@ void BoardView::ShowCursorAt(Cell cell) {
     cursor_ = CursorStart(state_, cell);
     remembered_ = cursor_;
     update();
-    if (accessible_)
-        accessible_->CursorMoved();
+    emit cursorMoved();
 }
 
 void BoardView::focusInEvent(QFocusEvent* event) {

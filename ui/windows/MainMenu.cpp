@@ -26,8 +26,8 @@ void TForm1::BuildMenu() {
     QMenu* game = menuBar()->addMenu(QCoreApplication::translate("Menu", "&Game"));
     NewGame1 = addItem(game, QT_TRANSLATE_NOOP("Menu", "&New Game"), "NewGame",
                        QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewGame1Click);
-    Hint1 = addItem(game, QT_TRANSLATE_NOOP("Menu", "&Hint"), "", QKeySequence(Qt::CTRL | Qt::Key_H),
-                    &TForm1::Hint1Click);
+    Hint1 = addItem(game, QT_TRANSLATE_NOOP("Menu", "&Hint"), "",
+                    QKeySequence(Qt::CTRL | Qt::Key_H), &TForm1::Hint1Click);
     game->addSeparator();
     ExitProgram1 = addItem(game, QT_TRANSLATE_NOOP("Menu", "E&xit Program"), "ExitProgram",
                            QKeySequence(Qt::ALT | Qt::Key_F4), &TForm1::ExitProgram1Click);

@@ -82,6 +82,7 @@ TForm1::~TForm1() {
     // hear of that once its own members are gone.
     placement_->onMovedByPlayer = nullptr;
     placement_->onFramed = nullptr;
+    qApp->removeEventFilter(this);
 }
 
 void TForm1::AttachWindows(const SecondaryWindows& windows) {

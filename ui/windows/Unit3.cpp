@@ -1,5 +1,7 @@
 #include "Unit3.h"
 
+#include <QCoreApplication>
+
 #include "Settings.h"
 #include "ui_Unit3.h"
 
@@ -10,7 +12,8 @@ TForm3::TForm3(MainWindowLink& main) : DialogWindow(main), ui_(std::make_unique<
     // A screen reader names the style list by its caption, and says when
     // the choice takes effect.
     ui_->Label1->setBuddy(ui_->ComboBox1);
-    ui_->ComboBox1->setAccessibleDescription(QStringLiteral("Applies to the next game"));
+    ui_->ComboBox1->setAccessibleDescription(
+        QCoreApplication::translate("TForm3", "Applies to the next game"));
     FinishLayout();
 }
 

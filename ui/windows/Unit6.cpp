@@ -134,8 +134,25 @@ white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor's cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key. A screen reader reads the board as a table, each
-cell by its colour, and speaks what a click does.
+next arrow key.
+
+   With a screen reader such as Orca, the cell under the cursor has
+the focus whenever the game's window is active, from the start and
+after every menu and every window; the first arrow moves from that
+cell. A cell is read by its colour, its highlight and its place:
+"Yellow, highlighted, column 4, row 5". Each arrow reads the new
+cell, and "Edge of the board" when the cursor can go no further.
+Space or Enter says in one sentence what happened: "Block of 10
+yellow balls, 90 points", "Single yellow ball, no block", "Highlight
+removed" or "Burst 10 yellow, 90 points. Score 90. Now magenta"; the
+sentence ends with the colour now under the cursor and, in
+Continuous and MegaShift, with the next column when it changes, read
+from left to right as its bar shows it. Ctrl+Z says "Undone" and the
+score, or "Nothing to undo". The score and the style are the
+window's status bar ("Score 90, Standard"), and the "Game Over!"
+window reads the balls left, the bonus and the total as it opens.
+The board leaves the keypad's Enter key to the screen reader's
+commands.
 --------------------------------------------------------------------)TEXT");
 }
 
