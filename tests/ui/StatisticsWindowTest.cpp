@@ -1,5 +1,6 @@
 // The Statistics window: its twelve cells, Reset with both answers, and the
 // ways of closing it.
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -86,6 +87,28 @@ TEST_F(StatisticsWindow, ShowsEachStyleWithAndWithoutDecimals) {
     EXPECT_EQ(Row(window, 2), (QStringList{"1", "12", "45"}));
     EXPECT_EQ(Row(window, 3), (QStringList{"7", "14", "900"}));
     EXPECT_EQ(Row(window, 4), (QStringList{"0", "0", "0"}));
+}
+
+// A screen reader reads each figure with its style and its column's
+// heading, and the figures as they are after a reset.
+TEST_F(StatisticsWindow, AScreenReaderHearsEachFigureWithItsStyleAndHeading) {
+    auto heard = [this](int number) {
+        QLabel* label = window->findChild<QLabel*>(QString("Label%1").arg(number));
+        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    };
+    Open(true);
+    EXPECT_EQ(heard(1), "Standard, Games, 3");
+    EXPECT_EQ(heard(6), "Continuous, Average, 12.50");
+    EXPECT_EQ(heard(11), "Shifter, High, 900");
+    EXPECT_EQ(heard(12), "Megashift, High, 0");
+    // The headings and styles themselves read as they show.
+    EXPECT_EQ(heard(17), "Games");
+    EXPECT_EQ(heard(13), "Standard");
+
+    game.boxes.answers = {true};
+    QTest::mouseClick(Button(window, "Button2"), Qt::LeftButton);
+    Open(true);
+    EXPECT_EQ(heard(11), "Shifter, High, 0");
 }
 
 TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {

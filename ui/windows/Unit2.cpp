@@ -27,6 +27,7 @@ void TForm2::FillCells() {
     QLabel* const games[] = {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4};
     QLabel* const averages[] = {ui_->Label5, ui_->Label6, ui_->Label7, ui_->Label8};
     QLabel* const highs[] = {ui_->Label9, ui_->Label10, ui_->Label11, ui_->Label12};
+    QLabel* const styles[] = {ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16};
     const GameState& game = Main().Driver().State();
     const bool decimals = game.flag(DecimalAverages);
     for (int style = Standard; style <= MegaShift; ++style) {
@@ -35,7 +36,17 @@ void TForm2::FillCells() {
         averages[row]->setText(
             QString::fromStdString(AverageText(game.GameVars[AverageScore(style)], decimals)));
         highs[row]->setText(QString::fromStdString(PointsText(game.GameVars[HighScore(style)])));
+        NameFigure(*games[row], *styles[row], *ui_->Label17);
+        NameFigure(*averages[row], *styles[row], *ui_->Label18);
+        NameFigure(*highs[row], *styles[row], *ui_->Label19);
     }
+}
+
+// A screen reader hears each figure with its row's style and its column's
+// heading, as the window shows them: "Standard, Games, 12".
+void TForm2::NameFigure(QLabel& figure, const QLabel& style, const QLabel& heading) {
+    const QString pair = QCoreApplication::translate("Announcements", "%1, %2");
+    figure.setAccessibleName(pair.arg(style.text(), pair.arg(heading.text(), figure.text())));
 }
 
 void TForm2::Button2Click() {

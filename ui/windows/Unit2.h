@@ -6,6 +6,8 @@
 
 #include "SecondaryWindow.h"
 
+class QLabel;
+
 namespace Ui {
 class TForm2;
 }
@@ -25,6 +27,7 @@ public:
 
 private:
     void FillCells();
+    static void NameFigure(QLabel& figure, const QLabel& style, const QLabel& heading);
 
     std::unique_ptr<Ui::TForm2> ui_;
 };
