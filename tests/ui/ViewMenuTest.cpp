@@ -1,6 +1,7 @@
 // The View menu: the zoom of every window and the shapes on the balls, from
 // the menu and the keys, kept in the saved game.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +100,49 @@ TEST_F(ViewMenu, HasItsItemsKeysAndNames) {
         if (menu->child(i)->role() != QAccessible::Separator)
             names << menu->child(i)->text(QAccessible::Name);
     EXPECT_EQ(names, (QStringList{"Zoom In", "Zoom Out", "Normal Size", "Shapes on Balls"}));
+}
+
+// A screen reader reads each item's shortcut as an accelerator (the third
+// part of "access key;key path;shortcut"), and hears Shapes on Balls as a
+// check box of its menu, checked or not; each item is found where its menu
+// says it is.
+TEST_F(ViewMenu, AScreenReaderHearsEachItemsShortcutAndCheck) {
+    TForm1& main = start();
+    struct ItemCase {
+        QAction* item;
+        QString keys;
+        QAccessible::Role role;
+    };
+    const ItemCase cases[] = {
+        {main.NewGame1, "N;;Ctrl+N", QAccessible::MenuItem},
+        {main.Undo1, "U;;Ctrl+Z", QAccessible::MenuItem},
+        {main.ZoomIn1, "I;;Ctrl++", QAccessible::MenuItem},
+        {main.ShapesOnBalls1, "S;;", QAccessible::CheckBox},
+        {main.Manual1, "M;;", QAccessible::MenuItem},
+    };
+    for (const ItemCase& c : cases) {
+        SCOPED_TRACE(c.item->text().toStdString());
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(c.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), c.role);
+        QAccessibleActionInterface* actions = item->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        EXPECT_EQ(
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(';'),
+            c.keys);
+        QAccessibleInterface* menu = item->parent();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+        EXPECT_EQ(menu->child(menu->indexOfChild(item)), item);
+    }
+
+    QAccessibleInterface* shapes = QAccessible::queryAccessibleInterface(main.ShapesOnBalls1);
+    EXPECT_TRUE(shapes->state().checkable);
+    EXPECT_FALSE(shapes->state().checked);
+    main.ShapesOnBalls1->trigger();
+    EXPECT_TRUE(shapes->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(main.NewGame1)->state().checkable);
 }
 
 TEST_F(ViewMenu, ShapesSwitchTheBoardAndThePreviewAndAreKept) {

@@ -1,12 +1,17 @@
 #include "Windows.h"
 
 #include "BoardAccessible.h"
+#include "LateAltKey.h"
+#include "MenuAccessible.h"
 #include "ViewChoices.h"
 #include "Zoom.h"
 
 FizzlebeadWindows CreateWindows(MainWindowServices services) {
     // A screen reader reads the board from the first frame on.
     InstallBoardAccessibility();
+    InstallMenuAccessibility();
+    // With a screen reader, Alt still opens the menus.
+    InstallLateAltKeyFilter();
     FizzlebeadWindows windows;
     windows.Form1 = std::make_unique<TForm1>(std::move(services));
     TForm1& main = *windows.Form1;
