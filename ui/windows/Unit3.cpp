@@ -1,5 +1,7 @@
 #include "Unit3.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCoreApplication>
 
 #include "Settings.h"
@@ -14,7 +16,19 @@ TForm3::TForm3(MainWindowLink& main) : DialogWindow(main), ui_(std::make_unique<
     ui_->Label1->setBuddy(ui_->ComboBox1);
     ui_->ComboBox1->setAccessibleDescription(
         QCoreApplication::translate("TForm3", "Applies to the next game"));
+    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm3::StyleChosen);
     FinishLayout();
+}
+
+// A screen reader hears the style that an arrow key chose as the style
+// list's own selected item: told that the item has the focus, it speaks it.
+// The list itself tells it only in ways it does not speak.
+void TForm3::StyleChosen(int index) {
+    if (index < 0 || !ui_->ComboBox1->hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent chosen(ui_->ComboBox1->view(), QAccessible::Focus);
+    chosen.setChild(index);
+    QAccessible::updateAccessibility(&chosen);
 }
 
 TForm3::~TForm3() = default;

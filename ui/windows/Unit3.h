@@ -27,6 +27,7 @@ protected:
 private:
     void FillControls();
     void StoreSettings();
+    void StyleChosen(int index);
 
     std::unique_ptr<Ui::TForm3> ui_;
 };
