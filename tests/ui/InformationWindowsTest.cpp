@@ -1,6 +1,7 @@
 // About, Manual and Version History take the main window's place, give it
 // back on closing, and let the menu shortcuts through; the dialog windows
 // are centred over the main window and hold the shortcuts back.
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -200,6 +201,60 @@ TEST_F(InformationWindows, TheTextCannotBeChangedAndScrollsToItsLastLine) {
         const QTextBlock last = memo->document()->lastBlock();
         EXPECT_LE(memo->cursorRect(QTextCursor(last)).bottom(), memo->viewport()->height())
             << w.name;
+        QTest::keyClick(memo, Qt::Key_Escape);
+    }
+}
+
+// Without a screen reader the text shows no caret, as it always did (the
+// caret a screen reader's user moves is heard in the Orca test). A rule of
+// hyphens reads as blank wherever the caret lands on it, a long run of
+// hyphens within a line (a version's header) as spaces, and every offset
+// stays where it shows; a short run ("---" for a guest's average) reads as
+// it shows.
+TEST_F(InformationWindows, ShowNoCaretAndReadRulesAsBlankLines) {
+    for (const Window& w : TextWindows()) {
+        SCOPED_TRACE(w.name);
+        w.item->trigger();
+        QPlainTextEdit* memo = Memo(w.window);
+        EXPECT_FALSE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+
+        QAccessibleTextInterface* read =
+            QAccessible::queryAccessibleInterface(memo)->textInterface();
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->characterCount(), memo->toPlainText().size());
+        int rules = 0;
+        for (QTextBlock line = memo->document()->begin(); line.isValid(); line = line.next()) {
+            const int start = line.position();
+            const QString heard = read->text(start, start + line.length() - 1);
+            if (!line.text().trimmed().remove('-').isEmpty()) {
+                ASSERT_EQ(heard.size(), line.text().size());
+                EXPECT_FALSE(heard.contains("----")) << heard.toStdString();
+                for (int at = 0; at < heard.size(); ++at) {
+                    if (heard[at] != line.text()[at]) {
+                        EXPECT_TRUE(heard[at] == ' ' && line.text()[at] == '-');
+                    }
+                }
+                continue;
+            }
+            ++rules;
+            int from = 0;
+            int to = 0;
+            for (int offset : {start, start + line.length() / 2})
+                EXPECT_EQ(read->textAtOffset(offset, QAccessible::LineBoundary, &from, &to), "\n");
+        }
+        EXPECT_GE(rules, 3);
+
+        // The line at the caret, as the screen reader asks for it.
+        const QTextBlock second = memo->document()->findBlockByNumber(1);
+        memo->setTextCursor(QTextCursor(second));
+        int from = 0;
+        int to = 0;
+        EXPECT_EQ(read->textAtOffset(read->cursorPosition(), QAccessible::LineBoundary, &from, &to),
+                  second.text() + "\n");
+        EXPECT_EQ(from, second.position());
+        if (w.item == main->Manual1) {
+            EXPECT_TRUE(read->text(0, -1).contains("---"));
+        }
         QTest::keyClick(memo, Qt::Key_Escape);
     }
 }

@@ -1,12 +1,15 @@
 #include "SecondaryWindow.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWindow>
 
 #include "Fonts.h"
 #include "GameLanguage.h"
+#include "HelpTextAccessible.h"
 #include "HelpTextFlow.h"
 #include "OuterPlacement.h"
 #include "TextRoom.h"
@@ -94,7 +97,9 @@ InformationWindow::InformationWindow(MainWindowLink& main, bool centreFirst)
 
 void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& text) {
     FinishLayout();
+    ReadAsHelpText(box);
     fizzlebead::ShowFlowingText(box, text);
+    textBox_ = &box;
 }
 
 void InformationWindow::Open() {
@@ -108,6 +113,12 @@ void InformationWindow::Open() {
     if (!fizzlebead::GameLanguage().isEmpty())
         client = client.expandedTo(DesignedSize());
     fizzlebead::FixSize(*this, client);
+    // While a screen reader listens, the text has a caret that the arrow
+    // keys move, and the screen reader reads the line it lands on; without
+    // one, the text shows no caret, as it always did.
+    if (textBox_)
+        textBox_->setTextInteractionFlags(textBox_->textInteractionFlags().setFlag(
+            Qt::TextSelectableByKeyboard, QAccessible::isActive()));
     placement_->MoveTo(wanted);
     main.Window().hide();
     show();

@@ -96,4 +96,5 @@ protected:
 
 private:
     bool centreFirst_;
+    QPlainTextEdit* textBox_ = nullptr;
 };
