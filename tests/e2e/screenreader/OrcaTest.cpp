@@ -56,12 +56,24 @@ protected:
         delete bus_;
     }
 
-    // Presses the key and waits until Orca says `expected`; everything it
-    // said on the way, key echoes left out.
+    // Presses the key on the main window and waits until Orca says
+    // `expected`; everything it said on the way, key echoes left out.
     std::vector<std::string> Press(GameRun& run, const std::string& key,
                                    const std::string& expected) {
         orca_->Forget();
         run.KeyOnMain(key);
+        return Hear(key, expected);
+    }
+    // The same for a key pressed wherever the keys go now: a menu, a window
+    // over the main window.
+    std::vector<std::string> PressHere(GameRun& run, const std::string& key,
+                                       const std::string& expected) {
+        orca_->Forget();
+        run.server().Key(key);
+        return Hear(key, expected);
+    }
+
+    std::vector<std::string> Hear(const std::string& key, const std::string& expected) {
         const std::vector<std::string> heard = Speech(orca_->HearUntil(expected));
         EXPECT_TRUE(Said(heard, expected))
             << "after " << key << " Orca said:" << Lines(heard) << "\nnot: " << expected
@@ -131,6 +143,71 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     run.KeyOn(*over, "Return");
     const std::vector<std::string> next = Speech(orca_->HearUntil("New game, Standard"));
     EXPECT_TRUE(Said(next, "New game, Standard. Score 0")) << Lines(next);
+    run.KeyOnMain("Escape");
+    ExpectCleanExit(run);
+}
+
+TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
+    SavedGame saved{.style = Standard, .rows = {"Y.........R", "CCCC......R"}};
+    saved.statistics[Shifter - 1] = {.gamesPlayed = 12, .averageScore = 34500, .highScore = 900};
+    GameRun run(SharedServer(), Encode(saved), {bus_->Variable()});
+    KeepOnFailure keep{run};
+    KeepLogOnFailure keepLog{run, *orca_};
+    orca_->HearUntil("column 1, row 12");
+
+    // Options: an arrow key on the style list says the style it chose.
+    PressHere(run, "ctrl+o", "Options dialog");
+    for (int control = 1; control <= 5; ++control)
+        PressHere(run, "Tab", "check box");
+    PressHere(run, "Tab", "Game style: combo box");
+    PressHere(run, "Down", "Continuous");
+    PressHere(run, "Down", "Shifter");
+    PressHere(run, "Up", "Continuous");
+    PressHere(run, "Escape", "Magenta, column 1, row 12");
+
+    // Statistics: each figure with its style and its column's heading, as
+    // the window opens.
+    const std::vector<std::string> statistics = PressHere(run, "ctrl+s", "Statistics dialog");
+    EXPECT_TRUE(Said(statistics, "Standard, Games, 0 Standard, Average, 0.0 Standard, High, 0"))
+        << Lines(statistics);
+    EXPECT_TRUE(Said(statistics, "Shifter, Games, 12 Shifter, Average, 345.0 Shifter, High, 900"))
+        << Lines(statistics);
+    PressHere(run, "Escape", "Magenta, column 1, row 12");
+
+    // Alt and a letter open a menu; each item says its shortcut, and Shapes
+    // on Balls whether it is checked.
+    PressHere(run, "alt+g", "New Game Ctrl+N");
+    PressHere(run, "Down", "Hint Ctrl+H");
+    PressHere(run, "Escape", "Game");
+    PressHere(run, "Escape", "Magenta, column 1, row 12");
+    PressHere(run, "alt+v", "Normal Size Ctrl+0");
+    PressHere(run, "Up", "Shapes on Balls check box not checked");
+    PressHere(run, "Return", "Magenta, column 1, row 12");
+    PressHere(run, "alt+v", "Normal Size Ctrl+0");
+    PressHere(run, "Up", "Shapes on Balls check box checked");
+    PressHere(run, "Escape", "View");
+    PressHere(run, "Escape", "Magenta, column 1, row 12");
+
+    // Alt alone highlights the menu bar; the arrows walk it.
+    PressHere(run, "alt", "Game");
+    PressHere(run, "Right", "Options");
+    PressHere(run, "Down", "Options... Ctrl+O");
+    PressHere(run, "Escape", "Options");
+    PressHere(run, "Escape", "Magenta, column 1, row 12");
+
+    // The Manual is read line by line with the arrows.
+    PressHere(run, "alt+h", "Manual...");
+    PressHere(run, "Return", "Fizzlebead - Manual dialog");
+    PressHere(run, "Tab", "read only text");
+    PressHere(run, "Down", "Fizzlebead Help");
+    // A rule of hyphens is a blank line, not "53 dash characters".
+    const std::vector<std::string> rule = PressHere(run, "Down", "blank");
+    EXPECT_FALSE(Said(rule, "dash")) << Lines(rule);
+    PressHere(run, "Down", "blank");
+    PressHere(run, "Down", "Contents:");
+    PressHere(run, "Down", "1. Playing Fizzlebead");
+    PressHere(run, "Escape", "Magenta, column 1, row 12");
+
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
 }
