@@ -32,90 +32,90 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, hervorgehoben</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Spalte %2, Zeile %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Block: %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne %1 Kugel, kein Block</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeres Feld, keine Kugel</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorhebung aufgehoben</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n %1 zerplatzt, %2</numerusform>
+            <numerusform>%n %1 zerplatzt, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig gemacht</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand des Spielfelds</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel, %1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Spalte leer</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Spalte, von links nach rechts: %1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld geräumt</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Block mehr</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugeln übrig: %1, Räumbonus %2, Summe %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Bestwert!</translation>
     </message>
 </context>
 <context>
@@ -168,27 +168,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">blaue</translation>
+        <translation>blau</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">magentafarbene</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">grüne</translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">rote</translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">gelbe</translation>
+        <translation>gelb</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">leer</translation>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,169 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Fizzlebead-Hilfe
+--------------------------------------------------------------------
+
+   Inhalt:
+1. Fizzlebead spielen
+2. Optionen von Fizzlebead einstellen
+3. Statistik
+4. Das Menü Ansicht
+5. Mit der Tastatur spielen
+--------------------------------------------------------------------
+
+   1. Fizzlebead spielen
+
+   Auf dem Spielfeld liegen Kugeln in fünf Farben, 11 Spalten breit
+und 12 Zeilen hoch. Dein Ziel ist es, Kugeln gleicher Farbe zu
+großen Blöcken zusammenzubringen, bevor du sie zerplatzen lässt: Je
+mehr Kugeln ein Block hat, desto mehr Punkte bringt er. Ein Block
+aus n Kugeln ist n x (n - 1) Punkte wert, ein Block aus zehn (90
+Punkte) schlägt also fünf Blöcke aus zwei (zusammen 10 Punkte).
+Plane voraus: Lässt du zuerst einen kleinen Block zerplatzen, können
+sich zwei Teile eines größeren Blocks verbinden.
+
+   Damit ein Block zerplatzen kann, muss eine Kugel mindestens eine
+andere ihrer Farbe links oder rechts, über oder unter sich berühren.
+Der erste Klick hebt den ganzen Block hervor, zu dem sie gehört, und
+daneben erscheint eine neue Kugel mit den Punkten, die der Block
+bringen würde. Ein zweiter Klick auf den hervorgehobenen Block lässt
+ihn zerplatzen: Die Kugeln darüber fallen nach unten, und das
+Spielfeld rückt zusammen. Ein Klick an eine andere Stelle hebt nur
+die Hervorhebung auf. Ist im Fenster Optionen „Zerplatzen zeigen“
+angekreuzt, siehst du den Block zerbrechen, bevor er verschwindet.
+Das Spiel endet, wenn keine zwei benachbarten Kugeln mehr die
+gleiche Farbe haben.
+
+   Räumbonus. Bleiben weniger als 5 Kugeln auf dem Spielfeld übrig,
+bekommst du am Ende des Spiels zusätzliche Punkte: 100 Punkte für
+ein leeres Spielfeld und 80, 60, 40 oder 20 Punkte für 1, 2, 3 oder
+4 übrige Kugeln. Der Bonus wird im Fenster „Spiel vorbei!“ zur Summe
+des Spiels addiert, und diese Summe zählt für die Statistik.
+
+   Rückgängig. Der letzte Zug lässt sich mit dem Knopf Rückgängig
+neben den Punkten oder mit Rückgängig im Menü Optionen (Ctrl+Z)
+zurücknehmen. Dabei werden auch die Punkte und in Endlos und
+Megaschieber die neuen Spalten zurückgenommen. Nur ein Zug kann
+zurückgenommen werden, und nicht mehr, wenn das Spiel zu Ende ist.
+
+   Tipp. Wähle Tipp im Menü Spiel (oder drücke Ctrl+H), und das
+Spiel sucht den Block, der zum besten Endergebnis führt, Räumbonus
+eingeschlossen, und hebt ihn hervor, wie es ein Klick tun würde. Der
+Cursor der Tastatur springt auf ihn, sodass Space oder Enter ihn
+zerplatzen lässt. Die Suche sieht nur, was du siehst: das Spielfeld
+und in Endlos und Megaschieber die nächste Spalte im Balken. Ein
+Klick, eine Taste oder ein Menübefehl, während sie nachdenkt, hält
+sie an.
+--------------------------------------------------------------------
+
+   2. Optionen von Fizzlebead einstellen
+
+   So öffnest du das Fenster Optionen:
+- Klicke in der Menüleiste auf Optionen.
+- Wähle Optionen … (oder drücke Ctrl+O).
+- Ändere die Einstellungen und klicke dann auf OK oder drücke Enter.
+
+   Wie auch immer du das Fenster schließt (OK, Enter, Esc oder der
+Schließknopf seiner Titelleiste), deine Änderungen bleiben erhalten.
+Die Optionen:
+    - Töne abspielen: spielt einen Ton, wenn Kugeln zerplatzen, wenn
+      ein Zug rückgängig gemacht wird, wenn ein Spiel endet und wenn
+      ein neues Spiel beginnt.
+    - Spielende bestätigen: fragt nach, bevor Neues Spiel das
+      laufende Spiel beendet; das Spiel nach einem beendeten Spiel
+      beginnt ohne Frage.
+    - Gastmodus: Gäste spielen, ohne die Statistik zu verändern. Das
+      Ankreuzen macht das laufende Spiel sofort zu einem Gastspiel;
+      das Entfernen des Häkchens wirkt erst auf danach begonnene
+      Spiele. Am Ende eines Gastspiels zeigt das Fenster --- für den
+      Durchschnitt und die gespielten Spiele.
+    - Spielstil: wirkt erst auf danach begonnene Spiele. Die
+      Spielstile:
+        - Standard: eine feste Zahl von Kugeln, die nie wächst; die
+          Spalten rücken nach rechts zusammen.
+        - Endlos: Sobald eine senkrechte Reihe zerplatzt ist und der
+          Rest nach rechts gerückt ist, erscheint links eine neue
+          zufällige Spalte, sodass ein Spiel lange dauern kann. Ein
+          Balken unter dem Spielfeld zeigt die nächste Spalte.
+        - Schieber: Nach dem Zerplatzen rücken alle übrigen Kugeln
+          darüber und links davon nach unten und nach rechts.
+        - Megaschieber: Schieber und Endlos zusammen: Die Kugeln
+          rücken nach unten und nach rechts, während sich leere
+          Spalten von links füllen.
+--------------------------------------------------------------------
+
+   3. Statistik
+
+   Die Statistik wird für jeden Spielstil getrennt geführt und mit
+dem laufenden Spiel in der Datei Fizzlebe.svg gespeichert;
+Gastspiele werden nicht gezählt. So öffnest du das Fenster
+Statistik:
+- Klicke in der Menüleiste auf Optionen.
+- Wähle Statistik … (oder drücke Ctrl+S).
+
+   Für jeden Spielstil zeigt das Fenster drei Werte:
+- Spiele: die Zahl der gespielten Spiele.
+- Durchschnitt: die durchschnittlichen Punkte der Spiele dieses
+  Stils, mit zwei Nachkommastellen, wenn „Durchschnitt mit
+  Nachkommastellen“ angekreuzt ist.
+- Bestwert: die höchste Punktzahl dieses Stils.
+
+   Die Punkte enthalten den Räumbonus. Der Knopf Zurücksetzen löscht
+nach einer Rückfrage die gesamte Statistik aller Spielstile. Das
+laufende Spiel und die Optionen bleiben, wie sie sind.
+--------------------------------------------------------------------
+
+   4. Das Menü Ansicht
+
+   Das Menü Ansicht ändert, wie das Spiel aussieht. Beide
+Einstellungen werden mit dem laufenden Spiel in der Datei
+Fizzlebe.svg gespeichert.
+- Vergrößern (Ctrl++ oder Ctrl+=): zeichnet jedes Fenster des Spiels
+  zwei-, drei- oder viermal so groß, jeden Punkt als scharfes
+  Quadrat. Vergrößern ist ausgegraut, wenn die nächste Größe nicht
+  auf den Bildschirm passt.
+- Verkleinern (Ctrl+-): wieder eine Größe kleiner.
+- Normale Größe (Ctrl+0): zurück zu der Größe, für die das Spiel
+  gemacht ist.
+- Formen auf Kugeln: ein kleines Zeichen auf jeder Kugel, eine Form
+  für jede Farbe, sodass sich die Farben unterscheiden lassen, ohne
+  sie zu sehen: ein Ring auf Blau, ein Quadrat auf Magenta, ein
+  Dreieck auf Grün, ein Plus auf Rot und ein Kreuz auf Gelb. Die
+  nächste Spalte und das Zerplatzen zeigen sie ebenfalls.
+--------------------------------------------------------------------
+
+   5. Mit der Tastatur spielen
+
+   Eine Pfeiltaste zeigt auf dem Spielfeld einen Cursor, einen
+gestrichelten schwarz-weißen Rahmen in einem Feld, zuerst dort, wo
+die Maus zuletzt losgelassen wurde, oder auf dem Feld unten links;
+weitere Pfeiltasten bewegen ihn um ein Feld, Home und End an die
+Enden seiner Zeile. Space oder Enter wirkt auf das Feld des Cursors
+wie ein Klick dorthin. Ein Klick auf das Spielfeld verbirgt den
+Cursor bis zur nächsten Pfeiltaste.
+
+   Mit einem Bildschirmleser wie Orca hat das Feld unter dem Cursor
+den Fokus, sobald das Fenster des Spiels aktiv ist, vom Start an und
+nach jedem Menü und Fenster; die erste Pfeiltaste bewegt den Cursor
+von dort aus. Ein Feld wird mit seiner Farbe, seiner Hervorhebung
+und seiner Lage gelesen: „Gelb, hervorgehoben, Spalte 4, Zeile 5“.
+Jede Pfeiltaste liest das neue Feld und „Rand des Spielfelds“, wenn
+der Cursor nicht weiter kann. Space oder Enter sagt in einem Satz,
+was geschehen ist: „Block: 10 gelbe Kugeln, 90 Punkte“, „Einzelne
+gelbe Kugel, kein Block“, „Hervorhebung aufgehoben“ oder „10 gelbe
+zerplatzt, 90 Punkte. Punkte 90. Jetzt magenta“; der Satz endet mit
+der Farbe, die jetzt unter dem Cursor liegt, und in Endlos und
+Megaschieber mit der nächsten Spalte, wenn sie sich ändert, von
+links nach rechts gelesen, wie ihr Balken sie zeigt. Ctrl+Z sagt
+„Rückgängig gemacht“ und den Punktestand oder „Nichts rückgängig zu
+machen“. Punktestand und Spielstil stehen in der Statusleiste des
+Fensters („Punkte 90, Standard“), und das Fenster „Spiel vorbei!“
+liest beim Öffnen die übrigen Kugeln, den Bonus und die Summe. Das
+Spielfeld überlässt die Enter-Taste des Ziffernblocks den Befehlen
+des Bildschirmlesers.
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -763,7 +925,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt ab dem nächsten Spiel</translation>
     </message>
 </context>
 <context>

@@ -32,90 +32,90 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: %1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, resaltado</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, columna %2, fila %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque de %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola sola, sin otras %1 al lado</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla vacía, sin bola</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado quitado</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Estalló %n %1, %2</numerusform>
+            <numerusform>Estallaron %n %1, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que deshacer</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde del tablero</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida, %1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente columna vacía</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente columna, de izquierda a derecha: %1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero limpio</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan bloques</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolas restantes: %1, bonificación por limpieza %2, total %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Récord!</translation>
     </message>
 </context>
 <context>
@@ -168,27 +168,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">azules</translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">magenta</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">verdes</translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">rojas</translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">amarillas</translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vacía</translation>
+        <translation>vacío</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,167 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Ayuda de Fizzlebead
+--------------------------------------------------------------------
+
+   Contenido:
+1. Cómo jugar a Fizzlebead
+2. Ajustar las opciones de Fizzlebead
+3. Estadísticas
+4. El menú Ver
+5. Jugar con el teclado
+--------------------------------------------------------------------
+
+   1. Cómo jugar a Fizzlebead
+
+   El tablero contiene bolas de cinco colores, en 11 columnas y 12
+filas. Tu objetivo es juntar bolas del mismo color en bloques
+grandes antes de hacerlos estallar: cuantas más bolas tiene un
+bloque, más puntos da. Un bloque de n bolas vale n x (n - 1) puntos,
+así que un bloque de diez (90 puntos) supera a cinco bloques de dos
+(10 puntos en total). Piensa con antelación: hacer estallar primero
+un bloque pequeño puede unir dos partes de un bloque mayor.
+
+   Para hacer estallar un bloque, una bola debe tocar al menos otra
+de su color a su izquierda o a su derecha, encima o debajo. El
+primer clic resalta todo el bloque al que pertenece, y a su lado
+aparece una bola nueva con los puntos que daría el bloque. Un
+segundo clic sobre el bloque resaltado lo hace estallar: las bolas
+de encima caen y el tablero se compacta. Un clic en cualquier otro
+sitio solo quita el resaltado. Si «Mostrar estallidos» está marcado
+en la ventana Opciones, verás cómo se rompe el bloque antes de
+desaparecer. La partida termina cuando no quedan dos bolas vecinas
+del mismo color.
+
+   Bonificación por limpieza. Si dejas menos de 5 bolas en el
+tablero, ganas puntos extra al final de la partida: 100 puntos por
+un tablero vacío, y 80, 60, 40 o 20 puntos si quedan 1, 2, 3 o 4
+bolas. La bonificación se suma al total de la partida en la ventana
+«¡Fin de la partida!», y ese total es el que cuentan las
+estadísticas.
+
+   Deshacer. La última jugada se puede deshacer con el botón
+Deshacer junto a la puntuación, o con Deshacer en el menú Opciones
+(Ctrl+Z). Deshacer también resta los puntos ganados y, en Continuo y
+Megadesplazamiento, retira las columnas nuevas. Solo se puede
+deshacer una jugada, y no una vez terminada la partida.
+
+   Pista. Elige Pista en el menú Juego (o pulsa Ctrl+H) y el juego
+busca el bloque que lleva a la mejor puntuación final, con la
+bonificación por limpieza incluida, y lo resalta como lo haría un
+clic. El cursor del teclado se coloca sobre él, así que Space o
+Enter lo hace estallar. La búsqueda solo ve lo que ves tú: el
+tablero y, en Continuo y Megadesplazamiento, la siguiente columna en
+la barra. Un clic, una tecla o una orden de menú mientras piensa la
+detiene.
+--------------------------------------------------------------------
+
+   2. Ajustar las opciones de Fizzlebead
+
+   Para abrir la ventana Opciones:
+- Haz clic en Opciones en la barra de menús.
+- Elige Opciones… (o pulsa Ctrl+O).
+- Cambia los ajustes y haz clic en Aceptar o pulsa Enter.
+
+   Cualquier forma de cerrar la ventana (Aceptar, Enter, Esc o el
+botón de cierre de su barra de título) conserva tus cambios. Las
+opciones:
+    - Reproducir sonidos: suena un efecto cuando estallan bolas,
+      cuando se deshace una jugada, cuando termina una partida y
+      cuando empieza una nueva.
+    - Confirmar fin de partida: pide confirmación antes de que Nueva
+      partida termine la partida en curso; la partida que sigue a
+      una partida acabada empieza sin preguntar.
+    - Modo invitado: los invitados juegan sin afectar a las
+      estadísticas. Marcarlo convierte al instante la partida en
+      curso en una partida de invitado; desmarcarlo solo afecta a
+      las partidas que se empiecen después. Al final de una partida
+      de invitado, la ventana muestra --- en el promedio y en las
+      partidas jugadas.
+    - Estilo de juego: solo afecta a las partidas que se empiecen
+      después. Los estilos:
+        - Estándar: un número fijo de bolas que nunca crece; las
+          columnas se juntan hacia la derecha.
+        - Continuo: cada vez que estalla una columna entera y el
+          resto se ha desplazado a la derecha, aparece una columna
+          nueva al azar a la izquierda, así que una partida puede
+          durar mucho. Una barra bajo el tablero muestra la
+          siguiente columna.
+        - Desplazamiento: tras un estallido, todas las bolas que
+          quedan encima y a la izquierda se desplazan hacia abajo y
+          hacia la derecha.
+        - Megadesplazamiento: Desplazamiento y Continuo a la vez:
+          las bolas se desplazan hacia abajo y a la derecha mientras
+          las columnas vacías se llenan por la izquierda.
+--------------------------------------------------------------------
+
+   3. Estadísticas
+
+   Las estadísticas se llevan por separado para cada estilo de juego
+y se guardan con la partida en curso en el archivo Fizzlebe.svg; las
+partidas de invitado no cuentan. Para abrir la ventana Estadísticas:
+- Haz clic en Opciones en la barra de menús.
+- Elige Estadísticas… (o pulsa Ctrl+S).
+
+   Para cada estilo, la ventana muestra tres cifras:
+- Partidas: el número de partidas jugadas.
+- Promedio: la puntuación media de las partidas del estilo, con dos
+  decimales cuando «Promedios con decimales» está marcado.
+- Récord: la puntuación más alta del estilo.
+
+   Las puntuaciones incluyen la bonificación por limpieza. El botón
+Restablecer, tras pedir confirmación, borra todas las estadísticas
+de todos los estilos. La partida en curso y las opciones no cambian.
+--------------------------------------------------------------------
+
+   4. El menú Ver
+
+   El menú Ver cambia el aspecto del juego. Las dos opciones se
+guardan con la partida en curso en el archivo Fizzlebe.svg.
+- Ampliar (Ctrl++ o Ctrl+=): dibuja cada ventana del juego dos, tres
+  o cuatro veces más grande, cada punto como un cuadrado nítido.
+  Ampliar aparece en gris cuando el siguiente tamaño no cabría en la
+  pantalla.
+- Reducir (Ctrl+-): vuelve a un tamaño menor.
+- Tamaño normal (Ctrl+0): vuelve al tamaño para el que se hizo el
+  juego.
+- Formas en las bolas: un pequeño símbolo en cada bola, una forma
+  por color, para distinguir los colores sin verlos: un anillo en el
+  azul, un cuadrado en el magenta, un triángulo en el verde, un
+  signo más en el rojo y una cruz en el amarillo. La siguiente
+  columna y los estallidos también los muestran.
+--------------------------------------------------------------------
+
+   5. Jugar con el teclado
+
+   Una tecla de flecha muestra un cursor en el tablero, un marco
+discontinuo blanco y negro dentro de una casilla, primero donde se
+soltó el ratón por última vez o en la casilla de abajo a la
+izquierda; las siguientes flechas lo mueven una casilla, y Home y
+End a los extremos de su fila. Space o Enter actúa sobre la casilla
+del cursor como un clic en ella. Un clic en el tablero oculta el
+cursor hasta la siguiente tecla de flecha.
+
+   Con un lector de pantalla como Orca, la casilla bajo el cursor
+tiene el foco siempre que la ventana del juego está activa, desde el
+inicio y después de cada menú y ventana; la primera flecha parte de
+ella. Una casilla se lee por su color, su resaltado y su posición:
+«Amarillo, resaltado, columna 4, fila 5». Cada flecha lee la nueva
+casilla, y «Borde del tablero» cuando el cursor no puede ir más
+allá. Space o Enter dice en una frase lo que ha pasado: «Bloque de
+10 bolas amarillas, 90 puntos», «Bola sola, sin otras amarillas al
+lado», «Resaltado quitado» o «Estallaron 10 amarillas, 90 puntos.
+Puntuación 90. Ahora magenta»; la frase termina con el color que
+queda bajo el cursor y, en Continuo y Megadesplazamiento, con la
+siguiente columna cuando cambia, leída de izquierda a derecha como
+la muestra su barra. Ctrl+Z dice «Deshecho» y la puntuación, o «Nada
+que deshacer». La puntuación y el estilo forman la barra de estado
+de la ventana («Puntuación 90, Estándar»), y la ventana «¡Fin de la
+partida!» lee al abrirse las bolas que quedan, la bonificación y el
+total. El tablero deja la tecla Enter del teclado numérico a las
+órdenes del propio lector de pantalla.
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -763,7 +923,7 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica a la próxima partida</translation>
     </message>
 </context>
 <context>

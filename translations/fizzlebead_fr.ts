@@ -32,90 +32,90 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mise en évidence</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, colonne %2, rangée %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Score %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bille seule, pas d&apos;autres %1 à côté</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Case vide, pas de bille</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en évidence annulée</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n %1 éclatée, %2</numerusform>
+            <numerusform>%n %1 éclatées, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à annuler</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord du plateau</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie, %1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne suivante vide</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne suivante, de gauche à droite&#xa0;: %1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau nettoyé</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun bloc</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Billes restantes&#xa0;: %1, bonus de nettoyage %2, total %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Record&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -168,27 +168,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">bleues</translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">magenta</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">vertes</translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">rouges</translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">jaunes</translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vide</translation>
+        <translation>vide</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,170 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Aide de Fizzlebead
+--------------------------------------------------------------------
+
+   Sommaire&#xa0;:
+1. Jouer à Fizzlebead
+2. Régler les options de Fizzlebead
+3. Statistiques
+4. Le menu Affichage
+5. Jouer au clavier
+--------------------------------------------------------------------
+
+   1. Jouer à Fizzlebead
+
+   Le plateau contient des billes de cinq couleurs, sur 11 colonnes
+et 12 rangées. Votre but est de rassembler les billes d&apos;une même
+couleur en grands blocs avant de les faire éclater&#xa0;: plus un bloc
+contient de billes, plus il rapporte de points. Un bloc de n billes
+vaut n x (n - 1) points&#xa0;; un bloc de dix (90 points) vaut donc bien
+plus que cinq blocs de deux (10 points en tout). Prévoyez vos
+coups&#xa0;: faire éclater d&apos;abord un petit bloc peut réunir deux parties
+d&apos;un bloc plus grand.
+
+   Pour faire éclater un bloc, une bille doit toucher au moins une
+autre bille de sa couleur à sa gauche ou à sa droite, au-dessus ou
+au-dessous d&apos;elle. Le premier clic met en évidence tout le bloc
+auquel elle appartient, et une nouvelle bille apparaît à côté en
+indiquant les points que le bloc rapporterait. Un second clic sur le
+bloc mis en évidence le fait éclater&#xa0;: les billes du dessus tombent
+et le plateau se resserre. Un clic ailleurs annule seulement la mise
+en évidence. Si «&#xa0;Afficher les éclatements&#xa0;» est coché dans la
+fenêtre Options, vous voyez le bloc se briser avant de disparaître.
+La partie se termine quand plus aucune paire de billes voisines n&apos;a
+la même couleur.
+
+   Bonus de nettoyage. Laissez moins de 5 billes sur le plateau et
+vous gagnez des points en plus à la fin de la partie&#xa0;: 100 points
+pour un plateau vide, et 80, 60, 40 ou 20 points s&apos;il reste 1, 2, 3
+ou 4 billes. Le bonus s&apos;ajoute au total de la partie dans la fenêtre
+«&#xa0;Partie terminée&#xa0;!&#xa0;», et c&apos;est ce total que comptent les
+statistiques.
+
+   Annuler. Le dernier coup peut être annulé avec le bouton Annuler
+à côté du score, ou avec Annuler dans le menu Options (Ctrl+Z).
+L&apos;annulation retire aussi les points et, en Continu et en
+Méga-décalage, les nouvelles colonnes. Un seul coup peut être
+annulé, et plus aucun une fois la partie terminée.
+
+   Indice. Choisissez Indice dans le menu Jeu (ou appuyez sur
+Ctrl+H) et le jeu cherche le bloc qui mène au meilleur score final,
+bonus de nettoyage compris, puis le met en évidence comme le ferait
+un clic. Le curseur du clavier se place dessus, si bien que Space ou
+Enter le fait éclater. La recherche ne voit que ce que vous voyez&#xa0;:
+le plateau et, en Continu et en Méga-décalage, la colonne suivante
+dans la barre. Un clic, une touche ou une commande de menu pendant
+qu&apos;elle réfléchit l&apos;arrête.
+--------------------------------------------------------------------
+
+   2. Régler les options de Fizzlebead
+
+   Pour ouvrir la fenêtre Options&#xa0;:
+- Cliquez sur Options dans la barre de menus.
+- Choisissez Options… (ou appuyez sur Ctrl+O).
+- Modifiez les réglages, puis cliquez sur OK ou appuyez sur Enter.
+
+   Quelle que soit la façon de fermer la fenêtre (OK, Enter, Esc ou
+le bouton de fermeture de sa barre de titre), vos modifications sont
+conservées. Les options&#xa0;:
+    - Jouer les sons&#xa0;: joue un son quand des billes éclatent, quand
+      un coup est annulé, quand une partie se termine et quand une
+      nouvelle partie commence.
+    - Confirmer la fin de partie&#xa0;: demande une confirmation avant
+      que Nouvelle partie ne termine la partie en cours&#xa0;; la partie
+      qui suit une partie terminée commence sans question.
+    - Mode invité&#xa0;: les invités jouent sans modifier les
+      statistiques. Le cocher fait aussitôt de la partie en cours
+      une partie d&apos;invité&#xa0;; le décocher ne concerne que les parties
+      commencées ensuite. À la fin d&apos;une partie d&apos;invité, la fenêtre
+      affiche --- pour la moyenne et les parties jouées.
+    - Style de jeu&#xa0;: ne concerne que les parties commencées ensuite.
+      Les styles&#xa0;:
+        - Standard&#xa0;: un nombre fixe de billes qui n&apos;augmente
+          jamais&#xa0;; les colonnes se resserrent vers la droite.
+        - Continu&#xa0;: chaque fois qu&apos;une colonne entière a éclaté et
+          que le reste s&apos;est décalé vers la droite, une nouvelle
+          colonne aléatoire apparaît à gauche, si bien qu&apos;une partie
+          peut durer longtemps. Une barre sous le plateau montre la
+          colonne suivante.
+        - Décalage&#xa0;: après un éclatement, toutes les billes
+          restantes au-dessus et à gauche se décalent vers le bas et
+          vers la droite.
+        - Méga-décalage&#xa0;: Décalage et Continu à la fois&#xa0;: les billes
+          se décalent vers le bas et vers la droite tandis que les
+          colonnes vides se remplissent par la gauche.
+--------------------------------------------------------------------
+
+   3. Statistiques
+
+   Les statistiques sont tenues séparément pour chaque style de jeu
+et conservées avec la partie en cours dans le fichier Fizzlebe.svg&#xa0;;
+les parties d&apos;invité ne sont pas comptées. Pour ouvrir la fenêtre
+Statistiques&#xa0;:
+- Cliquez sur Options dans la barre de menus.
+- Choisissez Statistiques… (ou appuyez sur Ctrl+S).
+
+   Pour chaque style, la fenêtre affiche trois chiffres&#xa0;:
+- Parties&#xa0;: le nombre de parties jouées.
+- Moyenne&#xa0;: le score moyen des parties de ce style, avec deux
+  décimales quand «&#xa0;Moyennes avec décimales&#xa0;» est coché.
+- Record&#xa0;: le meilleur score de ce style.
+
+   Les scores comprennent le bonus de nettoyage. Le bouton
+Réinitialiser, après confirmation, efface toutes les statistiques de
+tous les styles. La partie en cours et les options restent telles
+quelles.
+--------------------------------------------------------------------
+
+   4. Le menu Affichage
+
+   Le menu Affichage change l&apos;apparence du jeu. Les deux choix sont
+conservés avec la partie en cours dans le fichier Fizzlebe.svg.
+- Zoom avant (Ctrl++ ou Ctrl+=)&#xa0;: dessine chaque fenêtre du jeu
+  deux, trois ou quatre fois plus grande, chaque point devenant un
+  carré net. Zoom avant est grisé quand la taille suivante ne
+  tiendrait pas à l&apos;écran.
+- Zoom arrière (Ctrl+-)&#xa0;: revient à la taille inférieure.
+- Taille normale (Ctrl+0)&#xa0;: revient à la taille pour laquelle le jeu
+  a été conçu.
+- Formes sur les billes&#xa0;: un petit symbole sur chaque bille, une
+  forme par couleur, pour distinguer les couleurs sans les voir&#xa0;: un
+  anneau sur le bleu, un carré sur le magenta, un triangle sur le
+  vert, un plus sur le rouge et une croix sur le jaune. La colonne
+  suivante et les éclatements les montrent aussi.
+--------------------------------------------------------------------
+
+   5. Jouer au clavier
+
+   Une touche fléchée affiche un curseur sur le plateau, un cadre
+pointillé noir et blanc à l&apos;intérieur d&apos;une case, d&apos;abord là où la
+souris a été relâchée en dernier ou sur la case en bas à gauche&#xa0;;
+les flèches suivantes le déplacent d&apos;une case, Home et End aux bouts
+de sa rangée. Space ou Enter agit sur la case du curseur comme un
+clic à cet endroit. Un clic sur le plateau cache le curseur jusqu&apos;à
+la prochaine touche fléchée.
+
+   Avec un lecteur d&apos;écran comme Orca, la case sous le curseur a le
+focus dès que la fenêtre du jeu est active, dès le démarrage et
+après chaque menu et chaque fenêtre&#xa0;; la première flèche part de
+cette case. Une case est lue par sa couleur, sa mise en évidence et
+sa place&#xa0;: «&#xa0;Jaune, mise en évidence, colonne 4, rangée 5&#xa0;». Chaque
+flèche lit la nouvelle case, et «&#xa0;Bord du plateau&#xa0;» quand le curseur
+ne peut pas aller plus loin. Space ou Enter dit en une phrase ce qui
+s&apos;est passé&#xa0;: «&#xa0;Bloc de 10 billes jaunes, 90 points&#xa0;», «&#xa0;Bille
+seule, pas d&apos;autres jaunes à côté&#xa0;», «&#xa0;Mise en évidence annulée&#xa0;» ou
+«&#xa0;10 jaunes éclatées, 90 points. Score 90. Maintenant magenta&#xa0;»&#xa0;; la
+phrase finit par la couleur qui se trouve maintenant sous le curseur
+et, en Continu et en Méga-décalage, par la colonne suivante quand
+elle change, lue de gauche à droite comme sa barre la montre. Ctrl+Z
+dit «&#xa0;Annulé&#xa0;» et le score, ou «&#xa0;Rien à annuler&#xa0;». Le score et le
+style sont la barre d&apos;état de la fenêtre («&#xa0;Score 90, Standard&#xa0;»),
+et la fenêtre «&#xa0;Partie terminée&#xa0;!&#xa0;» lit à son ouverture les billes
+restantes, le bonus et le total. Le plateau laisse la touche Enter
+du pavé numérique aux commandes du lecteur d&apos;écran.
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -763,7 +926,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;applique à la prochaine partie</translation>
     </message>
 </context>
 <context>

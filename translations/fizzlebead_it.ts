@@ -32,90 +32,90 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: %1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, evidenziato</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, colonna %2, riga %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco di %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>Biglia singola, senza altre %1 vicine</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Casella vuota, nessuna biglia</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenziazione tolta</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Scoppiata %n %1, %2</numerusform>
+            <numerusform>Scoppiate %n %1, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da annullare</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo del tabellone</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita, %1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna successiva vuota</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna successiva, da sinistra a destra: %1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellone ripulito</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun blocco rimasto</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Biglie rimaste: %1, bonus pulizia %2, totale %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Record!</translation>
     </message>
 </context>
 <context>
@@ -168,27 +168,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">blu</translation>
+        <translation>blu</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">magenta</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">verdi</translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">rosse</translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">gialle</translation>
+        <translation>giallo</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vuota</translation>
+        <translation>vuoto</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,164 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Guida di Fizzlebead
+--------------------------------------------------------------------
+
+   Indice:
+1. Giocare a Fizzlebead
+2. Impostare le opzioni di Fizzlebead
+3. Statistiche
+4. Il menu Visualizza
+5. Giocare con la tastiera
+--------------------------------------------------------------------
+
+   1. Giocare a Fizzlebead
+
+   Il tabellone contiene biglie di cinque colori, su 11 colonne e 12
+righe. Lo scopo è riunire le biglie dello stesso colore in grandi
+blocchi prima di farle scoppiare: più biglie contiene un blocco, più
+punti porta. Un blocco di n biglie vale n x (n - 1) punti, quindi un
+blocco da dieci (90 punti) batte cinque blocchi da due (10 punti in
+tutto). Pensa in anticipo: far scoppiare prima un blocco piccolo può
+unire due parti di un blocco più grande.
+
+   Per far scoppiare un blocco, una biglia deve toccarne almeno
+un&apos;altra del suo colore a sinistra o a destra, sopra o sotto. Il
+primo clic evidenzia tutto il blocco a cui appartiene, e accanto
+compare una nuova biglia con i punti che il blocco porterebbe. Un
+secondo clic sul blocco evidenziato lo fa scoppiare: le biglie sopra
+cadono e il tabellone si compatta. Un clic in qualsiasi altro punto
+annulla soltanto l&apos;evidenziazione. Se nella finestra Opzioni è
+selezionato «Mostra scoppi», vedi il blocco andare in pezzi prima di
+sparire. La partita finisce quando non ci sono più due biglie vicine
+dello stesso colore.
+
+   Bonus pulizia. Se lasci sul tabellone meno di 5 biglie, alla fine
+della partita ottieni punti in più: 100 punti per un tabellone
+vuoto, e 80, 60, 40 o 20 punti se restano 1, 2, 3 o 4 biglie. Il
+bonus si aggiunge al totale della partita nella finestra «Partita
+finita!», ed è questo totale che contano le statistiche.
+
+   Annulla. L&apos;ultima mossa si può annullare con il pulsante Annulla
+accanto al punteggio, oppure con Annulla nel menu Opzioni (Ctrl+Z).
+L&apos;annullamento toglie anche i punti e, in Continuo e
+Megascorrimento, le nuove colonne. Si può annullare una sola mossa,
+e non a partita finita.
+
+   Suggerimento. Scegli Suggerimento nel menu Gioco (o premi Ctrl+H)
+e il gioco cerca il blocco che porta al miglior punteggio finale,
+bonus pulizia compreso, e lo evidenzia come farebbe un clic. Il
+cursore della tastiera si sposta su di esso, così Space o Enter lo
+fa scoppiare. La ricerca vede solo ciò che vedi tu: il tabellone e,
+in Continuo e Megascorrimento, la colonna successiva nella barra. Un
+clic, un tasto o un comando di menu mentre pensa la interrompe.
+--------------------------------------------------------------------
+
+   2. Impostare le opzioni di Fizzlebead
+
+   Per aprire la finestra Opzioni:
+- Fai clic su Opzioni nella barra dei menu.
+- Scegli Opzioni… (o premi Ctrl+O).
+- Cambia le impostazioni, poi fai clic su OK o premi Enter.
+
+   Qualunque sia il modo di chiudere la finestra (OK, Enter, Esc o
+il pulsante di chiusura della sua barra del titolo), le modifiche
+vengono mantenute. Le opzioni:
+    - Riproduci suoni: riproduce un suono quando le biglie
+      scoppiano, quando una mossa viene annullata, quando una
+      partita finisce e quando ne inizia una nuova.
+    - Conferma fine partita: chiede conferma prima che Nuova partita
+      chiuda la partita in corso; la partita che segue una partita
+      finita inizia senza domande.
+    - Modalità ospite: gli ospiti giocano senza toccare le
+      statistiche. Selezionarla trasforma subito la partita in corso
+      in una partita ospite; deselezionarla vale solo per le partite
+      iniziate dopo. Alla fine di una partita ospite la finestra
+      mostra --- per la media e per le partite giocate.
+    - Stile di gioco: vale solo per le partite iniziate dopo. Gli
+      stili:
+        - Standard: un numero fisso di biglie che non cresce mai; le
+          colonne si compattano verso destra.
+        - Continuo: ogni volta che scoppia una colonna intera e il
+          resto si è spostato a destra, a sinistra compare una nuova
+          colonna casuale, così una partita può durare a lungo. Una
+          barra sotto il tabellone mostra la colonna successiva.
+        - Scorrimento: dopo uno scoppio tutte le biglie rimaste
+          sopra e a sinistra scorrono in basso e a destra.
+        - Megascorrimento: Scorrimento e Continuo insieme: le biglie
+          scorrono in basso e a destra mentre le colonne vuote si
+          riempiono da sinistra.
+--------------------------------------------------------------------
+
+   3. Statistiche
+
+   Le statistiche sono tenute separatamente per ogni stile di gioco
+e conservate con la partita in corso nel file Fizzlebe.svg; le
+partite ospite non vengono contate. Per aprire la finestra
+Statistiche:
+- Fai clic su Opzioni nella barra dei menu.
+- Scegli Statistiche… (o premi Ctrl+S).
+
+   Per ogni stile la finestra mostra tre valori:
+- Partite: il numero di partite giocate.
+- Media: il punteggio medio delle partite dello stile, con due
+  decimali quando è selezionato «Medie con decimali».
+- Record: il punteggio più alto dello stile.
+
+   I punteggi comprendono il bonus pulizia. Il pulsante Azzera, dopo
+una conferma, cancella tutte le statistiche di tutti gli stili. La
+partita in corso e le opzioni restano come sono.
+--------------------------------------------------------------------
+
+   4. Il menu Visualizza
+
+   Il menu Visualizza cambia l&apos;aspetto del gioco. Entrambe le scelte
+sono conservate con la partita in corso nel file Fizzlebe.svg.
+- Ingrandisci (Ctrl++ o Ctrl+=): disegna ogni finestra del gioco
+  due, tre o quattro volte più grande, ogni punto un quadrato
+  nitido. Ingrandisci è disattivato quando la dimensione successiva
+  non entrerebbe nello schermo.
+- Riduci (Ctrl+-): torna alla dimensione più piccola.
+- Dimensione normale (Ctrl+0): torna alla dimensione per cui il
+  gioco è stato fatto.
+- Forme sulle biglie: un piccolo simbolo su ogni biglia, una forma
+  per colore, per distinguere i colori senza vederli: un anello sul
+  blu, un quadrato sul magenta, un triangolo sul verde, un più sul
+  rosso e una croce sul giallo. Li mostrano anche la colonna
+  successiva e gli scoppi.
+--------------------------------------------------------------------
+
+   5. Giocare con la tastiera
+
+   Un tasto freccia mostra un cursore sul tabellone, una cornice
+tratteggiata bianca e nera dentro una casella, prima dove il mouse è
+stato rilasciato l&apos;ultima volta o sulla casella in basso a sinistra;
+le frecce successive lo spostano di una casella, Home ed End agli
+estremi della sua riga. Space o Enter agisce sulla casella del
+cursore come un clic in quel punto. Un clic sul tabellone nasconde
+il cursore fino al prossimo tasto freccia.
+
+   Con un lettore di schermo come Orca, la casella sotto il cursore
+ha il focus ogni volta che la finestra del gioco è attiva,
+dall&apos;avvio e dopo ogni menu e finestra; la prima freccia parte da
+lì. Una casella viene letta con il suo colore, la sua evidenziazione
+e la sua posizione: «Giallo, evidenziato, colonna 4, riga 5». Ogni
+freccia legge la nuova casella, e «Bordo del tabellone» quando il
+cursore non può andare oltre. Space o Enter dice in una frase che
+cosa è successo: «Blocco di 10 biglie gialle, 90 punti», «Biglia
+singola, senza altre gialle vicine», «Evidenziazione tolta» o
+«Scoppiate 10 gialle, 90 punti. Punteggio 90. Ora magenta»; la frase
+finisce con il colore che ora si trova sotto il cursore e, in
+Continuo e Megascorrimento, con la colonna successiva quando cambia,
+letta da sinistra a destra come la mostra la sua barra. Ctrl+Z dice
+«Annullato» e il punteggio, oppure «Niente da annullare». Il
+punteggio e lo stile sono la barra di stato della finestra
+(«Punteggio 90, Standard»), e la finestra «Partita finita!» legge
+all&apos;apertura le biglie rimaste, il bonus e il totale. Il tabellone
+lascia il tasto Enter del tastierino numerico ai comandi del lettore
+di schermo.
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -763,7 +920,7 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale dalla prossima partita</translation>
     </message>
 </context>
 <context>

@@ -30,89 +30,89 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>今は%1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント: %1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、強調表示</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 列、%3 行</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア %1、%2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>かたまり: %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の玉 1 個、かたまりなし</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>空のマス、玉なし</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>強調表示を解除</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1の玉を %n 個割りました、%2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻しました</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す手はありません</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面の端</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲーム、%1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>次の列は空</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の列、左から右へ: %1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面をクリアしました</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>かたまりが残っていません</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>残りの玉: %1、クリアボーナス %2、合計 %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>最高スコア更新！</translation>
     </message>
 </context>
 <context>
@@ -165,27 +165,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">青</translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">マゼンタ</translation>
+        <translation>マゼンタ</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">緑</translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">赤</translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">黄</translation>
+        <translation>黄</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">空</translation>
+        <translation>空</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,145 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Fizzlebead ヘルプ
+--------------------------------------------------------------------
+
+   目次:
+1. Fizzlebead の遊び方
+2. Fizzlebead のオプション設定
+3. 統計
+4. 表示メニュー
+5. キーボードで遊ぶ
+--------------------------------------------------------------------
+
+   1. Fizzlebead の遊び方
+
+   盤面には5色の玉が横11列、縦12段に並んでいます。同じ色の玉を大きな
+かたまりにまとめてから割るのが目標です。かたまりの玉が多いほど、得点
+は高くなります。n個の玉のかたまりは n x (n - 1) 点なので、10個のかた
+まり1つ（90点）は、2個のかたまり5つ（合計10点）よりずっと得です。先
+を読みましょう。小さなかたまりを先に割ると、大きなかたまりの2つの部
+分がつながることがあります。
+
+   かたまりを割るには、玉の上下左右のどこかに同じ色の玉が少なくとも
+1つ接している必要があります。1回目のクリックで、その玉が属するかたま
+り全体が強調表示され、そばに新しい玉が現れて、そのかたまりを割ったと
+きの得点を示します。強調表示されたかたまりをもう一度クリックすると割
+れます。上にある玉が落ちてきて、盤面が詰まります。ほかの場所をクリッ
+クすると、強調表示が取り消されるだけです。オプションウィンドウで「割
+れる様子を表示」をオンにすると、かたまりが消える前に割れる様子が見え
+ます。隣り合う玉に同じ色の組がなくなると、ゲームは終わりです。
+
+   クリアボーナス。盤面に残る玉を5個未満にすると、ゲームの終わりに得
+点が加算されます。盤面をすべて消せば100点、残りが1、2、3、4個ならそ
+れぞれ80、60、40、20点です。ボーナスは「ゲームオーバー！」ウィンドウ
+でゲームの合計に加えられ、統計にはこの合計が記録されます。
+
+   元に戻す。直前の手は、スコアの横にある「元に戻す」ボタンか、設定
+メニューの「元に戻す」（Ctrl+Z）で取り消せます。得点も元に戻り、エン
+ドレスとメガシフトでは新しい列も取り消されます。取り消せるのは1手だ
+けで、ゲームが終わった後は取り消せません。
+
+   ヒント。ゲームメニューの「ヒント」を選ぶと（または Ctrl+H を押す
+と）、クリアボーナスも含めて最終スコアがいちばん高くなるかたまりを探
+し、クリックしたときと同じように強調表示します。キーボードのカーソル
+もそこへ移るので、Space か Enter でそのまま割れます。探索に使うの
+は、あなたに見えているものだけです。盤面と、エンドレスとメガシフトで
+はバーに表示される次の列です。考えている間にクリック、キー、メニュー
+の操作をすると、探索は止まります。
+--------------------------------------------------------------------
+
+   2. Fizzlebead のオプション設定
+
+   オプションウィンドウを開くには:
+- メニューバーの「設定」をクリックします。
+- 「オプション...」を選びます（または Ctrl+O を押します）。
+- 設定を変えて、OK をクリックするか Enter を押します。
+
+   ウィンドウをどの方法で閉じても（OK、Enter、Esc、タイトルバーの閉
+じるボタン）、変更は保存されます。オプションは次のとおりです:
+    - 効果音を鳴らす: 玉が割れたとき、手を元に戻したとき、ゲームが終
+      わったとき、新しいゲームが始まったときに効果音を鳴らします。
+    - ゲーム終了を確認: 「新しいゲーム」で進行中のゲームを終える前に
+      確認します。終わったゲームの次は確認なしで始まります。
+    - ゲストモード: ゲストは統計に影響を与えずに遊べます。オンにする
+      と進行中のゲームがすぐにゲストのゲームになり、オフにした場合
+      は、その後に始めたゲームにだけ反映されます。ゲストのゲームの終
+      わりには、平均とプレイ回数の欄に --- が表示されます。
+    - ゲームスタイル: その後に始めたゲームにだけ反映されます。スタイ
+      ルは次のとおりです:
+        - スタンダード: 玉の数は決まっていて、増えることはありませ
+          ん。列は右へ詰まります。
+        - エンドレス: 縦一列がすべて割れて残りが右へ寄るたびに、左に
+          新しいランダムな列が現れるので、ゲームが長く続きます。盤面
+          の下のバーに次の列が表示されます。
+        - シフト: 玉が割れた後、その上と左に残ったすべての玉が下と右
+          へ寄ります。
+        - メガシフト: シフトとエンドレスの組み合わせです。玉が下と右
+          へ寄り、空いた列は左から埋まります。
+--------------------------------------------------------------------
+
+   3. 統計
+
+   統計はゲームスタイルごとに記録され、進行中のゲームと一緒にファイ
+ル Fizzlebe.svg に保存されます。ゲストのゲームは数えません。統計ウィ
+ンドウを開くには:
+- メニューバーの「設定」をクリックします。
+- 「統計...」を選びます（または Ctrl+S を押します）。
+
+   ウィンドウには、スタイルごとに3つの数値が表示されます:
+- ゲーム数: 遊んだゲームの数。
+- 平均: そのスタイルのゲームの平均スコア。「平均を小数で表示」がオン
+  なら小数第2位まで表示します。
+- 最高: そのスタイルの最高スコア。
+
+   スコアにはクリアボーナスも含まれます。「リセット」ボタンを押して
+確認すると、すべてのスタイルの統計がすべて消去されます。進行中のゲー
+ムとオプションはそのまま残ります。
+--------------------------------------------------------------------
+
+   4. 表示メニュー
+
+   表示メニューでは、ゲームの見た目を変えられます。どちらの設定も、
+進行中のゲームと一緒にファイル Fizzlebe.svg に保存されます。
+- 拡大（Ctrl++ または Ctrl+=）: ゲームのすべてのウィンドウを2倍、
+  3倍、4倍の大きさで描き、1つ1つの点をくっきりした正方形にします。次
+  の大きさが画面に収まらないときは、「拡大」は灰色になります。
+- 縮小（Ctrl+-）: 1段階小さくします。
+- 標準サイズ（Ctrl+0）: ゲーム本来の大きさに戻します。
+- 玉に図形を表示: 色ごとに形の違う小さな記号をすべての玉に描くので、
+  色が見えなくても区別できます。青には輪、マゼンタには四角、緑には三
+  角、赤にはプラス、黄色にはバツが付きます。次の列と割れる玉にも表示
+  されます。
+--------------------------------------------------------------------
+
+   5. キーボードで遊ぶ
+
+   矢印キーを押すと、盤面にカーソル（マスの内側の白黒の破線の枠）が
+表示されます。最初の位置は、最後にマウスのボタンを離したマスか、左下
+のマスです。さらに矢印キーを押すと1マスずつ動き、Home と End で行の
+端へ移ります。Space か Enter を押すと、カーソルのマスをクリックした
+のと同じ動作になります。盤面をクリックすると、次に矢印キーを押すまで
+カーソルは隠れます。
+
+   Orca などのスクリーンリーダーを使うと、ゲームのウィンドウがアク
+ティブなときは、起動直後も、メニューやウィンドウを閉じた後も、カーソ
+ルのあるマスにフォーカスがあります。最初の矢印キーはそのマスから動き
+ます。マスは色、強調表示、位置の順に読み上げられます（「黄、強調表
+示、4 列、5 行」）。矢印キーを押すたびに新しいマスを読み上げ、それ以
+上進めないときは「盤面の端」と読み上げます。Space か Enter を押す
+と、何が起きたかを1文で伝えます。「かたまり: 黄の玉 10 個、90 点」
+「黄の玉 1 個、かたまりなし」「強調表示を解除」「黄の玉を 10 個割り
+ました、90 点。スコア 90。今はマゼンタ」のように、最後にカーソルの下
+の色を伝え、エンドレスとメガシフトでは次の列が変わったときに、バーの
+表示どおり左から右へ読み上げます。Ctrl+Z は「元に戻しました」とスコ
+ア、または「元に戻す手はありません」と伝えます。スコアとスタイルは
+ウィンドウのステータスバーにあり（「スコア 90、スタンダード」）、
+ゲームオーバーウィンドウは開いたときに残りの玉、ボーナス、合計を読み
+上げます。テンキーの Enter は、スクリーンリーダー自身のコマンドに使
+えるよう盤面では使いません。
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -760,7 +898,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>次のゲームから適用されます</translation>
     </message>
 </context>
 <context>

@@ -32,90 +32,90 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip: %1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gemarkeerd</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kolom %2, rij %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Score %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok van %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>Losse %1 bal, geen blok</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg vak, geen bal</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering opgeheven</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n %1 geknald, %2</numerusform>
+            <numerusform>%n %1 geknald, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan gemaakt</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets ongedaan te maken</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand van het speelveld</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw spel, %1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende kolom leeg</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende kolom, van links naar rechts: %1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelveld leeg</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen blok meer</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballen over: %1, opruimbonus %2, totaal %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw record!</translation>
     </message>
 </context>
 <context>
@@ -168,27 +168,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">blauwe</translation>
+        <translation>blauw</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">magenta</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">groene</translation>
+        <translation>groen</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">rode</translation>
+        <translation>rood</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">gele</translation>
+        <translation>geel</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">leeg</translation>
+        <translation>leeg</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,164 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Fizzlebead-hulp
+--------------------------------------------------------------------
+
+   Inhoud:
+1. Fizzlebead spelen
+2. De opties van Fizzlebead instellen
+3. Statistieken
+4. Het menu Beeld
+5. Spelen met het toetsenbord
+--------------------------------------------------------------------
+
+   1. Fizzlebead spelen
+
+   Op het speelveld liggen ballen in vijf kleuren, 11 kolommen breed
+en 12 rijen hoog. Het doel is ballen van dezelfde kleur tot grote
+blokken samen te brengen voordat je ze laat knallen: hoe meer ballen
+een blok telt, hoe meer punten het oplevert. Een blok van n ballen
+is n x (n - 1) punten waard, dus één blok van tien (90 punten)
+verslaat vijf blokken van twee (samen 10 punten). Denk vooruit: door
+eerst een klein blok te laten knallen, kunnen twee delen van een
+groter blok samenkomen.
+
+   Om een blok te laten knallen, moet een bal minstens één andere
+bal van zijn kleur raken, links of rechts, boven of onder hem. De
+eerste klik markeert het hele blok waar hij bij hoort, en ernaast
+verschijnt een nieuwe bal met de punten die het blok zou opleveren.
+Een tweede klik op het gemarkeerde blok laat het knallen: de ballen
+erboven vallen naar beneden en het speelveld schuift aan. Een klik
+ergens anders heft alleen de markering op. Staat &quot;Knallen tonen&quot;
+aangevinkt in het venster Opties, dan zie je het blok breken voordat
+het verdwijnt. Het spel is afgelopen als geen twee aangrenzende
+ballen nog dezelfde kleur hebben.
+
+   Opruimbonus. Laat je minder dan 5 ballen op het speelveld over,
+dan krijg je aan het eind van het spel extra punten: 100 punten voor
+een leeg speelveld, en 80, 60, 40 of 20 punten als er 1, 2, 3 of 4
+ballen over zijn. De bonus wordt in het venster &quot;Spel voorbij!&quot; bij
+het totaal van het spel opgeteld, en dat totaal telt voor de
+statistieken.
+
+   Ongedaan maken. De laatste zet kan ongedaan worden gemaakt met de
+knop Ongedaan maken naast de score, of met Ongedaan maken in het
+menu Opties (Ctrl+Z). Daarmee worden ook de punten teruggedraaid en,
+in Doorlopend en Megaschuiver, de nieuwe kolommen. Er kan maar één
+zet ongedaan worden gemaakt, en niet meer als het spel is afgelopen.
+
+   Tip. Kies Tip in het menu Spel (of druk op Ctrl+H) en het spel
+zoekt het blok dat tot de beste eindscore leidt, opruimbonus
+inbegrepen, en markeert het zoals een klik zou doen. De
+toetsenbordcursor springt erheen, zodat Space of Enter het laat
+knallen. De zoektocht ziet alleen wat jij ziet: het speelveld en, in
+Doorlopend en Megaschuiver, de volgende kolom in de balk. Een klik,
+een toets of een menuopdracht terwijl het spel nadenkt, stopt de
+zoektocht.
+--------------------------------------------------------------------
+
+   2. De opties van Fizzlebead instellen
+
+   Zo open je het venster Opties:
+- Klik op Opties in de menubalk.
+- Kies Opties… (of druk op Ctrl+O).
+- Wijzig de instellingen en klik daarna op OK of druk op Enter.
+
+   Hoe je het venster ook sluit (OK, Enter, Esc of de sluitknop in
+de titelbalk), je wijzigingen blijven bewaard. De opties:
+    - Geluiden afspelen: speelt een geluid af als ballen knallen,
+      als een zet ongedaan wordt gemaakt, als een spel eindigt en
+      als een nieuw spel begint.
+    - Einde spel bevestigen: vraagt om bevestiging voordat Nieuw
+      spel het lopende spel beëindigt; het spel na een afgelopen
+      spel begint zonder vraag.
+    - Gastmodus: gasten spelen zonder de statistieken te
+      beïnvloeden. Aanvinken maakt van het lopende spel meteen een
+      gastspel; uitvinken geldt alleen voor spellen die daarna
+      beginnen. Aan het eind van een gastspel toont het venster ---
+      voor het gemiddelde en de gespeelde spellen.
+    - Spelstijl: geldt alleen voor spellen die daarna beginnen. De
+      stijlen:
+        - Standaard: een vast aantal ballen dat nooit groeit; de
+          kolommen schuiven naar rechts aan.
+        - Doorlopend: telkens als een hele kolom is geknald en de
+          rest naar rechts is geschoven, verschijnt links een nieuwe
+          willekeurige kolom, zodat een spel lang kan duren. Een
+          balk onder het speelveld toont de volgende kolom.
+        - Schuiver: na het knallen schuiven alle overgebleven ballen
+          erboven en links ervan naar beneden en naar rechts.
+        - Megaschuiver: Schuiver en Doorlopend samen: de ballen
+          schuiven naar beneden en naar rechts terwijl lege kolommen
+          van links worden aangevuld.
+--------------------------------------------------------------------
+
+   3. Statistieken
+
+   De statistieken worden per spelstijl apart bijgehouden en met het
+lopende spel bewaard in het bestand Fizzlebe.svg; gastspellen tellen
+niet mee. Zo open je het venster Statistieken:
+- Klik op Opties in de menubalk.
+- Kies Statistieken… (of druk op Ctrl+S).
+
+   Voor elke stijl toont het venster drie getallen:
+- Spellen: het aantal gespeelde spellen.
+- Gemiddelde: de gemiddelde score van de spellen in die stijl, met
+  twee decimalen als &quot;Gemiddelden met decimalen&quot; is aangevinkt.
+- Hoogste: de hoogste score in die stijl.
+
+   De scores tellen de opruimbonus mee. De knop Wissen wist na een
+bevestiging alle statistieken van alle stijlen. Het lopende spel en
+de opties blijven zoals ze zijn.
+--------------------------------------------------------------------
+
+   4. Het menu Beeld
+
+   Het menu Beeld verandert hoe het spel eruitziet. Beide keuzes
+worden met het lopende spel bewaard in het bestand Fizzlebe.svg.
+- Inzoomen (Ctrl++ of Ctrl+=): tekent elk venster van het spel twee,
+  drie of vier keer zo groot, elke stip een scherp vierkantje.
+  Inzoomen is grijs als de volgende grootte niet op het scherm zou
+  passen.
+- Uitzoomen (Ctrl+-): weer een maat kleiner.
+- Normale grootte (Ctrl+0): terug naar de grootte waarvoor het spel
+  gemaakt is.
+- Vormen op ballen: een klein symbool op elke bal, één vorm per
+  kleur, zodat de kleuren uit elkaar te houden zijn zonder ze te
+  zien: een ring op blauw, een vierkant op magenta, een driehoek op
+  groen, een plus op rood en een kruis op geel. De volgende kolom en
+  het knallen tonen ze ook.
+--------------------------------------------------------------------
+
+   5. Spelen met het toetsenbord
+
+   Een pijltoets toont een cursor op het speelveld, een gestreept
+zwart-wit kader binnen een vak, eerst waar de muis het laatst werd
+losgelaten of op het vak linksonder; volgende pijltoetsen
+verplaatsen hem één vak, Home en End naar de uiteinden van zijn rij.
+Space of Enter werkt op het vak van de cursor zoals een klik daar.
+Een klik op het speelveld verbergt de cursor tot de volgende
+pijltoets.
+
+   Met een schermlezer zoals Orca heeft het vak onder de cursor de
+focus zodra het venster van het spel actief is, vanaf de start en na
+elk menu en venster; de eerste pijltoets beweegt vanaf dat vak. Een
+vak wordt voorgelezen met zijn kleur, zijn markering en zijn plaats:
+&quot;Geel, gemarkeerd, kolom 4, rij 5&quot;. Elke pijltoets leest het nieuwe
+vak, en &quot;Rand van het speelveld&quot; als de cursor niet verder kan.
+Space of Enter zegt in één zin wat er gebeurde: &quot;Blok van 10 gele
+ballen, 90 punten&quot;, &quot;Losse gele bal, geen blok&quot;, &quot;Markering
+opgeheven&quot; of &quot;10 gele geknald, 90 punten. Score 90. Nu magenta&quot;; de
+zin eindigt met de kleur die nu onder de cursor ligt en, in
+Doorlopend en Megaschuiver, met de volgende kolom als die verandert,
+van links naar rechts gelezen zoals de balk hem toont. Ctrl+Z zegt
+&quot;Ongedaan gemaakt&quot; en de score, of &quot;Niets ongedaan te maken&quot;. De
+score en de stijl vormen de statusbalk van het venster (&quot;Score 90,
+Standaard&quot;), en het venster &quot;Spel voorbij!&quot; leest bij het openen de
+overgebleven ballen, de bonus en het totaal voor. Het speelveld laat
+de Enter-toets van het numerieke toetsenblok over aan de opdrachten
+van de schermlezer zelf.
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -763,7 +920,7 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldt vanaf het volgende spel</translation>
     </message>
 </context>
 <context>

@@ -34,91 +34,91 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź: %1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wyróżniony</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kolumna %2, wiersz %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok: %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedyncza kulka, kolor %1, brak bloku</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Puste pole, brak kulki</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżnienie usunięte</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zbito %n kulkę, kolor %1, %2</numerusform>
+            <numerusform>Zbito %n kulki, kolor %1, %2</numerusform>
+            <numerusform>Zbito %n kulek, kolor %1, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnięto</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma czego cofnąć</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Krawędź planszy</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra, %1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna kolumna pusta</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna kolumna, od lewej do prawej: %1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza oczyszczona</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma już bloków</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe kulki: %1, premia za oczyszczenie %2, razem %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy rekord!</translation>
     </message>
 </context>
 <context>
@@ -171,27 +171,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">niebieski</translation>
+        <translation>niebieski</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">purpurowy</translation>
+        <translation>purpurowy</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">zielony</translation>
+        <translation>zielony</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">czerwony</translation>
+        <translation>czerwony</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">żółty</translation>
+        <translation>żółty</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">pusta</translation>
+        <translation>puste</translation>
     </message>
 </context>
 <context>
@@ -382,7 +382,158 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Pomoc programu Fizzlebead
+--------------------------------------------------------------------
+
+   Spis treści:
+1. Jak grać w Fizzlebead
+2. Ustawianie opcji Fizzlebead
+3. Statystyki
+4. Menu Widok
+5. Gra przy użyciu klawiatury
+--------------------------------------------------------------------
+
+   1. Jak grać w Fizzlebead
+
+   Na planszy leżą kulki w pięciu kolorach, 11 kolumn na 12 wierszy.
+Celem gry jest zebranie kulek tego samego koloru w duże bloki, zanim
+się je zbije: im więcej kulek ma blok, tym więcej punktów przynosi.
+Blok z n kulek jest wart n x (n - 1) punktów, więc jeden blok z
+dziesięciu kulek (90 punktów) jest lepszy niż pięć bloków z dwóch
+(razem 10 punktów). Planuj naprzód: zbicie najpierw małego bloku
+może połączyć dwie części większego.
+
+   Aby zbić blok, kulka musi stykać się z co najmniej jedną kulką
+swojego koloru po lewej lub po prawej stronie, powyżej lub poniżej.
+Pierwsze kliknięcie wyróżnia cały blok, do którego należy, a obok
+pojawia się nowa kulka z liczbą punktów, jaką przyniósłby ten blok.
+Drugie kliknięcie wyróżnionego bloku zbija go: kulki powyżej
+spadają, a plansza się zsuwa. Kliknięcie w dowolnym innym miejscu
+tylko usuwa wyróżnienie. Gdy w oknie Opcje zaznaczono „Pokazuj
+zbijanie”, widać, jak blok się rozpada, zanim zniknie. Gra kończy
+się, gdy żadne dwie sąsiednie kulki nie mają już tego samego koloru.
+
+   Premia za oczyszczenie. Jeśli na planszy zostanie mniej niż 5
+kulek, na koniec gry dostajesz dodatkowe punkty: 100 punktów za
+pustą planszę oraz 80, 60, 40 lub 20 punktów, gdy zostanie 1, 2, 3
+lub 4 kulki. Premia jest dodawana do sumy gry w oknie „Koniec gry!”
+i to ta suma trafia do statystyk.
+
+   Cofnij. Ostatni ruch można cofnąć przyciskiem Cofnij obok wyniku
+albo poleceniem Cofnij w menu Opcje (Ctrl+Z). Cofnięcie odbiera też
+punkty, a w stylach Ciągły i Megaprzesuwanie także nowe kolumny.
+Można cofnąć tylko jeden ruch i nie można tego zrobić po zakończeniu
+gry.
+
+   Podpowiedź. Wybierz Podpowiedź w menu Gra (lub naciśnij Ctrl+H),
+a gra poszuka bloku, który prowadzi do najlepszego wyniku końcowego,
+łącznie z premią za oczyszczenie, i wyróżni go tak jak kliknięcie.
+Kursor klawiatury przechodzi na ten blok, więc Space lub Enter go
+zbija. Wyszukiwanie widzi tylko to, co ty: planszę, a w stylach
+Ciągły i Megaprzesuwanie także następną kolumnę na pasku.
+Kliknięcie, klawisz lub polecenie menu w trakcie namysłu przerywa
+wyszukiwanie.
+--------------------------------------------------------------------
+
+   2. Ustawianie opcji Fizzlebead
+
+   Aby otworzyć okno Opcje:
+- Kliknij Opcje na pasku menu.
+- Wybierz Opcje… (lub naciśnij Ctrl+O).
+- Zmień ustawienia, a następnie kliknij OK lub naciśnij Enter.
+
+   Każdy sposób zamknięcia okna (OK, Enter, Esc lub przycisk
+zamykania na pasku tytułu) zachowuje zmiany. Opcje:
+    - Odtwarzaj dźwięki: odtwarza dźwięk, gdy kulki zostają zbite,
+      gdy ruch zostaje cofnięty, gdy gra się kończy i gdy zaczyna
+      się nowa gra.
+    - Potwierdzaj koniec gry: prosi o potwierdzenie, zanim polecenie
+      Nowa gra zakończy bieżącą grę; gra następująca po zakończonej
+      grze zaczyna się bez pytania.
+    - Tryb gościa: goście grają bez wpływu na statystyki.
+      Zaznaczenie tej opcji od razu zmienia bieżącą grę w grę
+      gościa; odznaczenie dotyczy tylko gier rozpoczętych później.
+      Na końcu gry gościa okno pokazuje --- zamiast średniej i
+      liczby rozegranych gier.
+    - Styl gry: dotyczy tylko gier rozpoczętych później. Style:
+        - Standardowy: stała liczba kulek, która nigdy nie rośnie;
+          kolumny zsuwają się w prawo.
+        - Ciągły: za każdym razem, gdy zostanie zbita cała kolumna,
+          a reszta przesunie się w prawo, po lewej stronie pojawia
+          się nowa losowa kolumna, więc gra może trwać długo. Pasek
+          pod planszą pokazuje następną kolumnę.
+        - Przesuwanie: po zbiciu wszystkie pozostałe kulki powyżej i
+          po lewej przesuwają się w dół i w prawo.
+        - Megaprzesuwanie: Przesuwanie i Ciągły naraz: kulki
+          przesuwają się w dół i w prawo, a puste kolumny wypełniają
+          się od lewej.
+--------------------------------------------------------------------
+
+   3. Statystyki
+
+   Statystyki są prowadzone osobno dla każdego stylu gry i
+zapisywane razem z bieżącą grą w pliku Fizzlebe.svg; gry gościa nie
+są liczone. Aby otworzyć okno Statystyki:
+- Kliknij Opcje na pasku menu.
+- Wybierz Statystyki… (lub naciśnij Ctrl+S).
+
+   Dla każdego stylu okno pokazuje trzy wartości:
+- Gry: liczba rozegranych gier.
+- Średnia: średni wynik gier w danym stylu, z dwoma miejscami po
+  przecinku, gdy zaznaczono „Średnie z ułamkiem dziesiętnym”.
+- Rekord: najwyższy wynik w danym stylu.
+
+   Wyniki obejmują premię za oczyszczenie. Przycisk Wyzeruj, po
+potwierdzeniu, kasuje wszystkie statystyki wszystkich stylów.
+Bieżąca gra i opcje pozostają bez zmian.
+--------------------------------------------------------------------
+
+   4. Menu Widok
+
+   Menu Widok zmienia wygląd gry. Oba wybory są zapisywane razem z
+bieżącą grą w pliku Fizzlebe.svg.
+- Powiększ (Ctrl++ lub Ctrl+=): rysuje każde okno gry dwa, trzy lub
+  cztery razy większe, każdy punkt jako ostry kwadrat. Powiększ jest
+  wyszarzone, gdy następny rozmiar nie zmieściłby się na ekranie.
+- Pomniejsz (Ctrl+-): z powrotem o jeden rozmiar mniej.
+- Normalny rozmiar (Ctrl+0): powrót do rozmiaru, dla którego gra
+  została stworzona.
+- Kształty na kulkach: mały symbol na każdej kulce, jeden kształt
+  dla każdego koloru, aby można było odróżnić kolory bez ich
+  widzenia: pierścień na niebieskiej, kwadrat na purpurowej, trójkąt
+  na zielonej, plus na czerwonej i krzyżyk na żółtej. Pokazują je
+  także następna kolumna i zbijane kulki.
+--------------------------------------------------------------------
+
+   5. Gra przy użyciu klawiatury
+
+   Klawisz strzałki pokazuje na planszy kursor, przerywaną
+czarno-białą ramkę wewnątrz pola, najpierw tam, gdzie ostatnio
+puszczono przycisk myszy, albo na polu w lewym dolnym rogu; kolejne
+strzałki przesuwają go o jedno pole, a Home i End na końce jego
+wiersza. Space lub Enter działa na pole kursora tak jak kliknięcie w
+to miejsce. Kliknięcie planszy ukrywa kursor aż do następnego
+naciśnięcia strzałki.
+
+   Z czytnikiem ekranu, takim jak Orca, pole pod kursorem ma fokus
+zawsze, gdy okno gry jest aktywne, od startu i po każdym menu i
+oknie; pierwsza strzałka rusza z tego pola. Pole jest odczytywane
+według koloru, wyróżnienia i położenia: „Żółty, wyróżniony, kolumna
+4, wiersz 5”. Każda strzałka odczytuje nowe pole, a „Krawędź
+planszy”, gdy kursor nie może iść dalej. Space lub Enter mówi jednym
+zdaniem, co się stało: „Blok: 10 kulek, kolor żółty, 90 punktów”,
+„Pojedyncza kulka, kolor żółty, brak bloku”, „Wyróżnienie usunięte”
+lub „Zbito 10 kulek, kolor żółty, 90 punktów. Wynik 90. Teraz
+purpurowy”; zdanie kończy się kolorem, który jest teraz pod
+kursorem, a w stylach Ciągły i Megaprzesuwanie następną kolumną, gdy
+się zmienia, odczytaną od lewej do prawej, tak jak pokazuje ją
+pasek. Ctrl+Z mówi „Cofnięto” i wynik albo „Nie ma czego cofnąć”.
+Wynik i styl stanowią pasek stanu okna („Wynik 90, Standardowy”), a
+okno „Koniec gry!” przy otwarciu odczytuje pozostałe kulki, premię i
+sumę. Plansza zostawia klawisz Enter na klawiaturze numerycznej
+poleceniom czytnika ekranu.
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -766,7 +917,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Obowiązuje od następnej gry</translation>
     </message>
 </context>
 <context>

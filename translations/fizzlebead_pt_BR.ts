@@ -32,90 +32,90 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: %1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, destacado</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, coluna %2, linha %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolinha sozinha, sem outras %1 ao lado</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa vazia, sem bolinha</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Destaque removido</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Estourou %n %1, %2</numerusform>
+            <numerusform>Estouraram %n %1, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfeito</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para desfazer</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda do tabuleiro</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogo, %1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima coluna vazia</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima coluna, da esquerda para a direita: %1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro limpo</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>Não restam blocos</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolinhas restantes: %1, bônus de limpeza %2, total %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorde!</translation>
     </message>
 </context>
 <context>
@@ -168,27 +168,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">azuis</translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">magenta</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">verdes</translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">vermelhas</translation>
+        <translation>vermelho</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">amarelas</translation>
+        <translation>amarelo</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">vazia</translation>
+        <translation>vazio</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,159 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Ajuda do Fizzlebead
+--------------------------------------------------------------------
+
+   Conteúdo:
+1. Como jogar Fizzlebead
+2. Configurar as opções do Fizzlebead
+3. Estatísticas
+4. O menu Exibir
+5. Jogar com o teclado
+--------------------------------------------------------------------
+
+   1. Como jogar Fizzlebead
+
+   O tabuleiro tem bolinhas de cinco cores, em 11 colunas e 12
+linhas. Seu objetivo é juntar bolinhas da mesma cor em blocos
+grandes antes de estourá-las: quanto mais bolinhas um bloco tem,
+mais pontos ele rende. Um bloco de n bolinhas vale n x (n - 1)
+pontos, então um bloco de dez (90 pontos) vale mais que cinco blocos
+de dois (10 pontos no total). Pense adiante: estourar antes um bloco
+pequeno pode unir duas partes de um bloco maior.
+
+   Para estourar um bloco, uma bolinha precisa encostar em pelo
+menos outra da mesma cor à esquerda ou à direita, acima ou abaixo
+dela. O primeiro clique destaca o bloco inteiro ao qual ela
+pertence, e uma nova bolinha aparece ao lado mostrando os pontos que
+o bloco renderia. Um segundo clique no bloco destacado o estoura: as
+bolinhas de cima caem e o tabuleiro se fecha. Um clique em qualquer
+outro lugar só desfaz o destaque. Com &quot;Mostrar estouros&quot; marcado na
+janela Opções, você vê o bloco se partir antes de sumir. A partida
+termina quando não há mais duas bolinhas vizinhas da mesma cor.
+
+   Bônus de limpeza. Deixe menos de 5 bolinhas no tabuleiro e você
+ganha pontos extras no fim da partida: 100 pontos por um tabuleiro
+vazio, e 80, 60, 40 ou 20 pontos se sobrarem 1, 2, 3 ou 4 bolinhas.
+O bônus é somado ao total da partida na janela &quot;Fim de jogo!&quot;, e é
+esse total que as estatísticas contam.
+
+   Desfazer. A última jogada pode ser desfeita com o botão Desfazer
+ao lado da pontuação, ou com Desfazer no menu Opções (Ctrl+Z).
+Desfazer também tira os pontos ganhos e, em Contínuo e
+Megadeslocamento, retira as novas colunas. Só uma jogada pode ser
+desfeita, e não depois que a partida termina.
+
+   Dica. Escolha Dica no menu Jogo (ou pressione Ctrl+H) e o jogo
+procura o bloco que leva à melhor pontuação final, com o bônus de
+limpeza, e o destaca como um clique faria. O cursor do teclado vai
+para ele, então Space ou Enter o estoura. A busca só vê o que você
+vê: o tabuleiro e, em Contínuo e Megadeslocamento, a próxima coluna
+na barra. Um clique, uma tecla ou um comando de menu enquanto ela
+pensa a interrompe.
+--------------------------------------------------------------------
+
+   2. Configurar as opções do Fizzlebead
+
+   Para abrir a janela Opções:
+- Clique em Opções na barra de menus.
+- Escolha Opções… (ou pressione Ctrl+O).
+- Altere as configurações e clique em OK ou pressione Enter.
+
+   Qualquer forma de fechar a janela (OK, Enter, Esc ou o botão de
+fechar da barra de título) mantém suas alterações. As opções:
+    - Tocar sons: toca um som quando bolinhas estouram, quando uma
+      jogada é desfeita, quando uma partida termina e quando uma
+      nova partida começa.
+    - Confirmar fim de jogo: pede confirmação antes que Novo jogo
+      encerre a partida em andamento; a partida que vem depois de
+      uma partida terminada começa sem pergunta.
+    - Modo visitante: visitantes jogam sem alterar as estatísticas.
+      Marcar a opção transforma na hora a partida em andamento em
+      uma partida de visitante; desmarcar afeta só as partidas
+      iniciadas depois. No fim de uma partida de visitante, a janela
+      mostra --- na média e nas partidas jogadas.
+    - Estilo de jogo: afeta só as partidas iniciadas depois. Os
+      estilos:
+        - Padrão: um número fixo de bolinhas que nunca aumenta; as
+          colunas se juntam à direita.
+        - Contínuo: sempre que uma coluna inteira estoura e o resto
+          se desloca para a direita, uma nova coluna aleatória
+          aparece à esquerda, então uma partida pode durar bastante.
+          Uma barra abaixo do tabuleiro mostra a próxima coluna.
+        - Deslocamento: depois de um estouro, todas as bolinhas
+          restantes acima e à esquerda se deslocam para baixo e para
+          a direita.
+        - Megadeslocamento: Deslocamento e Contínuo juntos: as
+          bolinhas se deslocam para baixo e para a direita enquanto
+          as colunas vazias se enchem pela esquerda.
+--------------------------------------------------------------------
+
+   3. Estatísticas
+
+   As estatísticas são registradas separadamente para cada estilo de
+jogo e guardadas com a partida em andamento no arquivo Fizzlebe.svg;
+partidas de visitante não contam. Para abrir a janela Estatísticas:
+- Clique em Opções na barra de menus.
+- Escolha Estatísticas… (ou pressione Ctrl+S).
+
+   Para cada estilo a janela mostra três números:
+- Partidas: o número de partidas jogadas.
+- Média: a pontuação média das partidas do estilo, com duas casas
+  decimais quando &quot;Médias com decimais&quot; está marcado.
+- Recorde: a maior pontuação do estilo.
+
+   As pontuações incluem o bônus de limpeza. O botão Redefinir,
+depois de uma confirmação, apaga todas as estatísticas de todos os
+estilos. A partida em andamento e as opções continuam como estão.
+--------------------------------------------------------------------
+
+   4. O menu Exibir
+
+   O menu Exibir muda a aparência do jogo. As duas escolhas são
+guardadas com a partida em andamento no arquivo Fizzlebe.svg.
+- Ampliar (Ctrl++ ou Ctrl+=): desenha cada janela do jogo duas, três
+  ou quatro vezes maior, cada ponto um quadrado nítido. Ampliar fica
+  acinzentado quando o próximo tamanho não caberia na tela.
+- Reduzir (Ctrl+-): volta a um tamanho menor.
+- Tamanho normal (Ctrl+0): volta ao tamanho para o qual o jogo foi
+  feito.
+- Formas nas bolinhas: um pequeno símbolo em cada bolinha, uma forma
+  para cada cor, para distinguir as cores sem vê-las: um anel no
+  azul, um quadrado no magenta, um triângulo no verde, um sinal de
+  mais no vermelho e um xis no amarelo. A próxima coluna e os
+  estouros também as mostram.
+--------------------------------------------------------------------
+
+   5. Jogar com o teclado
+
+   Uma tecla de seta mostra um cursor no tabuleiro, uma moldura
+tracejada preta e branca dentro de uma casa, primeiro onde o mouse
+foi solto pela última vez ou na casa do canto inferior esquerdo; as
+setas seguintes o movem uma casa, e Home e End o levam às pontas da
+sua linha. Space ou Enter age sobre a casa do cursor como um clique
+nela. Um clique no tabuleiro esconde o cursor até a próxima tecla de
+seta.
+
+   Com um leitor de tela como o Orca, a casa sob o cursor tem o foco
+sempre que a janela do jogo está ativa, desde o início e depois de
+cada menu e janela; a primeira seta parte dela. Uma casa é lida pela
+cor, pelo destaque e pela posição: &quot;Amarelo, destacado, coluna 4,
+linha 5&quot;. Cada seta lê a nova casa, e &quot;Borda do tabuleiro&quot; quando o
+cursor não pode ir mais longe. Space ou Enter diz numa frase o que
+aconteceu: &quot;Bloco de 10 bolinhas amarelas, 90 pontos&quot;, &quot;Bolinha
+sozinha, sem outras amarelas ao lado&quot;, &quot;Destaque removido&quot; ou
+&quot;Estouraram 10 amarelas, 90 pontos. Pontuação 90. Agora magenta&quot;; a
+frase termina com a cor que agora está sob o cursor e, em Contínuo e
+Megadeslocamento, com a próxima coluna quando ela muda, lida da
+esquerda para a direita como a barra a mostra. Ctrl+Z diz &quot;Desfeito&quot;
+e a pontuação, ou &quot;Nada para desfazer&quot;. A pontuação e o estilo são a
+barra de status da janela (&quot;Pontuação 90, Padrão&quot;), e a janela &quot;Fim
+de jogo!&quot; lê ao abrir as bolinhas restantes, o bônus e o total. O
+tabuleiro deixa o Enter do teclado numérico para os comandos do
+próprio leitor de tela.
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -763,7 +915,7 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale a partir do próximo jogo</translation>
     </message>
 </context>
 <context>

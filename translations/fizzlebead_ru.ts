@@ -34,91 +34,91 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Теперь %1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: %1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, выделен</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, столбец %2, строка %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Счёт %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Счёт %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа: %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиночный шарик, цвет %1, группы нет</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустая клетка, шарика нет</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение снято</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Лопнул %n шарик, цвет %1, %2</numerusform>
+            <numerusform>Лопнули %n шарика, цвет %1, %2</numerusform>
+            <numerusform>Лопнуло %n шариков, цвет %1, %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего отменять</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Край поля</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра, %1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий столбец пуст</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий столбец, слева направо: %1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле расчищено</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>Групп больше нет</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось шариков: %1, бонус за расчистку %2, итог %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый рекорд!</translation>
     </message>
 </context>
 <context>
@@ -171,27 +171,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">синий</translation>
+        <translation>синий</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">пурпурный</translation>
+        <translation>пурпурный</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">зелёный</translation>
+        <translation>зелёный</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">красный</translation>
+        <translation>красный</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">жёлтый</translation>
+        <translation>жёлтый</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">пусто</translation>
+        <translation>пусто</translation>
     </message>
 </context>
 <context>
@@ -382,7 +382,160 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Справка Fizzlebead
+--------------------------------------------------------------------
+
+   Содержание:
+1. Как играть в Fizzlebead
+2. Параметры Fizzlebead
+3. Статистика
+4. Меню «Вид»
+5. Игра с клавиатуры
+--------------------------------------------------------------------
+
+   1. Как играть в Fizzlebead
+
+   На поле лежат шарики пяти цветов: 11 столбцов в ширину и 12 строк
+в высоту. Ваша цель — собрать шарики одного цвета в большие группы,
+прежде чем их лопнуть: чем больше шариков в группе, тем больше очков
+она приносит. Группа из n шариков стоит n x (n - 1) очков, так что
+одна группа из десяти (90 очков) выгоднее пяти групп из двух (всего
+10 очков). Думайте наперёд: если сначала лопнуть маленькую группу,
+могут соединиться две части большой.
+
+   Чтобы лопнуть группу, шарик должен касаться хотя бы одного шарика
+своего цвета слева или справа, сверху или снизу. Первый щелчок
+выделяет всю группу, к которой он относится, и рядом появляется
+новый шарик с числом очков, которые принесёт эта группа. Второй
+щелчок по выделенной группе лопает её: шарики сверху падают вниз, и
+поле смыкается. Щелчок в любом другом месте только снимает
+выделение. Если в окне «Параметры» отмечен флажок «Показывать
+лопание», вы увидите, как группа разлетается, прежде чем исчезнуть.
+Игра заканчивается, когда никакие два соседних шарика уже не
+совпадают по цвету.
+
+   Бонус за расчистку. Если на поле останется меньше 5 шариков, в
+конце игры вы получите дополнительные очки: 100 очков за пустое поле
+и 80, 60, 40 или 20 очков, если осталось 1, 2, 3 или 4 шарика. Бонус
+прибавляется к итогу игры в окне «Игра окончена!», и именно этот
+итог учитывается в статистике.
+
+   Отмена. Последний ход можно отменить кнопкой «Отменить» рядом со
+счётом или командой «Отменить» в меню «Параметры» (Ctrl+Z). При
+отмене снимаются и очки за этот ход, а в стилях «Непрерывный» и
+«Мегасдвиг» исчезают и новые столбцы. Отменить можно только один ход
+и только пока игра не окончена.
+
+   Подсказка. Выберите «Подсказка» в меню «Игра» (или нажмите
+Ctrl+H), и игра найдёт группу, которая ведёт к лучшему итоговому
+счёту с учётом бонуса за расчистку, и выделит её, как это сделал бы
+щелчок. Курсор клавиатуры переходит на неё, так что Space или Enter
+её лопнет. Поиск видит только то, что видите вы: поле, а в стилях
+«Непрерывный» и «Мегасдвиг» — ещё и следующий столбец на полосе.
+Щелчок, клавиша или команда меню во время поиска прерывают его.
+--------------------------------------------------------------------
+
+   2. Параметры Fizzlebead
+
+   Чтобы открыть окно «Параметры»:
+- Щёлкните «Параметры» в строке меню.
+- Выберите «Параметры…» (или нажмите Ctrl+O).
+- Измените настройки, затем нажмите кнопку ОК или клавишу Enter.
+
+   Как бы вы ни закрыли окно (ОК, Enter, Esc или кнопка закрытия в
+его заголовке), изменения сохраняются. Параметры:
+    - Воспроизводить звуки: звук раздаётся, когда шарики лопаются,
+      когда ход отменяется, когда игра заканчивается и когда
+      начинается новая.
+    - Подтверждать конец игры: перед тем как «Новая игра» прервёт
+      текущую игру, задаётся вопрос; игра, следующая за законченной,
+      начинается без вопроса.
+    - Гостевой режим: гости играют, не влияя на статистику. Если
+      отметить флажок, текущая игра сразу становится гостевой; если
+      снять его, это коснётся только игр, начатых после. В конце
+      гостевой игры окно показывает --- вместо среднего и числа
+      сыгранных игр.
+    - Стиль игры: касается только игр, начатых после. Стили:
+        - Стандартный: постоянное число шариков, которое никогда не
+          растёт; столбцы сдвигаются вправо.
+        - Непрерывный: каждый раз, когда лопнет целый столбец и
+          остальные сдвинутся вправо, слева появляется новый
+          случайный столбец, так что игра может длиться долго.
+          Полоса под полем показывает следующий столбец.
+        - Сдвиг: после того как группа лопнет, все оставшиеся шарики
+          выше и левее сдвигаются вниз и вправо.
+        - Мегасдвиг: «Сдвиг» и «Непрерывный» вместе: шарики
+          сдвигаются вниз и вправо, а пустые столбцы заполняются
+          слева.
+--------------------------------------------------------------------
+
+   3. Статистика
+
+   Статистика ведётся отдельно для каждого стиля игры и хранится
+вместе с текущей игрой в файле Fizzlebe.svg; гостевые игры не
+учитываются. Чтобы открыть окно «Статистика»:
+- Щёлкните «Параметры» в строке меню.
+- Выберите «Статистика…» (или нажмите Ctrl+S).
+
+   Для каждого стиля окно показывает три числа:
+- Игры: число сыгранных игр.
+- Среднее: средний счёт игр этого стиля, с двумя знаками после
+  запятой, если отмечен флажок «Средние с дробной частью».
+- Рекорд: лучший счёт в этом стиле.
+
+   В счёт входит бонус за расчистку. Кнопка «Сбросить» после
+подтверждения стирает всю статистику всех стилей. Текущая игра и
+параметры остаются как есть.
+--------------------------------------------------------------------
+
+   4. Меню «Вид»
+
+   Меню «Вид» меняет внешний вид игры. Оба выбора хранятся вместе с
+текущей игрой в файле Fizzlebe.svg.
+- Увеличить (Ctrl++ или Ctrl+=): рисует каждое окно игры в два, три
+  или четыре раза крупнее, каждую точку чётким квадратиком. Пункт
+  «Увеличить» недоступен, если следующий размер не поместится на
+  экране.
+- Уменьшить (Ctrl+-): на один размер меньше.
+- Обычный размер (Ctrl+0): назад к размеру, для которого создана
+  игра.
+- Фигуры на шариках: маленький значок на каждом шарике, своя фигура
+  для каждого цвета, чтобы цвета можно было различить, не видя их:
+  кольцо на синем, квадрат на пурпурном, треугольник на зелёном,
+  плюс на красном и крестик на жёлтом. Их показывают и следующий
+  столбец, и лопающиеся шарики.
+--------------------------------------------------------------------
+
+   5. Игра с клавиатуры
+
+   Клавиша со стрелкой показывает на поле курсор — пунктирную
+чёрно-белую рамку внутри клетки: сначала там, где в последний раз
+отпустили кнопку мыши, или в нижней левой клетке; следующие стрелки
+перемещают его на одну клетку, Home и End — к концам его строки.
+Space или Enter действуют на клетку под курсором так же, как щелчок
+по ней. Щелчок по полю скрывает курсор до следующего нажатия
+стрелки.
+
+   С программой экранного доступа, например Orca, фокус находится на
+клетке под курсором всякий раз, когда окно игры активно: с самого
+запуска и после каждого меню и окна; первая стрелка двигает курсор
+от этой клетки. Клетка читается по цвету, выделению и месту:
+«Жёлтый, выделен, столбец 4, строка 5». Каждая стрелка читает новую
+клетку, а если курсору дальше некуда — «Край поля». Space или Enter
+одной фразой сообщает, что произошло: «Группа: 10 шариков, цвет
+жёлтый, 90 очков», «Одиночный шарик, цвет жёлтый, группы нет»,
+«Выделение снято» или «Лопнуло 10 шариков, цвет жёлтый, 90 очков.
+Счёт 90. Теперь пурпурный»; фраза заканчивается цветом, который
+теперь под курсором, а в стилях «Непрерывный» и «Мегасдвиг» —
+следующим столбцом, если он изменился, прочитанным слева направо,
+как его показывает полоса. Ctrl+Z говорит «Отменено» и счёт или
+«Нечего отменять». Счёт и стиль — это строка состояния окна («Счёт
+90, Стандартный»), а окно «Игра окончена!» при открытии читает
+оставшиеся шарики, бонус и итог. Клавишу Enter на цифровой
+клавиатуре поле оставляет командам самой программы экранного
+доступа.
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -766,7 +919,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>Действует со следующей игры</translation>
     </message>
 </context>
 <context>

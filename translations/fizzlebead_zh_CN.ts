@@ -30,89 +30,89 @@
     </message>
     <message>
         <source>Now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>现在是%1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：%1</translation>
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，已突出显示</translation>
     </message>
     <message>
         <source>%1, column %2, row %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 列，第 %3 行</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>得分 %1，%2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>得分 %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一组 %1</translation>
     </message>
     <message>
         <source>Single %1 ball, no block</source>
-        <translation type="unfinished"></translation>
+        <translation>单颗%1珠子，不成组</translation>
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation type="unfinished"></translation>
+        <translation>空格，没有珠子</translation>
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消突出显示</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>消除 %n 个%1珠子，%2</numerusform>
         </translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>已撤销</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可撤销的操作</translation>
     </message>
     <message>
         <source>Edge of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盘边缘</translation>
     </message>
     <message>
         <source>New game, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新游戏，%1</translation>
     </message>
     <message>
         <source>Next column empty</source>
-        <translation type="unfinished"></translation>
+        <translation>下一列为空</translation>
     </message>
     <message>
         <source>Next column, left to right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下一列，从左到右：%1</translation>
     </message>
     <message>
         <source>Board cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盘已清空</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可消除的组了</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余珠子：%1，清场奖励 %2，总得分 %3</translation>
     </message>
     <message>
         <source>High score!</source>
-        <translation type="unfinished"></translation>
+        <translation>新的最高分！</translation>
     </message>
 </context>
 <context>
@@ -165,27 +165,27 @@
     <name>ColourWord</name>
     <message>
         <source>blue</source>
-        <translation type="unfinished">蓝色</translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished">品红色</translation>
+        <translation>品红色</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished">绿色</translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished">红色</translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished">黄色</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished">空</translation>
+        <translation>空</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,120 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
 commands.
 --------------------------------------------------------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------------------------------------------------------
+   Fizzlebead 帮助
+--------------------------------------------------------------------
+
+   目录：
+1. 怎样玩 Fizzlebead
+2. 设置 Fizzlebead 选项
+3. 统计
+4. 查看菜单
+5. 用键盘玩
+--------------------------------------------------------------------
+
+   1. 怎样玩 Fizzlebead
+
+   棋盘上有五种颜色的珠子，宽 11 列，高 12 行。你的目标是先把同色的
+珠子连成大组，再把它们消除：一组珠子越多，得分越高。一组 n 颗珠子值
+n x (n - 1) 分，所以一组十颗（90 分）远胜五组两颗（合计 10 分）。要
+提前计划：先消除一个小组，可能会把一个大组的两部分连在一起。
+
+   要消除一组珠子，一颗珠子的左右或上下至少要有一颗同色的珠子与它相
+邻。第一次点击会突出显示它所在的整组珠子，旁边会弹出一颗新珠子，显示
+消除这组珠子能得的分数。再次点击突出显示的这组珠子即可将其消除：上方
+的珠子会落下，棋盘随之合拢。点击其他任何地方只会取消突出显示。如果在
+选项窗口中勾选了“显示破裂效果”，你会看到这组珠子在消失前碎裂开来。
+当没有任何两颗相邻的珠子颜色相同时，游戏结束。
+
+   清场奖励。如果棋盘上剩下的珠子少于 5 颗，游戏结束时你会得到额外的
+分数：清空棋盘得 100 分，剩下 1、2、3、4 颗分别得 80、60、40、20
+分。奖励会在“游戏结束！”窗口中加到本局总分里，统计记录的就是它。
+
+   撤销。上一步可以用得分旁边的“撤销”按钮撤销，也可以用选项菜单中
+的“撤销”（Ctrl+Z）撤销。撤销也会收回得分，在“连续”和“超级平移”
+风格中还会收回新出现的列。只能撤销一步，游戏结束后不能再撤销。
+
+   提示。在游戏菜单中选择“提示”（或按 Ctrl+H），游戏会寻找能带来最
+高最终得分（包括清场奖励）的一组珠子，并像点击一样将其突出显示。键盘
+光标也会移到这组珠子上，按 Space 或 Enter 即可将其消除。搜索只看你能
+看到的内容：棋盘，以及在“连续”和“超级平移”风格中横条里的下一列。
+在它思考时，点击、按键或菜单命令都会使其停止。
+--------------------------------------------------------------------
+
+   2. 设置 Fizzlebead 选项
+
+   打开选项窗口的方法：
+- 点击菜单栏中的“选项”。
+- 选择“选项...”（或按 Ctrl+O）。
+- 更改设置，然后点击“确定”或按 Enter。
+
+   无论用哪种方式关闭窗口（“确定”、Enter、Esc 或标题栏上的关闭按
+钮），你的更改都会保留。各个选项：
+    - 播放声音：在珠子被消除、撤销、游戏结束和新游戏开始时播放声音。
+    - 确认结束游戏：在“新游戏”结束当前游戏之前先询问确认；一局游戏
+      结束后开始的下一局不会询问。
+    - 访客模式：访客玩游戏不会影响统计。勾选后，当前游戏立即成为访客
+      游戏；取消勾选只影响之后开始的游戏。访客游戏结束时，窗口中的平
+      均分和已玩局数显示为 ---。
+    - 游戏风格：只影响之后开始的游戏。各种风格：
+        - 标准：珠子的数量固定，不会增加；各列向右合拢。
+        - 连续：每当一整列被消除、其余的列向右移动后，左侧会冒出一列
+          新的随机珠子，因此一局游戏可以玩很久。下方横条显示下一列。
+        - 平移：消除之后，上方和左侧剩下的所有珠子都向下、向右移动。
+        - 超级平移：平移与连续同时进行：珠子向下、向右移动，同时空出
+          的列从左侧补满。
+--------------------------------------------------------------------
+
+   3. 统计
+
+   统计按游戏风格分别记录，并与进行中的游戏一起保存在文件
+Fizzlebe.svg 中；访客游戏不计入统计。打开统计窗口的方法：
+- 点击菜单栏中的“选项”。
+- 选择“统计...”（或按 Ctrl+S）。
+
+   窗口为每种风格显示三项数据：
+- 局数：已玩的局数。
+- 平均分：该风格各局的平均分，勾选“平均分显示小数”时保留两位小数。
+- 最高分：该风格的最高得分。
+
+   得分包含清场奖励。“重置”按钮在确认后清除所有风格的全部统计。进
+行中的游戏和选项保持不变。
+--------------------------------------------------------------------
+
+   4. 查看菜单
+
+   查看菜单改变游戏的外观。两项选择都会与进行中的游戏一起保存在文件
+Fizzlebe.svg 中。
+- 放大（Ctrl++ 或 Ctrl+=）：把游戏的每个窗口画成两倍、三倍或四倍大，
+  每个点都是清晰的小方块。下一级大小放不进屏幕时，“放大”会变灰。
+- 缩小（Ctrl+-）：缩小一级。
+- 正常大小（Ctrl+0）：回到游戏本来的大小。
+- 珠子上显示图形：在每颗珠子上画一个小符号，每种颜色一种形状，不用看
+  颜色也能分辨：蓝色上是圆环，洋红色上是方块，绿色上是三角形，红色上
+  是加号，黄色上是叉号。下一列和正在消除的珠子上也会显示。
+--------------------------------------------------------------------
+
+   5. 用键盘玩
+
+   按方向键会在棋盘上显示光标，即格子内侧黑白相间的虚线框，最初出现
+在鼠标最后一次松开的格子上，或者左下角的格子上；再按方向键会使光标移
+动一格，按 Home 和 End 则移到这一行的两端。按 Space 或 Enter 的效果
+与点击光标所在的格子相同。点击棋盘会隐藏光标，直到再次按下方向键。
+
+   使用 Orca 等屏幕阅读器时，只要游戏窗口处于活动状态，光标所在的格
+子就拥有焦点，从启动时起，每次关闭菜单或窗口后也是如此；第一次按方向
+键时光标从这个格子出发。读一个格子时会读出它的颜色、是否突出显示以及
+位置：“黄色，已突出显示，第 4 列，第 5 行”。每按一次方向键会读出新
+的那个格子，光标无法再移动时读出“棋盘边缘”。Space 或 Enter 会用一
+句话说明发生了什么：“一组 10 个黄色珠子，90 分”“单颗黄色珠子，不
+成组”“已取消突出显示”或“消除 10 个黄色珠子，90 分。得分 90。现在
+是品红色”，句末是光标下现在的颜色；在“连续”和“超级平移”风格中，
+如果下一列有变化，还会按横条上的顺序从左到右读出下一列。Ctrl+Z 会说
+“已撤销”和得分，或者“没有可撤销的操作”。得分和风格显示在窗口的状
+态栏中（“得分 90，标准”），“游戏结束！”窗口打开时会读出剩下的珠
+子、奖励和总分。棋盘把小键盘上的 Enter 键留给屏幕阅读器自己的命令。
+--------------------------------------------------------------------</translation>
     </message>
 </context>
 <context>
@@ -760,7 +873,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation type="unfinished"></translation>
+        <translation>从下一局开始生效</translation>
     </message>
 </context>
 <context>

@@ -209,35 +209,45 @@ TEST(TranslatedRules, QtsOwnTextsFollow) {
 }
 
 // The rules' texts come in the language too: the screen reader's sentences
-// with the language's plural forms, the style names and the decimal mark.
+// with the language's plural forms, a colour inside a sentence and a colour
+// standing alone, the style names and the decimal mark.
 TEST(TranslatedRules, SentencesNamesAndFigures) {
     GameState state = MakeGame(Standard, {"C.........R", "CCCC......R"});
     FixedRandom random(0);
     ReleaseOnCell(state, random, 2, 12);
-    state.GameVars[CurrentStyle] = Continuous;
     state.Score = 14099;
+    const GameState before = state;
+    GameState burst = state;
+    ReleaseOnCell(burst, random, 2, 12);
+    const Outcome burstOutcome{Happening::Burst, {2, 12}, Cell{11, 12}};
+    state.GameVars[CurrentStyle] = Continuous;
     state.PreviewColumn = ColumnFromText("YRB");
     state.PreviewCount = 3;
     const struct {
         const char* language;
         const char* selection;
-        const char* change;
+        const char* burst;
+        const char* bar;
         const char* style;
         const char* average;
     } cases[] = {
         {"de", "5 magentafarbene Kugeln, 20 Punkte",
-         "Punkte: 140. Nächste Spalte: gelbe, rote, blaue", "Endlos", "12,05"},
+         "5 magentafarbene zerplatzt, 20 Punkte. Punkte 160. Jetzt rot",
+         "Nächste Spalte, von links nach rechts: blau, rot, gelb", "Endlos", "12,05"},
         {"pl", "5 kulek, kolor purpurowy, 20 punktów",
-         "Wynik: 140. Następna kolumna: żółty, czerwony, niebieski", "Ciągły", "12,05"},
-        {"ja", "マゼンタの玉 5 個、20 点", "スコア: 140。次の列: 黄、赤、青", "エンドレス",
-         "12.05"},
-        {"", "5 magenta balls, 20 points", "Score: 140. Next column: yellow, red, blue",
-         "Continuous", "12.05"},
+         "Zbito 5 kulek, kolor purpurowy, 20 punktów. Wynik 160. Teraz czerwony",
+         "Następna kolumna, od lewej do prawej: niebieski, czerwony, żółty", "Ciągły", "12,05"},
+        {"ja", "マゼンタの玉 5 個、20 点",
+         "マゼンタの玉を 5 個割りました、20 点。スコア 160。今は赤",
+         "次の列、左から右へ: 青、赤、黄", "エンドレス", "12.05"},
+        {"", "5 magenta balls, 20 points", "Burst 5 magenta, 20 points. Score 160. Now red",
+         "Next column, left to right: blue, red, yellow", "Continuous", "12.05"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(LoadTranslations(QString::fromLatin1(c.language)));
         EXPECT_EQ(SelectionSentence(state), c.selection) << c.language;
-        EXPECT_EQ(BoardChangeSentence(state), c.change) << c.language;
+        EXPECT_EQ(OutcomeSentence(before, burst, burstOutcome), c.burst) << c.language;
+        EXPECT_EQ(BarColumnSentence(state), c.bar) << c.language;
         EXPECT_EQ(StyleName(Continuous, false), c.style) << c.language;
         EXPECT_EQ(AverageText(1205, true), c.average) << c.language;
     }
