@@ -27,7 +27,7 @@ void ExpectLinesFit(const QStringList& lines) {
 
 TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
     const QStringList lines = ManualText().split('\n');
-    ASSERT_EQ(lines.size(), 130);
+    ASSERT_EQ(lines.size(), 147);
     ExpectLinesFit(lines);
 
     const QStringList head = {Rule,
