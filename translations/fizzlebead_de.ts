@@ -1039,6 +1039,13 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
+[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.
+[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.
+[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.
 [F] The main window keeps its place under every window manager:
      restart after restart and zoom after zoom it comes back where
      it was left, with its title bar on the screen.
@@ -1112,19 +1119,29 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
-[F] Das Hauptfenster behält unter jeder Fensterverwaltung seinen
-     Platz: Start für Start und Zoom für Zoom kommt es dorthin
-     zurück, wo es war, mit der Titelleiste auf dem Bildschirm.
-[F] Die Fenster Optionen, Statistik und Spielende bleiben über dem
-     Hauptfenster, zu dem sie gehören, und kein Knopf der
-     Titelleiste beendet das Spiel, ohne es zu speichern.
-[C] Der Zoom bietet nur Größen an, die auf den Bildschirm passen,
+[A] Tipp im Menü Spiel (Ctrl+H) hebt den Block hervor, der zum
+     besten Endergebnis führt, das sich finden lässt.
+[A] Fizzlebead spricht Deutsch, Französisch, Spanisch, Italienisch,
+     brasilianisches Portugiesisch, Niederländisch, Polnisch,
+     Russisch, Japanisch und vereinfachtes Chinesisch, je nach
+     Sprache des Systems.
+[A] Mit einem Bildschirmleser wie Orca werden jedes Feld, jeder Zug
+     und das Ende eines Spiels in einem kurzen Satz angesagt.
+[F] Das Hauptfenster behält seinen Platz unter jeder
+     Fensterverwaltung: Nach jedem Neustart und jedem Zoomen
+     erscheint es dort, wo es verlassen wurde, mit seiner
+     Titelleiste auf dem Bildschirm.
+[F] Die Fenster Optionen, Statistik und „Spiel vorbei!“ bleiben über
+     dem Hauptfenster, zu dem sie gehören, und kein Knopf einer
+     Titelleiste kann das Spiel beenden, ohne es zu speichern.
+[C] Das Zoomen bietet nur Größen an, die auf den Bildschirm passen,
      und stellt nur solche wieder her.
 [F] Das Kreuz der gelben Kugel ist so kräftig wie die anderen
-     Formen, und die Punkteblase ist bei jedem Zoom scharf, ihre
-     Ziffern frei vom Kreis.
+     Formen, und die Punkteblase ist bei jeder Vergrößerung scharf,
+     ihre Ziffern frei vom Kreis.
 [C] Viele kleinere Verbesserungen am Spiel, an dem, was ein
-     Bildschirmleser sagt, und am sicheren Speichern.
+     Bildschirmleser sagt, und an der Sicherheit des gespeicherten
+     Spiels.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Das Menü Ansicht: Vergrößern, Verkleinern und Normale Größe

@@ -1037,6 +1037,13 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
+[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.
+[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.
+[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.
 [F] The main window keeps its place under every window manager:
      restart after restart and zoom after zoom it comes back where
      it was left, with its title bar on the screen.
@@ -1110,19 +1117,26 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
-[F] La ventana principal conserva su lugar con cualquier gestor de
-     ventanas: inicio tras inicio y zoom tras zoom vuelve adonde se
-     dejó, con la barra de título en la pantalla.
-[F] Las ventanas Opciones, Estadísticas y Fin de la partida quedan
-     sobre la ventana principal a la que pertenecen, y ningún botón
-     de la barra de título termina la partida sin guardarla.
-[C] El zoom solo ofrece y restaura tamaños que caben en la
-     pantalla.
-[F] La cruz de la bola amarilla es tan gruesa como las demás
-     formas, y la burbuja de puntos se ve nítida con cualquier zoom,
-     con sus cifras lejos del círculo.
-[C] Muchas mejoras menores del juego, de lo que dice un lector de
-     pantalla y del guardado seguro de la partida.
+[A] Pista en el menú Juego (Ctrl+H) resalta el bloque que lleva a la
+     mejor puntuación final que puede encontrar.
+[A] Fizzlebead habla alemán, francés, español, italiano, portugués
+     de Brasil, neerlandés, polaco, ruso, japonés y chino
+     simplificado, según el idioma del sistema.
+[A] Con un lector de pantalla como Orca, cada casilla, cada jugada y
+     el final de una partida se anuncian en una sola frase corta.
+[F] La ventana principal conserva su sitio con cualquier gestor de
+     ventanas: reinicio tras reinicio y zoom tras zoom vuelve donde
+     se dejó, con su barra de título dentro de la pantalla.
+[F] Las ventanas Opciones, Estadísticas y «¡Fin de la partida!» se
+     quedan encima de la ventana principal a la que pertenecen, y
+     ningún botón de la barra de título puede terminar la partida
+     sin guardarla.
+[C] El zoom solo ofrece y restaura tamaños que caben en la pantalla.
+[F] La cruz de la bola amarilla es tan gruesa como las demás formas,
+     y la burbuja de los puntos se ve nítida con cualquier zoom, con
+     sus cifras separadas del círculo.
+[C] Muchas mejoras menores en el juego, en lo que dice un lector de
+     pantalla y en la seguridad de la partida guardada.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] El menú Ver: Ampliar, Reducir y Tamaño normal dibujan cada

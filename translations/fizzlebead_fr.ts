@@ -1040,6 +1040,13 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
+[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.
+[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.
+[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.
 [F] The main window keeps its place under every window manager:
      restart after restart and zoom after zoom it comes back where
      it was left, with its title bar on the screen.
@@ -1113,20 +1120,28 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
-[F] La fenêtre principale garde sa place avec tout gestionnaire de
-     fenêtres : démarrage après démarrage et zoom après zoom, elle
-     revient là où on l&apos;a laissée, sa barre de titre à l&apos;écran.
-[F] Les fenêtres Options, Statistiques et Fin de partie restent
-     au-dessus de la fenêtre principale dont elles dépendent, et
-     aucun bouton de la barre de titre ne termine la partie sans
-     l&apos;enregistrer.
-[C] Le zoom ne propose et ne rétablit que des tailles qui tiennent
-     à l&apos;écran.
+[A] Indice dans le menu Jeu (Ctrl+H) met en évidence le bloc qui
+     mène au meilleur score final qu&apos;il peut trouver.
+[A] Fizzlebead parle allemand, français, espagnol, italien,
+     portugais du Brésil, néerlandais, polonais, russe, japonais et
+     chinois simplifié, selon la langue du système.
+[A] Avec un lecteur d&apos;écran comme Orca, chaque case, chaque coup et
+     la fin d&apos;une partie sont annoncés en une seule phrase courte.
+[F] La fenêtre principale garde sa place avec tous les gestionnaires
+     de fenêtres&#xa0;: redémarrage après redémarrage et zoom après zoom,
+     elle revient là où elle avait été laissée, sa barre de titre à
+     l&apos;écran.
+[F] Les fenêtres Options, Statistiques et «&#xa0;Partie terminée&#xa0;!&#xa0;»
+     restent au-dessus de la fenêtre principale à laquelle elles
+     appartiennent, et aucun bouton de barre de titre ne peut
+     terminer la partie sans l&apos;enregistrer.
+[C] Le zoom ne propose et ne rétablit que des tailles qui tiennent à
+     l&apos;écran.
 [F] La croix de la bille jaune est aussi épaisse que les autres
      formes, et la bulle des points est nette à chaque zoom, ses
-     chiffres à l&apos;écart du cercle.
-[C] De nombreuses petites corrections du jeu, de ce que dit un
-     lecteur d&apos;écran et de la sauvegarde de la partie.
+     chiffres bien à l&apos;écart du cercle.
+[C] De nombreuses petites améliorations du jeu, de ce que dit un
+     lecteur d&apos;écran et de la sécurité de la partie enregistrée.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Le menu Affichage&#xa0;: Zoom avant, Zoom arrière et Taille normale

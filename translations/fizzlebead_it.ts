@@ -1034,6 +1034,13 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
+[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.
+[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.
+[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.
 [F] The main window keeps its place under every window manager:
      restart after restart and zoom after zoom it comes back where
      it was left, with its title bar on the screen.
@@ -1107,20 +1114,28 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
-[F] La finestra principale mantiene il suo posto con qualsiasi
-     gestore di finestre: avvio dopo avvio e zoom dopo zoom torna
-     dove era stata lasciata, con la barra del titolo sullo
+[A] Suggerimento nel menu Gioco (Ctrl+H) evidenzia il blocco che
+     porta al miglior punteggio finale che riesce a trovare.
+[A] Fizzlebead parla tedesco, francese, spagnolo, italiano,
+     portoghese brasiliano, olandese, polacco, russo, giapponese e
+     cinese semplificato, nella lingua del sistema.
+[A] Con un lettore di schermo come Orca, ogni casella, ogni mossa e
+     la fine di una partita sono annunciate in una breve frase.
+[F] La finestra principale mantiene la sua posizione con qualsiasi
+     gestore di finestre: riavvio dopo riavvio e zoom dopo zoom
+     ricompare dove era stata lasciata, con la barra del titolo
+     sullo schermo.
+[F] Le finestre Opzioni, Statistiche e «Partita finita!» restano
+     sopra la finestra principale a cui appartengono, e nessun
+     pulsante della barra del titolo può chiudere la partita senza
+     salvarla.
+[C] Lo zoom offre e ripristina solo dimensioni che entrano nello
      schermo.
-[F] Le finestre Opzioni, Statistiche e Fine partita restano sopra
-     la finestra principale a cui appartengono, e nessun pulsante
-     della barra del titolo chiude il gioco senza salvarlo.
-[C] Lo zoom offre e ripristina solo dimensioni che stanno sullo
-     schermo.
-[F] La croce della pallina gialla è spessa come le altre forme, e
-     la bolla dei punti è nitida a ogni zoom, con le cifre lontane
-     dal cerchio.
-[C] Molte piccole correzioni al gioco, a ciò che dice un lettore di
-     schermo e al salvataggio sicuro della partita.
+[F] La croce della biglia gialla è spessa come le altre forme, e la
+     bolla dei punti è nitida a ogni ingrandimento, con le cifre
+     staccate dal cerchio.
+[C] Molti piccoli miglioramenti al gioco, a ciò che dice un lettore
+     di schermo e alla sicurezza della partita salvata.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Il menu Visualizza: Ingrandisci, Riduci e Dimensione normale

@@ -1012,6 +1012,13 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
+[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.
+[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.
+[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.
 [F] The main window keeps its place under every window manager:
      restart after restart and zoom after zoom it comes back where
      it was left, with its title bar on the screen.
@@ -1085,17 +1092,25 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
-[F] どのウィンドウマネージャーでもメインウィンドウは場所を保ち
-     ます。起動のたび、拡大のたびに、タイトルバーを画面に残した
-     まま元の場所に戻ります。
-[F] オプション、統計、ゲーム終了の各ウィンドウは、属するメイン
-     ウィンドウの上にとどまり、タイトルバーのどのボタンも保存せ
-     ずにゲームを終えることはありません。
-[C] 拡大は画面に収まる大きさだけを示し、復元します。
-[F] 黄色い玉の×印はほかの形と同じ太さになり、得点の吹き出しは
-     どの倍率でもくっきりと、数字は円から離れて描かれます。
-[C] 遊び方、スクリーンリーダーの読み上げ、ゲームの安全な保存に
-     ついて多くの小さな改善を行いました。
+[A] ゲームメニューの「ヒント」（Ctrl+H）で、見つけられた中で
+     最終スコアがいちばん高くなるかたまりを強調表示します。
+[A] Fizzlebead は、ドイツ語、フランス語、スペイン語、イタリア語、
+     ブラジルポルトガル語、オランダ語、ポーランド語、ロシア語、
+     日本語、簡体字中国語に対応し、システムの言語で表示されます。
+[A] Orca などのスクリーンリーダーでは、すべてのマス、すべての手、
+     ゲームの終わりが、それぞれ短い1文で読み上げられます。
+[F] どのウィンドウマネージャーでも、メインウィンドウの位置が保たれる
+     ようになりました。再起動や拡大・縮小を何度くり返しても、タイト
+     ルバーが画面に収まった状態で、前回の位置に戻ります。
+[F] オプション、統計、ゲームオーバーの各ウィンドウは、それぞれのメイ
+     ンウィンドウより前面に表示されます。また、タイトルバーのボタン
+     で、保存せずにゲームが終わることはなくなりました。
+[C] 拡大・縮小で選べるサイズと、復元されるサイズは、画面に収まるもの
+     だけになりました。
+[F] 黄色の玉のバツが他の図形と同じ太さになり、得点の吹き出しはどの倍
+     率でもくっきりして、数字が円にかからなくなりました。
+[C] ゲームの操作、スクリーンリーダーの読み上げ、セーブデータの保護に
+     ついて、細かな改善を数多く行いました。
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] 表示メニュー: 「拡大」「縮小」「標準サイズ」で、すべてのウィンド

@@ -1034,6 +1034,13 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
+[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.
+[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.
+[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.
 [F] The main window keeps its place under every window manager:
      restart after restart and zoom after zoom it comes back where
      it was left, with its title bar on the screen.
@@ -1107,19 +1114,26 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
-[F] Het hoofdvenster houdt zijn plaats onder elke vensterbeheerder:
-     start na start en zoom na zoom komt het terug waar het werd
-     gelaten, met de titelbalk op het scherm.
-[F] De vensters Opties, Statistieken en Einde spel blijven boven
-     het hoofdvenster waar ze bij horen, en geen knop van de
-     titelbalk beëindigt het spel zonder het op te slaan.
-[C] De zoom biedt en herstelt alleen formaten die op het scherm
+[A] Tip in het menu Spel (Ctrl+H) markeert het blok dat leidt tot de
+     beste eindscore die er te vinden is.
+[A] Fizzlebead spreekt Duits, Frans, Spaans, Italiaans, Braziliaans
+     Portugees, Nederlands, Pools, Russisch, Japans en vereenvoudigd
+     Chinees, in de taal van het systeem.
+[A] Met een schermlezer zoals Orca worden elk vak, elke zet en het
+     einde van een spel in één korte zin uitgesproken.
+[F] Het hoofdvenster houdt zijn plek onder elke vensterbeheerder: na
+     elke herstart en elke zoomstap komt het terug waar het was
+     achtergelaten, met de titelbalk op het scherm.
+[F] De vensters Opties, Statistieken en &quot;Spel voorbij!&quot; blijven
+     boven het hoofdvenster waar ze bij horen, en geen knop in een
+     titelbalk kan het spel beëindigen zonder het op te slaan.
+[C] Het zoomen biedt en herstelt alleen groottes die op het scherm
      passen.
 [F] Het kruis van de gele bal is even dik als de andere vormen, en
-     de puntenbel is scherp bij elke zoom, met de cijfers vrij van
-     de cirkel.
+     de puntenbel is scherp bij elke zoomstap, met de cijfers vrij
+     van de cirkel.
 [C] Veel kleinere verbeteringen aan het spel, aan wat een
-     schermlezer zegt en aan het veilig opslaan van het spel.
+     schermlezer zegt en aan de veiligheid van het opgeslagen spel.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Het menu Beeld: Inzoomen, Uitzoomen en Normale grootte tekenen

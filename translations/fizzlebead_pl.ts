@@ -1031,6 +1031,13 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
+[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.
+[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.
+[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.
 [F] The main window keeps its place under every window manager:
      restart after restart and zoom after zoom it comes back where
      it was left, with its title bar on the screen.
@@ -1104,19 +1111,27 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
-[F] Główne okno zachowuje swoje miejsce pod każdym menedżerem okien:
-     uruchomienie po uruchomieniu i powiększenie po powiększeniu
+[A] Podpowiedź w menu Gra (Ctrl+H) wyróżnia blok, który prowadzi do
+     najlepszego wyniku końcowego, jaki udaje się jej znaleźć.
+[A] Fizzlebead mówi po niemiecku, francusku, hiszpańsku, włosku,
+     portugalsku (w odmianie brazylijskiej), niderlandzku, polsku,
+     rosyjsku, japońsku i chińsku (pismo uproszczone), w języku
+     systemu.
+[A] Z czytnikiem ekranu, takim jak Orca, każde pole, każdy ruch i
+     koniec gry są odczytywane jednym krótkim zdaniem.
+[F] Okno główne zachowuje swoje miejsce w każdym menedżerze okien:
+     po każdym ponownym uruchomieniu i każdej zmianie powiększenia
      wraca tam, gdzie je zostawiono, z paskiem tytułu na ekranie.
-[F] Okna Opcje, Statystyki i Koniec gry pozostają nad głównym
-     oknem, do którego należą, a żaden przycisk paska tytułu nie
-     kończy gry bez jej zapisania.
+[F] Okna Opcje, Statystyki i „Koniec gry!” pozostają nad oknem
+     głównym, do którego należą, a żaden przycisk na pasku tytułu
+     nie może zakończyć gry bez jej zapisania.
 [C] Powiększenie oferuje i przywraca tylko rozmiary mieszczące się
      na ekranie.
-[F] Krzyżyk żółtej kulki jest tak gruby jak pozostałe kształty, a
+[F] Krzyżyk na żółtej kulce jest tak samo gruby jak inne kształty, a
      dymek z punktami jest ostry przy każdym powiększeniu, z cyframi
      z dala od okręgu.
-[C] Wiele drobnych poprawek gry, tego, co mówi czytnik ekranu, i
-     bezpiecznego zapisywania gry.
+[C] Wiele mniejszych poprawek w grze, w tym, co mówi czytnik ekranu,
+     oraz w bezpieczeństwie zapisanej gry.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] Menu Widok: Powiększ, Pomniejsz i Normalny rozmiar rysują każde

@@ -1029,6 +1029,13 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
+[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.
+[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.
+[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.
 [F] The main window keeps its place under every window manager:
      restart after restart and zoom after zoom it comes back where
      it was left, with its title bar on the screen.
@@ -1102,18 +1109,25 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
-[F] A janela principal mantém seu lugar com qualquer gerenciador de
-     janelas: início após início e zoom após zoom ela volta para
-     onde foi deixada, com a barra de título na tela.
-[F] As janelas Opções, Estatísticas e Fim de jogo ficam acima da
+[A] Dica no menu Jogo (Ctrl+H) destaca o bloco que leva à melhor
+     pontuação final que ela consegue encontrar.
+[A] O Fizzlebead fala alemão, francês, espanhol, italiano, português
+     do Brasil, holandês, polonês, russo, japonês e chinês
+     simplificado, no idioma do sistema.
+[A] Com um leitor de tela como o Orca, cada casa, cada jogada e o
+     fim de um jogo são anunciados em uma única frase curta.
+[F] A janela principal mantém seu lugar em qualquer gerenciador de
+     janelas: reinício após reinício e zoom após zoom, ela volta
+     para onde foi deixada, com a barra de título na tela.
+[F] As janelas Opções, Estatísticas e &quot;Fim de jogo!&quot; ficam acima da
      janela principal a que pertencem, e nenhum botão da barra de
-     título encerra o jogo sem salvá-lo.
+     título pode encerrar o jogo sem salvá-lo.
 [C] O zoom só oferece e restaura tamanhos que cabem na tela.
-[F] A cruz da bola amarela é tão grossa quanto as outras formas, e
-     a bolha de pontos fica nítida em qualquer zoom, com os
+[F] O xis da bolinha amarela é tão grosso quanto as outras formas, e
+     o balão de pontos fica nítido em qualquer zoom, com os
      algarismos longe do círculo.
-[C] Muitas pequenas correções no jogo, no que um leitor de tela diz
-     e em salvar o jogo com segurança.
+[C] Muitos pequenos ajustes no jogo, no que um leitor de tela fala e
+     na segurança do jogo salvo.
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] O menu Exibir: Ampliar, Reduzir e Tamanho normal desenham cada

@@ -987,6 +987,13 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
+[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.
+[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.
+[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.
 [F] The main window keeps its place under every window manager:
      restart after restart and zoom after zoom it comes back where
      it was left, with its title bar on the screen.
@@ -1060,14 +1067,20 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 --------------------------------------------------------------------
 
 ----------------[ v1.06 ]---[16.12.2026]----------------
-[F] 在任何窗口管理器下，主窗口都保持其位置：每次启动、每次缩放后
-     都回到离开时的位置，标题栏留在屏幕上。
-[F] 选项、统计和游戏结束窗口始终位于所属主窗口之上，标题栏上的
-     任何按钮都不会在未保存时结束游戏。
+[A] 游戏菜单中的“提示”（Ctrl+H）会突出显示在它能找到的走法中
+     通向最高最终得分的珠子组。
+[A] Fizzlebead 支持德语、法语、西班牙语、意大利语、巴西葡萄牙语、
+     荷兰语、波兰语、俄语、日语和简体中文，并使用系统的语言。
+[A] 使用 Orca 等屏幕阅读器时，每个格子、每一步以及游戏的结束都会
+     用一句简短的话读出。
+[F] 在任何窗口管理器下，主窗口都会保持位置：无论重启多少次、缩放多少
+     次，它都会回到上次离开的位置，并且标题栏位于屏幕内。
+[F] 选项、统计和“游戏结束！”窗口始终位于其所属的主窗口之上，标题栏
+     上的任何按钮都不会在未保存的情况下结束游戏。
 [C] 缩放只提供并恢复能放进屏幕的大小。
-[F] 黄色球上的叉与其他形状一样粗，得分气泡在任何缩放下都清晰，
-     数字与圆圈分开。
-[C] 对游戏玩法、屏幕阅读器的朗读和游戏的安全保存做了许多小改进。
+[F] 黄色珠子上的叉号与其他形状一样粗，分数气泡在任何缩放下都清晰，数
+     字不会压到圆圈。
+[C] 对游戏操作、屏幕阅读器的朗读内容和存档安全做了许多小改进。
 
 ----------------[ v1.05 ]---[16.12.2026]----------------
 [A] 查看菜单：“放大”“缩小”和“正常大小”可将每个窗口画成两倍、三

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "FreshGame.h"
 #include "GameDriver.h"
-#include "NewGame.h"
 #include "Selection.h"
-#include "StartUp.h"
 
 using namespace fizzlebead;
 using Clock = std::chrono::steady_clock;
@@ -22,17 +21,6 @@ volatile int64_t sink = 0; // keeps the work from being optimised away
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-GameState FreshGame(int32_t style, RandomSource& random) {
-    GameState state;
-    state.GameVars[NextStyle] = style;
-    state.GameVars[CurrentStyle] = style;
-    state.GameVars[PlaySounds] = 1;
-    state.GameVars[DisplayBursts] = 1;
-    RestoreLoadedGame(state, random, true);
-    NewGame(state, random);
-    return state;
 }
 
 // Plays one move at random; false when no move is left.
@@ -62,7 +50,7 @@ struct SelfPlayFigures {
 SelfPlayFigures TimeSelfPlay(int32_t style, double budgetSeconds) {
     SeededRandom random(1000 + static_cast<uint64_t>(style));
     GameDriver driver(random);
-    driver.EditState() = FreshGame(style, random);
+    DealFreshGame(driver, style);
     std::vector<std::pair<int, int>> cells;
     cells.reserve(Columns * FullRows);
     int64_t games = 0;

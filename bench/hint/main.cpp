@@ -21,11 +21,10 @@
 
 #include "Burst.h"
 #include "EndOfGame.h"
+#include "FreshGame.h"
+#include "GameDriver.h"
 #include "Hint.h"
-#include "NewGame.h"
-#include "Release.h"
 #include "Selection.h"
-#include "StartUp.h"
 #include "Texts.h"
 
 using namespace fizzlebead;
@@ -38,15 +37,6 @@ double ThreadMillis() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-GameState FreshGame(int32_t style, RandomSource& random) {
-    GameState state;
-    state.GameVars[NextStyle] = style;
-    state.GameVars[CurrentStyle] = style;
-    RestoreLoadedGame(state, random, true);
-    NewGame(state, random);
-    return state;
 }
 
 struct Block {
@@ -104,7 +94,9 @@ struct BallTally {
 
 Game Play(const Player& player, int32_t style, int board, std::vector<double>* millis) {
     SeededRandom random(1000003ULL * static_cast<uint64_t>(board) + static_cast<uint64_t>(style));
-    GameState state = FreshGame(style, random);
+    GameDriver driver(random);
+    DealFreshGame(driver, style);
+    const GameState& state = driver.State();
     SeededRandom choices(77ULL + static_cast<uint64_t>(board));
     BallTally tally;
     for (int column = 1; column <= Columns; ++column)
@@ -136,12 +128,12 @@ Game Play(const Player& player, int32_t style, int board, std::vector<double>* m
             row = chosen->row;
         }
         const int32_t head = state.QueueHead;
-        ReleaseOnCell(state, random, column, row);
-        const ReleaseOutcome outcome = ReleaseOnCell(state, random, column, row);
+        driver.Release(Cell{column, row});
+        const GameReply burst = driver.Release(Cell{column, row});
         for (int32_t fed = head; fed != state.QueueHead; fed = fed % QueuePositions + 1)
             for (int cell = 1; cell <= QueueCells; ++cell)
                 tally.Add(state.ColumnQueue[fed][cell]);
-        if (outcome.burst.gameOver)
+        if (burst.gameOver)
             break;
     }
     return {(state.Score + BreakerBonusFor(state)) / 100, tally.Bound()};

@@ -20,12 +20,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "BoardGeometry.h"
 #include "BoardView.h"
-#include "NewGame.h"
+#include "GameDriver.h"
 #include "Release.h"
 #include "SavedGameCodec.h"
 #include "SavedGameName.h"
@@ -94,10 +95,22 @@ Cell SelectableCell(const GameState& state) {
     return {0, 0};
 }
 
-GameState Selected(GameState state, Cell cell) {
+// The position after the given releases, played through the driver.
+GameState Played(const GameState& state, RandomSource& random, std::initializer_list<Cell> cells,
+                 bool* gameOver = nullptr) {
+    GameDriver driver(random);
+    driver.EditState() = state;
+    for (const Cell cell : cells) {
+        const GameReply reply = driver.Release(cell);
+        if (gameOver)
+            *gameOver = *gameOver || reply.gameOver.has_value();
+    }
+    return driver.State();
+}
+
+GameState Selected(const GameState& state, Cell cell) {
     SeededRandom unused(0); // a highlight draws nothing at random
-    ReleaseOnCell(state, unused, cell.column, cell.row);
-    return state;
+    return Played(state, unused, {cell});
 }
 
 // A ball outside the highlighted block.
@@ -248,9 +261,11 @@ int main(int argc, char* argv[]) {
             halfRed.Board[column][row] = RedBall;
 
     // A freshly dealt MegaShift board: rows shift and a column is fed.
-    GameState megaShift = standard;
-    megaShift.GameVars[NextStyle] = MegaShift;
-    NewGame(megaShift, random);
+    GameDriver dealer(random);
+    dealer.EditState() = standard;
+    dealer.EditState().GameVars[NextStyle] = MegaShift;
+    dealer.NewGame();
+    const GameState megaShift = dealer.State();
 
     const std::vector<ReleaseCase> cases = {
         {"select " + std::to_string(selected.SelectedCount) + " balls", standard, cell,
@@ -268,9 +283,10 @@ int main(int argc, char* argv[]) {
     std::printf("%-32s %10s %10s %8s\n", "release", "median us", "p95 us", "paints");
     int status = 0;
     for (const ReleaseCase& release : cases) {
-        GameState probe = release.before;
-        if (release.expected == ReleaseAction::Burst &&
-            ReleaseOnCell(probe, random, release.cell.column, release.cell.row).burst.gameOver) {
+        bool endsTheGame = false;
+        if (release.expected == ReleaseAction::Burst)
+            Played(release.before, random, {release.cell}, &endsTheGame);
+        if (endsTheGame) {
             std::fprintf(stderr, "%s would end the game\n", release.name.c_str());
             status = 1;
             continue;

@@ -72,8 +72,11 @@ TEST_F(Icons, MenuIconsShowTheirColours) {
 }
 
 TEST_F(Icons, ProgramIconHasEverySizeWithTheBallsInPlace) {
+    // The window's icon goes up to 128; the 256 picture is the desktop's,
+    // installed into its icon theme.
     const QIcon icon = fizzlebead::ProgramIcon();
-    for (int side : {16, 32, 48, 128, 256}) {
+    EXPECT_FALSE(icon.availableSizes().contains(QSize(256, 256)));
+    for (int side : {16, 32, 48, 128}) {
         SCOPED_TRACE(side);
         const QList<QSize> sizes = icon.availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(side, side)));

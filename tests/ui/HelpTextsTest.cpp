@@ -27,7 +27,7 @@ void ExpectLinesFit(const QStringList& lines) {
 
 TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
     const QStringList lines = ManualText().split('\n');
-    ASSERT_EQ(lines.size(), 130);
+    ASSERT_EQ(lines.size(), 147);
     ExpectLinesFit(lines);
 
     const QStringList head = {Rule,
@@ -88,7 +88,7 @@ TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
 
 TEST(VersionHistoryText, ListsTheVersionsNewestFirstWithTheirEntries) {
     const QStringList lines = VersionHistoryText().split('\n');
-    ASSERT_EQ(lines.size(), 73);
+    ASSERT_EQ(lines.size(), 80);
     ExpectLinesFit(lines);
     const QStringList head = {Rule,
                               "   Fizzlebead Version History",
@@ -131,7 +131,7 @@ TEST(VersionHistoryText, ListsTheVersionsNewestFirstWithTheirEntries) {
     // The newest entry is the program's own version.
     EXPECT_EQ(versions, (QStringList{fizzlebead::ProgramVersion, "1.05", "1.04", "1.03", "1.02",
                                      "1.01", "1.00"}));
-    EXPECT_EQ(entryCounts, (QList<int>{5, 2, 3, 3, 3, 7, 1}));
+    EXPECT_EQ(entryCounts, (QList<int>{8, 2, 3, 3, 3, 7, 1}));
 
     // What closes each block.
     const int v103 = lines.indexOf(QRegularExpression(".*v1\\.03.*"));

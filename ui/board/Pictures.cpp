@@ -54,6 +54,24 @@ QImage WithoutKeyColour(const QImage& picture) {
 
 } // namespace
 
+namespace {
+
+// A carried picture read in the format it is known to have. Left to guess,
+// Qt would load every image plug-in on the system to ask each of them.
+QImage Decoded(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QSize DecodedSize(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
+
+} // namespace
+
 QImage Picture(const QString& name, PictureSet set) {
     EnsureCarriedResources();
     const QString key = name.toUpper();
@@ -70,7 +88,7 @@ QImage Picture(const QString& name, PictureSet set) {
     if (found != loaded.constEnd()) {
         return *found;
     }
-    QImage picture(path);
+    QImage picture = Decoded(path, "bmp");
     if (picture.isNull()) {
         return set == PictureSet::Shapes ? Picture(name, PictureSet::Plain) : picture;
     }
@@ -97,9 +115,13 @@ void AddCrisp(QIcon& icon, const QImage& image, QIcon::Mode mode) {
 
 QIcon ProgramIcon() {
     EnsureCarriedResources();
+    // The sizes a window manager shows a window's icon at; the desktop's
+    // own icon theme has the larger ones for launchers.
     QIcon icon;
-    for (int size : {16, 32, 48, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/fizzlebead-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 128}) {
+        const QImage image = Decoded(QStringLiteral(":/icons/fizzlebead-%1.png").arg(size), "png");
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -113,12 +135,12 @@ QIcon MenuIcon(const QString& name) {
     const QString path = QStringLiteral(":/icons/%1.png").arg(key);
     // Only the size is read now: the picture is decoded and blown up when
     // its menu first shows.
-    const QSize size = QImageReader(path).size();
+    const QSize size = DecodedSize(path, "png");
     if (!size.isValid()) {
         return {};
     }
     return LazyIcon(size, [path] {
-        const QImage image(path);
+        const QImage image = Decoded(path, "png");
         QIcon icon;
         if (!image.isNull())
             AddCrisp(icon, image, QIcon::Normal);
@@ -128,7 +150,7 @@ QIcon MenuIcon(const QString& name) {
 
 QIcon UndoButtonIcon() {
     EnsureCarriedResources();
-    const QImage sheet(QStringLiteral(":/icons/UNDOBUTTON.bmp"));
+    const QImage sheet = Decoded(QStringLiteral(":/icons/UNDOBUTTON.bmp"), "bmp");
     if (sheet.isNull()) {
         return {};
     }
