@@ -5,6 +5,7 @@
 // said is read from its debug log.
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include "Orca.h"
 #include "PlayTestSupport.h"
@@ -48,8 +49,20 @@ class OrcaGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         bus_ = SessionBus::Start(SharedServer().displayName()).release();
-        orca_ =
-            Orca::Start(SharedServer().displayName(), bus_->address(), bus_->directory()).release();
+        // Orca starts its speech service and reads the desktop before it
+        // speaks; on a loaded machine that once took it longer than the
+        // wait, so a second start is allowed before the tests give up.
+        for (int attempt = 1; !orca_; ++attempt) {
+            try {
+                orca_ =
+                    Orca::Start(SharedServer().displayName(), bus_->address(), bus_->directory())
+                        .release();
+            } catch (const std::exception& error) {
+                if (attempt == 2)
+                    throw;
+                std::cerr << error.what() << "; starting Orca once more\n";
+            }
+        }
     }
     static void TearDownTestSuite() {
         delete orca_;
@@ -143,6 +156,12 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     run.KeyOn(*over, "Return");
     const std::vector<std::string> next = Speech(orca_->HearUntil("New game, Standard"));
     EXPECT_TRUE(Said(next, "New game, Standard. Score 0")) << Lines(next);
+
+    // A hint on the new board is heard as the block it highlights, and the
+    // cursor waits on it: Space bursts it.
+    const std::vector<std::string> hint = Press(run, "ctrl+h", "Hint: ");
+    EXPECT_TRUE(Said(hint, " balls, ")) << Lines(hint);
+    Press(run, "space", "Burst ");
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
 }
