@@ -69,6 +69,19 @@ TEST_F(HintCommand, AReleaseWhileItThinksCancelsIt) {
     EXPECT_FALSE(main.Board->CursorCell().has_value());
 }
 
+// A screen reader's bridge hands Ctrl's press on after Ctrl+H has begun the
+// search: a modifier alone lets it think, any other key stops it.
+TEST_F(HintCommand, AModifierAloneLetsItThinkAnyOtherKeyCancelsIt) {
+    TForm1& main = game.startWith(Standard, SaveTheReds);
+    pressCtrlH();
+    auto* search = main.findChild<HintSearch*>();
+    QTest::keyPress(main.Board, Qt::Key_Control);
+    QTest::keyPress(main.Board, Qt::Key_Shift);
+    EXPECT_TRUE(search->Running());
+    QTest::keyPress(main.Board, Qt::Key_Right);
+    EXPECT_FALSE(search->Running());
+}
+
 TEST_F(HintCommand, DoesNothingUnderADialog) {
     TForm1& main = game.startWith(Standard, SaveTheReds);
     main.Statistics1->trigger();

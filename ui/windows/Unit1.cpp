@@ -281,13 +281,40 @@ void TForm1::ShowHint(const Hint& hint) {
     Apply(reply);
 }
 
+namespace {
+
+// Ctrl, Shift, Alt and the like: pressed alone, they ask for nothing. A
+// screen reader's bridge also hands a modifier's press on after the
+// shortcut it began has already run.
+bool IsModifierKey(const QEvent* event) {
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (hintSearch_ && hintSearch_->Running()) {
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
+            hintSearch_->Cancel();
+            break;
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
-            hintSearch_->Cancel();
+            if (!IsModifierKey(event))
+                hintSearch_->Cancel();
             break;
         default:
             break;

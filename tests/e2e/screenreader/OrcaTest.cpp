@@ -144,6 +144,8 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     Press(run, "space", "Burst 4 magenta, 12 points. Score 12. Now empty");
     Press(run, "End", "Red, column 11, row 12");
     Press(run, "space", "Block of 2 red balls, 2 points");
+    // The hint finds the one block left and is heard as it.
+    Press(run, "ctrl+h", "Hint: 2 red balls, 2 points");
     run.KeyOnMain("space");
     const std::vector<std::string> end = Speech(orca_->HearUntil("total 94"));
     EXPECT_TRUE(Said(end, "High Score!")) << Lines(end);
@@ -156,12 +158,6 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     run.KeyOn(*over, "Return");
     const std::vector<std::string> next = Speech(orca_->HearUntil("New game, Standard"));
     EXPECT_TRUE(Said(next, "New game, Standard. Score 0")) << Lines(next);
-
-    // A hint on the new board is heard as the block it highlights, and the
-    // cursor waits on it: Space bursts it.
-    const std::vector<std::string> hint = Press(run, "ctrl+h", "Hint: ");
-    EXPECT_TRUE(Said(hint, " balls, ")) << Lines(hint);
-    Press(run, "space", "Burst ");
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
 }
