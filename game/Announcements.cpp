@@ -66,8 +66,19 @@ int BallsInPlay(const GameState& state) {
     return count;
 }
 
+// How many cells of the next column the bar shows: its bottom ones.
+int PreviewShown(const GameState& state) {
+    return std::clamp<int>(state.PreviewCount, 0, QueueCells);
+}
+
 bool SamePreview(const GameState& a, const GameState& b) {
-    return BarColumnSentence(a) == BarColumnSentence(b);
+    const int count = PreviewShown(a);
+    if (count != PreviewShown(b))
+        return false;
+    for (int cell = QueueCells - count + 1; cell <= QueueCells; ++cell)
+        if (a.PreviewColumn[cell] != b.PreviewColumn[cell])
+            return false;
+    return true;
 }
 
 // What follows a burst or an undo: the cell now under the cursor and a next
@@ -175,7 +186,7 @@ std::string BarColumnSentence(const GameState& state) {
         return {};
     // The bar shows the bottom PreviewCount cells of the column, its bottom
     // ball at the left.
-    const int count = std::clamp<int>(state.PreviewCount, 0, QueueCells);
+    const int count = PreviewShown(state);
     if (count == 0)
         return translate("Announcements", "Next column empty");
     std::string colours;
