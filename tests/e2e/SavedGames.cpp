@@ -28,7 +28,7 @@ SavedGameBytes Encode(const SavedGame& game) {
     state.QueueHead = 1;
     for (std::size_t j = 0; j < game.queue.size(); ++j)
         state.ColumnQueue[j + 1] = ColumnFromText(game.queue[j]);
-    SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{0, 0}, ScreenSize{4096, 4096});
+    SavedGameBytes bytes = EncodeSavedGame(state, game.place, ScreenSize{4096, 4096});
     constexpr std::size_t BoardOffset = 7;
     for (std::size_t c = 0; c < game.row12.size(); ++c)
         bytes[BoardOffset + FullRows * c + (FullRows - 1)] =
@@ -40,6 +40,11 @@ GameState Decode(const SavedGameBytes& bytes) {
     GameState state;
     DecodeSavedGame(bytes, SavedGameBytes{}, ScreenSize{4096, 4096}, state);
     return state;
+}
+
+WindowPlace DecodePlace(const SavedGameBytes& bytes) {
+    GameState state;
+    return DecodeSavedGame(bytes, SavedGameBytes{}, ScreenSize{4096, 4096}, state).Place;
 }
 
 std::vector<std::string> AllRows(const GameState& state) {

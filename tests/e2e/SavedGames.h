@@ -37,12 +37,20 @@ struct SavedGame {
     std::string row12{};
     int zoom = 1; // the View menu's zoom factor, 1 to 4
     bool shapes = false;
+    WindowPlace place{}; // the main window's outer corner, in normal-size pixels
 };
 
 SavedGameBytes Encode(const SavedGame& game);
 
+// The game with the main window's outer corner at (left, top).
+inline SavedGame WithPlace(SavedGame game, int left, int top) {
+    game.place = WindowPlace{left, top};
+    return game;
+}
+
 // The file as the program would read it, and its board rows 1..12 as text.
 GameState Decode(const SavedGameBytes& bytes);
+WindowPlace DecodePlace(const SavedGameBytes& bytes);
 std::vector<std::string> AllRows(const GameState& state);
 
 // The rows in play for the style, top first, from rows given for the bottom.

@@ -81,14 +81,6 @@ struct WaylandRun {
     }
 };
 
-SavedGameBytes WithPlace(SavedGameBytes bytes, int left, int top) {
-    bytes[1] = static_cast<uint8_t>(top >> 8);
-    bytes[2] = static_cast<uint8_t>(top);
-    bytes[3] = static_cast<uint8_t>(left >> 8);
-    bytes[4] = static_cast<uint8_t>(left);
-    return bytes;
-}
-
 // The height of the menu bar above the board, as it shows on X11.
 int MenuBarHeight() {
     GameRun run(SharedServer(), Encode(SavedGame{}));
@@ -100,7 +92,7 @@ int MenuBarHeight() {
 TEST(Wayland, TheMaximizeButtonKeepsTheGameAndThePlaceSurvives) {
     const int menuBar = MenuBarHeight();
     const SavedGame game{.style = Standard, .rows = {".....G.....", "BCRY.GBYR.B"}};
-    WaylandRun run(WithPlace(Encode(game), 200, 300));
+    WaylandRun run(Encode(WithPlace(game, 200, 300)));
     if (!run.weston)
         GTEST_SKIP() << "weston did not start (scripts/setup.sh installs it)";
     const std::optional<Point> board = run.Board();

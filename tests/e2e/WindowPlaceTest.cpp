@@ -31,16 +31,9 @@ ManagedDisplay& Managed() {
 
 const SavedGame Game{.style = Standard, .rows = {".....G.....", ".C...G.Y...", "BCRY.GBYR.B"}};
 
-SavedGameBytes WithPlace(SavedGameBytes bytes, int left, int top) {
-    bytes[1] = static_cast<uint8_t>(top >> 8);
-    bytes[2] = static_cast<uint8_t>(top);
-    bytes[3] = static_cast<uint8_t>(left >> 8);
-    bytes[4] = static_cast<uint8_t>(left);
-    return bytes;
-}
-
 Point SavedPlace(const SavedGameBytes& bytes) {
-    return Point{bytes[3] * 256 + bytes[4], bytes[1] * 256 + bytes[2]};
+    const WindowPlace place = DecodePlace(bytes);
+    return Point{place.Left, place.Top};
 }
 
 // The main window as shown now: it is made anew at every zoom.
@@ -68,7 +61,7 @@ std::optional<::Window> MainWindow(XServer& server) {
 TEST(WindowPlace, UnderAWindowManagerRestartsKeepTheOuterCornerWithTheTitleBar) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     XServer& server = *Managed().server;
-    SavedGameBytes bytes = WithPlace(Encode(Game), 150, 196);
+    SavedGameBytes bytes = Encode(WithPlace(Game, 150, 196));
     for (int start = 1; start <= 5; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         GameRun run(server, bytes);
@@ -98,7 +91,7 @@ TEST(WindowPlace, UnderAWindowManagerTheFirstStartShowsTheWholeWindow) {
 TEST(WindowPlace, UnderAWindowManagerZoomingInAndOutKeepsTheOuterCorner) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     XServer& server = *Managed().server;
-    GameRun run(server, WithPlace(Encode(Game), 150, 197));
+    GameRun run(server, Encode(WithPlace(Game, 150, 197)));
     KeepOnFailure keep{run};
     ASSERT_TRUE(OuterCornerComesTo(server, {150, 197}));
     const int normalWidth = server.Geometry(run.mainWindow()).width;
@@ -138,7 +131,7 @@ TEST(WindowPlace, UnderAWindowManagerTheZoomCountsTheTitleBar) {
     if (!tall.managed)
         GTEST_SKIP() << "openbox did not start";
     XServer& server = *tall.server;
-    GameRun run(server, WithPlace(Encode(Game), 100, 0));
+    GameRun run(server, Encode(WithPlace(Game, 100, 0)));
     KeepOnFailure keep{run};
     const int normalWidth = server.Geometry(run.mainWindow()).width;
     ASSERT_LE(3 * server.Geometry(run.mainWindow()).height, 880);
@@ -159,7 +152,7 @@ TEST(WindowPlace, UnderAWindowManagerTheZoomCountsTheTitleBar) {
 TEST(WindowPlace, UnderAWindowManagerAClickOnTheMainWindowLeavesTheDialogOnTop) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     XServer& server = *Managed().server;
-    GameRun run(server, WithPlace(Encode(Game), 300, 200));
+    GameRun run(server, Encode(WithPlace(Game, 300, 200)));
     KeepOnFailure keep{run};
     run.KeyOnMain("ctrl+o");
     const std::optional<::Window> options = run.WaitForWindow("Options");
@@ -188,7 +181,7 @@ TEST(WindowPlace, UnderAWindowManagerAClickOnTheMainWindowLeavesTheDialogOnTop) 
 
 TEST(WindowPlace, OnTheBareServerAHelpWindowHandsBackTheExactPlace) {
     XServer& server = SharedServer();
-    GameRun run(server, WithPlace(Encode(Game), 200, 300));
+    GameRun run(server, Encode(WithPlace(Game, 200, 300)));
     KeepOnFailure keep{run};
     ASSERT_TRUE(OuterCornerComesTo(server, {200, 300}));
     run.KeyOnMain("alt+h");
