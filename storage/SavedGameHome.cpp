@@ -109,7 +109,9 @@ std::error_code PutInPlace(const fs::path& partial, const fs::path& to) {
 // the partial copy behind.
 std::error_code CopyWithoutReplacing(const fs::path& from, const fs::path& to) {
     fs::path partial = to;
-    partial += "." + std::to_string(::getpid()) + ".copying";
+    partial += ".";
+    partial += std::to_string(::getpid());
+    partial += ".copying";
     // Only a run of this process number that died can have left it.
     ::unlink(partial.c_str());
     const int fd =
