@@ -72,8 +72,8 @@ TEST_F(Icons, MenuIconsShowTheirColours) {
 }
 
 TEST_F(Icons, ProgramIconHasEverySizeWithTheBallsInPlace) {
-    // The window's icon goes up to 128; the 256 picture is the desktop's,
-    // installed into its icon theme.
+    // The window's icon goes up to 128; the 256 picture and the drawing are
+    // the desktop's, installed into its icon theme and not carried.
     const QIcon icon = fizzlebead::ProgramIcon();
     EXPECT_FALSE(icon.availableSizes().contains(QSize(256, 256)));
     for (int side : {16, 32, 48, 128}) {
@@ -89,7 +89,9 @@ TEST_F(Icons, ProgramIconHasEverySizeWithTheBallsInPlace) {
         EXPECT_TRUE(Dominant(image.pixel(side / 4, side * 5 / 7), 2));
         EXPECT_TRUE(Dominant(image.pixel(side * 5 / 7, side * 5 / 7), 0));
     }
-    QFile svg(":/icons/fizzlebead.svg");
+    EXPECT_FALSE(QFile::exists(":/icons/fizzlebead-256.png"));
+    EXPECT_FALSE(QFile::exists(":/icons/fizzlebead.svg"));
+    QFile svg(FIZZLEBEAD_RESOURCE_DIR "/icons/fizzlebead.svg");
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QByteArray text = svg.readAll();
     EXPECT_TRUE(text.startsWith("<?xml"));
