@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "GuiApplication.h"
@@ -136,6 +137,60 @@ TEST_F(Icons, UndoButtonIconKeysOutRedAndHasADisabledLook) {
             if (!keyRight) {
                 EXPECT_EQ(disabled.pixel(x, y), sheet.pixel(16 + x, y));
             }
+        }
+    }
+}
+
+// The undo button's and the menus' icons make their larger scales only when a
+// screen first asks for them, and must draw exactly as icons holding every
+// scale from the start: each pixel blown up to a square of 2, 3, 4, 6 or 8.
+TEST_F(Icons, CrispIconsDrawAsIconsHoldingEveryScale) {
+    // The undo button has a picture of its own for its disabled look; a menu
+    // icon is greyed by the toolkit.
+    auto fullIcon = [](const QIcon& lazy, bool ownDisabled) {
+        QIcon full;
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            if (mode == QIcon::Disabled && !ownDisabled)
+                continue;
+            const QImage image = lazy.pixmap(QSize(16, 16), 1.0, mode).toImage();
+            for (int factor : {1, 2, 3, 4, 6, 8}) {
+                QImage large = image.scaled(image.size() * factor, Qt::IgnoreAspectRatio,
+                                            Qt::FastTransformation);
+                large.setDevicePixelRatio(factor);
+                full.addPixmap(QPixmap::fromImage(large), mode);
+            }
+        }
+        return full;
+    };
+    auto same = [](const QPixmap& a, const QPixmap& b) {
+        return a.devicePixelRatio() == b.devicePixelRatio() &&
+               a.toImage().convertToFormat(QImage::Format_ARGB32) ==
+                   b.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const struct {
+        const char* name;
+        std::function<QIcon()> make;
+        bool ownDisabled;
+    } icons[] = {
+        {"undo button", [] { return fizzlebead::UndoButtonIcon(); }, true},
+        {"menu", [] { return fizzlebead::MenuIcon("NewGame"); }, false},
+    };
+    for (const auto& [name, make, ownDisabled] : icons) {
+        const QIcon full = fullIcon(make(), ownDisabled);
+        // One icon first drawn at its own size, one first drawn larger.
+        for (qreal firstScale : {1.0, 2.0}) {
+            const QIcon lazy = make();
+            lazy.pixmap(QSize(16, 16), firstScale);
+            for (int side : {16, 12, 20, 32, 48})
+                for (qreal scale : {1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 5.0, 8.0, 10.0})
+                    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << name << " first at " << firstScale << ", " << side
+                                     << " px at " << scale << ", mode " << mode);
+                        const QSize size(side, side);
+                        EXPECT_TRUE(
+                            same(lazy.pixmap(size, scale, mode), full.pixmap(size, scale, mode)));
+                    }
         }
     }
 }

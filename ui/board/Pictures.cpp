@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QSize>
 
-#include "LazyIcon.h"
+#include "CrispIcon.h"
 
 // The carried files sit in a static library; calling their initialiser by
 // name makes the linker keep them.
@@ -96,23 +96,6 @@ QImage Picture(const QString& name, PictureSet set) {
     return picture;
 }
 
-namespace {
-
-// Adds the image to the icon at its own size and blown up without smoothing
-// for two to eight device pixels a pixel (a high-density screen, the zoom or
-// both), so it stays crisp.
-void AddCrisp(QIcon& icon, const QImage& image, QIcon::Mode mode) {
-    icon.addPixmap(QPixmap::fromImage(image), mode);
-    for (int factor : {2, 3, 4, 6, 8}) {
-        QImage large =
-            image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        large.setDevicePixelRatio(factor);
-        icon.addPixmap(QPixmap::fromImage(large), mode);
-    }
-}
-
-} // namespace
-
 QIcon ProgramIcon() {
     EnsureCarriedResources();
     // The sizes a window manager shows a window's icon at; the desktop's
@@ -133,34 +116,28 @@ QIcon MenuIcon(const QString& name) {
         return {};
     }
     const QString path = QStringLiteral(":/icons/%1.png").arg(key);
-    // Only the size is read now: the picture is decoded and blown up when
-    // its menu first shows.
+    // Only the size is read now: the picture is decoded when its menu
+    // first shows.
     const QSize size = DecodedSize(path, "png");
     if (!size.isValid()) {
         return {};
     }
-    return LazyIcon(size, [path] {
-        const QImage image = Decoded(path, "png");
-        QIcon icon;
-        if (!image.isNull())
-            AddCrisp(icon, image, QIcon::Normal);
-        return icon;
-    });
+    return CrispIcon(size, [path] { return CrispPictures{Decoded(path, "png"), QImage()}; });
 }
 
 QIcon UndoButtonIcon() {
     EnsureCarriedResources();
-    const QImage sheet = Decoded(QStringLiteral(":/icons/UNDOBUTTON.bmp"), "bmp");
-    if (sheet.isNull()) {
+    const QString path = QStringLiteral(":/icons/UNDOBUTTON.bmp");
+    const QSize sheet = DecodedSize(path, "bmp");
+    if (!sheet.isValid()) {
         return {};
     }
     // Two square images side by side: enabled, then disabled.
-    const QImage clear = WithoutKeyColour(sheet);
-    const int side = clear.height();
-    QIcon icon;
-    AddCrisp(icon, clear.copy(0, 0, side, side), QIcon::Normal);
-    AddCrisp(icon, clear.copy(side, 0, side, side), QIcon::Disabled);
-    return icon;
+    const int side = sheet.height();
+    return CrispIcon(QSize(side, side), [path, side] {
+        const QImage clear = WithoutKeyColour(Decoded(path, "bmp"));
+        return CrispPictures{clear.copy(0, 0, side, side), clear.copy(side, 0, side, side)};
+    });
 }
 
 } // namespace fizzlebead

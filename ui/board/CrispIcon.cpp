@@ -1,0 +1,118 @@
+#include "CrispIcon.h"
+
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <array>
+#include <memory>
+
+namespace fizzlebead {
+
+namespace {
+
+// How many device pixels wide a picture's pixel may be drawn.
+constexpr std::array<int, 6> Factors = {1, 2, 3, 4, 6, 8};
+
+// The pictures at one scale, each pixel a square of `factor` device pixels.
+void AddScaled(QIcon& icon, const CrispPictures& pictures, int factor) {
+    auto add = [&icon, factor](const QImage& image, QIcon::Mode mode) {
+        if (image.isNull())
+            return;
+        QImage large =
+            image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        large.setDevicePixelRatio(factor);
+        icon.addPixmap(QPixmap::fromImage(large), mode);
+    };
+    add(pictures.normal, QIcon::Normal);
+    add(pictures.disabled, QIcon::Disabled);
+}
+
+// Every picture is asked of an icon holding the pictures at one device
+// pixel a pixel, or, from the first request for more device pixels than
+// that, of one holding every scale, at the same size and scale as Qt's own
+// icons ask theirs. A request that one device pixel a pixel answers would be
+// answered so by the icon holding every scale too.
+class CrispIconEngine final : public QIconEngine {
+public:
+    struct Shared {
+        QSize size;
+        std::function<CrispPictures()> decode;
+        CrispPictures pictures;
+        QIcon icon;
+        bool everyScale = false;
+    };
+
+    explicit CrispIconEngine(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+    QIconEngine* clone() const override { return new CrispIconEngine(shared_); }
+    QString key() const override { return QStringLiteral("FizzlebeadCrispIcon"); }
+    bool isNull() override { return false; }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize actual = shared_->size;
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return For(QSize(), 2.0).availableSizes(mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return For(size, 1.0).pixmap(size, 1.0, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal scale = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, For(rect.size(), scale).pixmap(rect.size(), scale, mode, state));
+    }
+
+    void virtual_hook(int id, void* data) override {
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto& argument = *static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+            const QSize size = argument.size / argument.scale;
+            argument.pixmap = For(size, argument.scale)
+                                  .pixmap(size, argument.scale, argument.mode, argument.state);
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    // The icon that answers a request for `size` at `scale` device pixels a
+    // pixel as the one holding every scale would.
+    const QIcon& For(const QSize& size, qreal scale) {
+        Shared& shared = *shared_;
+        if (shared.decode) {
+            const CrispPictures pictures = shared.decode();
+            shared.decode = nullptr;
+            shared.pictures = pictures;
+            AddScaled(shared.icon, pictures, 1);
+        }
+        const bool larger = scale > 1.0 || size.width() > shared.size.width() ||
+                            size.height() > shared.size.height();
+        if (larger && !shared.everyScale) {
+            shared.everyScale = true;
+            for (int factor : Factors)
+                if (factor > 1)
+                    AddScaled(shared.icon, shared.pictures, factor);
+        }
+        return shared.icon;
+    }
+
+    std::shared_ptr<Shared> shared_;
+};
+
+} // namespace
+
+QIcon CrispIcon(QSize size, std::function<CrispPictures()> decode) {
+    auto shared = std::make_shared<CrispIconEngine::Shared>();
+    shared->size = size;
+    shared->decode = std::move(decode);
+    return QIcon(new CrispIconEngine(std::move(shared)));
+}
+
+} // namespace fizzlebead
