@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -54,31 +55,44 @@ void BoardView::ShowBurst(const GameState& before, const std::vector<BurstPictur
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
-    // The board is drawn in the game's own pixels and then put on the screen
-    // whole, each pixel blown up to a square at a zoom: the zoomed board is
-    // exactly the normal one made larger, outlines and the bubble included.
+    // At a zoom, or on a screen of more device pixels than pixels, the board
+    // is drawn in the game's own pixels and then put on the screen whole,
+    // each pixel blown up to a square: the zoomed board is exactly the
+    // normal one made larger, outlines and the bubble included. At one
+    // device pixel a pixel it is drawn straight on the screen, kept to the
+    // same area.
     const QRect frame(BoardFrame.left, BoardFrame.top, BoardFrame.right - BoardFrame.left,
                       BoardFrame.bottom - BoardFrame.top);
-    if (board_.size() != frame.size())
-        board_ = QImage(frame.size(), QImage::Format_RGB32);
-    QPainter painter(&board_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(-frame.topLeft());
-    if (burstBefore_ && burstPictures_) {
-        DrawBoard(painter, *burstBefore_);
-        for (const BurstPicture& picture : *burstPictures_)
-            painter.drawImage(CellLeft(picture.column), CellTop(picture.row),
-                              Picture(picture.name, PictureSetFor(*burstBefore_)));
-    } else {
-        DrawBoard(painter, state_);
-    }
-    if (cursor_)
-        DrawCursorFrame(painter, cursor_->column, cursor_->row);
-    painter.end();
-
     QPainter screen(this);
     screen.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    screen.drawImage(frame.topLeft(), board_);
+    const QPaintDevice* target = screen.paintEngine()->paintDevice();
+    const bool blownUp = target && target->devicePixelRatio() != 1.0;
+    QPainter painter;
+    if (blownUp) {
+        if (board_.size() != frame.size())
+            board_ = QImage(frame.size(), QImage::Format_RGB32);
+        painter.begin(&board_);
+        painter.translate(-frame.topLeft());
+    } else {
+        board_ = QImage();
+        screen.setClipRect(frame);
+    }
+    QPainter& board = blownUp ? painter : screen;
+    board.setRenderHint(QPainter::Antialiasing, false);
+    if (burstBefore_ && burstPictures_) {
+        DrawBoard(board, *burstBefore_);
+        for (const BurstPicture& picture : *burstPictures_)
+            board.drawImage(CellLeft(picture.column), CellTop(picture.row),
+                            Picture(picture.name, PictureSetFor(*burstBefore_)));
+    } else {
+        DrawBoard(board, state_);
+    }
+    if (cursor_)
+        DrawCursorFrame(board, cursor_->column, cursor_->row);
+    if (blownUp) {
+        painter.end();
+        screen.drawImage(frame.topLeft(), board_);
+    }
 }
 
 namespace {

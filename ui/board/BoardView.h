@@ -84,7 +84,7 @@ private:
     // Where the cursor shows when it appears: the cell of the last release
     // over the board, or where the cursor last stood.
     std::optional<fizzlebead::Cell> remembered_;
-    QImage board_; // the board area in the game's own pixels, kept between paints
+    QImage board_; // at a zoom, the board area in the game's own pixels, kept between paints
     const fizzlebead::GameState* burstBefore_ = nullptr;
     const std::vector<BurstPicture>* burstPictures_ = nullptr;
     bool leftPressedOverBoard_ = false;
