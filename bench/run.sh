@@ -61,12 +61,14 @@ if [ -s "$startup" ]; then
     first("^minimal Qt window  ", $0) { grid_ms = $4; grid_mib = $5 }
     first("^ratio  ", $0) { time_ratio = $2; mem_ratio = $3 }
     first("^fizzlebead to text window  ", $0) { text_time_ratio = $5; text_mem_ratio = $6 }
+    first("^fizzlebead to menu window  ", $0) { menu_time_ratio = $5; menu_mem_ratio = $6 }
     END {
       printf "%-34s %12s %12s\n", "start-up", "time (ms)", "peak (MiB)"
       printf "%-34s %12s %12s\n", "fizzlebead", game_ms, game_mib
       printf "%-34s %12s %12s\n", "minimal Qt window", grid_ms, grid_mib
       printf "%-34s %12s %12s\n", "ratio (goals: 1.2, 1.1)", time_ratio " " verdict(time_ratio, 1.2), mem_ratio " " verdict(mem_ratio, 1.1)
       printf "%-34s %12s %12s\n", "ratio to minimal + a line of text", text_time_ratio, text_mem_ratio
+      printf "%-34s %12s %12s\n", "ratio to minimal + text + menu bar", menu_time_ratio, menu_mem_ratio
     }' "$startup"
   echo
 fi

@@ -1,9 +1,10 @@
 // Starts the real program and the minimal window in turn, several times, in a
 // scratch directory holding a saved game, and prints the median time to the
 // first painted frame and the median peak memory of each, with their ratio.
-// Then it prices the parts: the minimal window with Qt Multimedia linked in
-// and with a line of text, and the real start-up step by step (median time of
-// each step and resident memory once it is done).
+// Then it prices the parts: the minimal window with Qt Multimedia linked in,
+// with a line of text, and with the text under a menu bar; and the real
+// start-up step by step (median time of each step and resident memory once it
+// is done).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -170,6 +171,7 @@ int main(int argc, char* argv[]) {
         {"minimal Qt window", PROBE_MINIMAL, {}},
         {"minimal + Qt Multimedia", PROBE_MINIMAL_MULTIMEDIA, {}},
         {"minimal + a line of text", PROBE_MINIMAL_TEXT, {}},
+        {"minimal + text + menu bar", PROBE_MINIMAL_MENUS, {}},
         {"fizzlebead", PROBE_STEPS, {}},
         {"fizzlebead, shared work first", PROBE_PARTS, {}},
     };
@@ -196,6 +198,7 @@ int main(int argc, char* argv[]) {
     const Probe& game = probes[0];
     const Probe& grid = probes[1];
     const Probe& text = probes[3];
+    const Probe& menus = probes[4];
     auto printRow = [](const char* name, double milliseconds, double megabytes) {
         std::printf("%-26s %12.1f %12.1f\n", name, milliseconds, megabytes);
     };
@@ -210,13 +213,14 @@ int main(int argc, char* argv[]) {
     printRow(grid.name, grid.MedianTime(), grid.MedianPeak());
     printRatio("ratio", game, grid);
 
-    std::printf("\nwhat parts cost: the minimal window with one addition\n");
-    for (const Probe* probe : {&probes[2], &probes[3]})
+    std::printf("\nwhat parts cost: the minimal window with additions\n");
+    for (const Probe* probe : {&probes[2], &probes[3], &probes[4]})
         printRow(probe->name, probe->MedianTime(), probe->MedianPeak());
     printRatio("fizzlebead to text window", game, text);
+    printRatio("fizzlebead to menu window", game, menus);
 
-    PrintSteps(probes[4]);
     PrintSteps(probes[5]);
+    PrintSteps(probes[6]);
     PrintSteps(grid);
     return 0;
 }

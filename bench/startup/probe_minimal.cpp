@@ -3,7 +3,10 @@
 // again with LINK_MULTIMEDIA, it also loads Qt Multimedia and its libraries
 // without using them, which prices what linking them costs; built with
 // DRAW_TEXT, it draws one line of text in the default font, which prices what
-// any window that shows text pays for the system's fonts.
+// any window that shows text pays for the system's fonts; built with
+// MENU_BAR, it also puts the grid and its text in a main window under a menu
+// bar of four menus, which prices what any program of a main window and menus
+// pays before it shows anything of its own.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -11,6 +14,10 @@
 
 #ifdef LINK_MULTIMEDIA
 #include <QMediaDevices>
+#endif
+#ifdef MENU_BAR
+#include <QMainWindow>
+#include <QMenuBar>
 #endif
 
 #include "FirstFrame.h"
@@ -49,10 +56,28 @@ int main(int argc, char* argv[]) {
 #endif
     QApplication app(argc, argv);
     ReportStep("QApplication");
+#ifdef MENU_BAR
+    QMainWindow window;
+    auto* grid = new Grid;
+    grid->setFixedSize(248, 274);
+    window.setCentralWidget(grid);
+    const char* const menus[][4] = {{"&Game", "&New Game", "&Undo", "E&xit"},
+                                    {"&Options", "&Options...", "&Statistics...", nullptr},
+                                    {"&View", "Zoom &In", "Zoom &Out", "&Normal Size"},
+                                    {"&Help", "&Manual", "&About", nullptr}};
+    for (const auto& items : menus) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(items[0]));
+        for (int i = 1; i < 4 && items[i]; ++i)
+            menu->addAction(QString::fromLatin1(items[i]));
+    }
+    window.setWindowTitle("Grid");
+    window.show();
+#else
     Grid grid;
     grid.setFixedSize(248, 274);
     grid.setWindowTitle("Grid");
     grid.show();
+#endif
     ReportStep("window shown");
     return app.exec();
 }
