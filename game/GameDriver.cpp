@@ -44,7 +44,7 @@ GameReply GameDriver::Replied(const GameState& before, GameReply reply,
 
 GameReply GameDriver::Release(Cell cell, std::optional<Cell> cursor) {
     const GameState before = state_;
-    ReleaseOutcome outcome = ReleaseOnCell(state_, random_, cell.column, cell.row);
+    ReleaseOutcome outcome = ReleaseOnCell(state_, *random_, cell.column, cell.row);
     GameReply reply;
     std::optional<Outcome> told;
     switch (outcome.action) {
@@ -89,7 +89,7 @@ GameReply GameDriver::ShowHint(const Hint& hint) {
         return {};
     const GameState before = state_;
     CancelSelection(state_);
-    ReleaseOnCell(state_, random_, hint.column, hint.row);
+    ReleaseOnCell(state_, *random_, hint.column, hint.row);
     GameReply reply;
     reply.highlightChanged = true;
     reply = Replied(before, std::move(reply), std::nullopt);
@@ -127,13 +127,13 @@ GameReply NewGameReply(const NewGameOutcome& outcome) {
 
 GameReply GameDriver::NewGame() {
     const GameState before = state_;
-    return Replied(before, NewGameReply(fizzlebead::NewGame(state_, random_)),
+    return Replied(before, NewGameReply(fizzlebead::NewGame(state_, *random_)),
                    Outcome(Happening::NewGame));
 }
 
 GameReply GameDriver::GameOverClosed() {
     const GameState before = state_;
-    return Replied(before, NewGameReply(NewGameAfterGameOver(state_, random_)),
+    return Replied(before, NewGameReply(NewGameAfterGameOver(state_, *random_)),
                    Outcome(Happening::NewGame));
 }
 

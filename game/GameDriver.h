@@ -1,9 +1,10 @@
 // The game as the windows play it: the one game state, the random source and
-// the commands a player gives. Every command answers with a GameReply that
-// tells the windows all they have to show; the windows keep no rule of their
-// own and never change the state themselves.
+// the commands a player gives; the driver owns the state and the source. Every command answers with
+// a GameReply that tells the windows all they have to show; the windows keep no rule of their own
+// and never change the state themselves.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,13 +64,13 @@ struct GameReply {
 
 class GameDriver {
 public:
-    explicit GameDriver(RandomSource& random) : random_(random) {}
+    explicit GameDriver(std::unique_ptr<RandomSource> random) : random_(std::move(random)) {}
 
     const GameState& State() const { return state_; }
     // The state to load a saved game into, and for tests and benchmarks to
     // set up a position.
     GameState& EditState() { return state_; }
-    RandomSource& Random() { return random_; }
+    RandomSource& Random() { return *random_; }
 
     // A release over a cell, by the mouse or by the keyboard cursor: the
     // block is highlighted, the highlight goes, or the highlighted block
@@ -113,7 +114,7 @@ private:
     GameReply Replied(const GameState& before, GameReply reply,
                       const std::optional<Outcome>& told) const;
 
-    RandomSource& random_;
+    std::unique_ptr<RandomSource> random_;
     GameState state_;
 };
 

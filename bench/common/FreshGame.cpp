@@ -15,8 +15,8 @@ void DealFreshGame(GameDriver& driver, int32_t style) {
     driver.NewGame();
 }
 
-GameState FreshGame(int32_t style, RandomSource& random) {
-    GameDriver driver(random);
+GameState FreshGame(int32_t style, uint64_t seed) {
+    GameDriver driver(std::make_unique<SeededRandom>(seed));
     DealFreshGame(driver, style);
     return driver.State();
 }

@@ -11,7 +11,7 @@ namespace fizzlebead {
 // Deals a new game of `style` into `driver`, with sounds and bursts on.
 void DealFreshGame(GameDriver& driver, int32_t style);
 
-// The same, for a benchmark that only needs the state.
-GameState FreshGame(int32_t style, RandomSource& random);
+// The same, for a benchmark that only needs the state, dealt from `seed`.
+GameState FreshGame(int32_t style, uint64_t seed);
 
 } // namespace fizzlebead

@@ -48,8 +48,7 @@ struct SelfPlayFigures {
 };
 
 SelfPlayFigures TimeSelfPlay(int32_t style, double budgetSeconds) {
-    SeededRandom random(1000 + static_cast<uint64_t>(style));
-    GameDriver driver(random);
+    GameDriver driver(std::make_unique<SeededRandom>(1000 + static_cast<uint64_t>(style)));
     DealFreshGame(driver, style);
     std::vector<std::pair<int, int>> cells;
     cells.reserve(Columns * FullRows);
@@ -73,8 +72,7 @@ SelfPlayFigures TimeSelfPlay(int32_t style, double budgetSeconds) {
 // Nanoseconds per copy of `board` followed, unless copyOnly, by a highlight
 // and burst of the block at (column, row).
 double TimeBurstOnFullBoard(const GameState& board, int column, int row, bool copyOnly) {
-    SeededRandom random(7);
-    GameDriver driver(random);
+    GameDriver driver(std::make_unique<SeededRandom>(7));
     const int rounds = 200000;
     const Clock::time_point start = Clock::now();
     for (int round = 0; round < rounds; ++round) {
@@ -102,8 +100,7 @@ int main() {
     }
 
     // A freshly dealt 12-row board, and the same board all in one colour.
-    SeededRandom random(42);
-    GameState dealt = FreshGame(Standard, random);
+    GameState dealt = FreshGame(Standard, 42);
     int column = 0;
     int row = 0;
     for (int c = Columns; c >= 1 && column == 0; --c) {
@@ -120,7 +117,7 @@ int main() {
         for (int r = 1; r <= FullRows; ++r)
             oneColour.Board[c][r] = RedBall;
     }
-    GameDriver probe(random);
+    GameDriver probe(std::make_unique<SeededRandom>(42));
     probe.EditState() = dealt;
     probe.Release(Cell{column, row});
 

@@ -93,8 +93,8 @@ struct BallTally {
 };
 
 Game Play(const Player& player, int32_t style, int board, std::vector<double>* millis) {
-    SeededRandom random(1000003ULL * static_cast<uint64_t>(board) + static_cast<uint64_t>(style));
-    GameDriver driver(random);
+    GameDriver driver(std::make_unique<SeededRandom>(1000003ULL * static_cast<uint64_t>(board) +
+                                                     static_cast<uint64_t>(style)));
     DealFreshGame(driver, style);
     const GameState& state = driver.State();
     SeededRandom choices(77ULL + static_cast<uint64_t>(board));

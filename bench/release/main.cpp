@@ -96,9 +96,9 @@ Cell SelectableCell(const GameState& state) {
 }
 
 // The position after the given releases, played through the driver.
-GameState Played(const GameState& state, RandomSource& random, std::initializer_list<Cell> cells,
+GameState Played(const GameState& state, uint64_t seed, std::initializer_list<Cell> cells,
                  bool* gameOver = nullptr) {
-    GameDriver driver(random);
+    GameDriver driver(std::make_unique<SeededRandom>(seed));
     driver.EditState() = state;
     for (const Cell cell : cells) {
         const GameReply reply = driver.Release(cell);
@@ -109,8 +109,7 @@ GameState Played(const GameState& state, RandomSource& random, std::initializer_
 }
 
 GameState Selected(const GameState& state, Cell cell) {
-    SeededRandom unused(0); // a highlight draws nothing at random
-    return Played(state, unused, {cell});
+    return Played(state, 0, {cell}); // a highlight draws nothing at random
 }
 
 // A ball outside the highlighted block.
@@ -236,10 +235,10 @@ int main(int argc, char* argv[]) {
 
     CountingCues cues;
     MainWindowServices services;
-    services.random = &random;
+    services.random = std::make_unique<SeededRandom>(7);
     services.cues = &cues;
     services.pause = [](int) {};
-    FizzlebeadWindows windows = CreateWindows(services);
+    FizzlebeadWindows windows = CreateWindows(std::move(services));
     TForm1& main = *windows.Form1;
     main.show();
     if (!QTest::qWaitForWindowExposed(&main)) {
@@ -261,7 +260,7 @@ int main(int argc, char* argv[]) {
             halfRed.Board[column][row] = RedBall;
 
     // A freshly dealt MegaShift board: rows shift and a column is fed.
-    GameDriver dealer(random);
+    GameDriver dealer(std::make_unique<SeededRandom>(7));
     dealer.EditState() = standard;
     dealer.EditState().GameVars[NextStyle] = MegaShift;
     dealer.NewGame();
@@ -285,7 +284,7 @@ int main(int argc, char* argv[]) {
     for (const ReleaseCase& release : cases) {
         bool endsTheGame = false;
         if (release.expected == ReleaseAction::Burst)
-            Played(release.before, random, {release.cell}, &endsTheGame);
+            Played(release.before, 7, {release.cell}, &endsTheGame);
         if (endsTheGame) {
             std::fprintf(stderr, "%s would end the game\n", release.name.c_str());
             status = 1;

@@ -255,8 +255,7 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FixedRandom random(0); // every new ball is blue
-        GameDriver driver(random);
+        GameDriver driver(std::make_unique<FixedRandom>(0)); // every new ball is blue
         driver.EditState() = MakeGame(Standard, c.rows);
         driver.EditState().GameVars[PlaySounds] = c.sounds ? 1 : 0;
         driver.EditState().GameVars[DisplayBursts] = c.bursts ? 1 : 0;
@@ -285,8 +284,7 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
 }
 
 TEST(GameDriver, ReportsTheCellsThatChangedAndTheFrameUnderTheBursts) {
-    FixedRandom random(0);
-    GameDriver driver(random);
+    GameDriver driver(std::make_unique<FixedRandom>(0));
     driver.EditState() = MakeGame(Standard, TenReds);
     Release(driver, 3, 12);
     const GameState highlighted = driver.State();
@@ -311,8 +309,7 @@ TEST(GameDriver, ReportsTheCellsThatChangedAndTheFrameUnderTheBursts) {
 }
 
 TEST(GameDriver, AsksBeforeANewGameOnlyWhileAGameIsInProgress) {
-    FixedRandom random(0);
-    GameDriver driver(random);
+    GameDriver driver(std::make_unique<FixedRandom>(0));
     driver.EditState() = MakeGame(Standard, LastPair);
     driver.EditState().GameVars[ConfirmEndGame] = 1;
     EXPECT_TRUE(driver.NewGameNeedsQuestion());

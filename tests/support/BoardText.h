@@ -116,4 +116,15 @@ private:
     int32_t value_;
 };
 
+// Draws from another source that outlives it: the windows' driver owns one of
+// these while a test keeps the sequence going across restarts.
+class SharedRandom final : public RandomSource {
+public:
+    explicit SharedRandom(RandomSource& source) : source_(source) {}
+    int32_t Random(int32_t n) override { return source_.Random(n); }
+
+private:
+    RandomSource& source_;
+};
+
 } // namespace fizzlebead::testing

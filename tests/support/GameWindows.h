@@ -110,10 +110,10 @@ public:
     TForm1& start() {
         windows_ = FizzlebeadWindows{};
         MainWindowServices services;
-        services.random = &random_;
+        services.random = std::make_unique<SharedRandom>(random_);
         services.cues = &cues;
         services.pause = [this](int milliseconds) { pauses << milliseconds; };
-        windows_ = CreateWindows(services);
+        windows_ = CreateWindows(std::move(services));
         windows_.Form1->show();
         // Shortcuts act only in the active window.
         windows_.Form1->activateWindow();

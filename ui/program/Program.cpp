@@ -102,12 +102,10 @@ void BringOverOldSavedGame() {
                                                   QString::fromStdString(result.error)));
 }
 
-ProgramServices::ProgramServices()
-    : random_(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
-
 MainWindowServices ProgramServices::ForMainWindow() {
     MainWindowServices services;
-    services.random = &random_;
+    services.random = std::make_unique<SeededRandom>(
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     services.cues = &cues_;
     services.pause = [](int milliseconds) { QThread::msleep(milliseconds); };
     return services;

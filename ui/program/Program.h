@@ -53,15 +53,13 @@ std::unique_ptr<SavedGameLock> LockSavedGame();
 void BringOverOldSavedGame();
 
 // What the main window takes from the outside world in a real run: a random
-// source seeded once from the clock, and the cue player, which loads the
-// audio machinery only when the first cue plays.
+// source seeded from the clock, which its driver owns, and the cue player,
+// which loads the audio machinery only when the first cue plays.
 class ProgramServices {
 public:
-    ProgramServices();
     MainWindowServices ForMainWindow();
 
 private:
-    SeededRandom random_;
     AudioCuePlayer cues_;
 };
 

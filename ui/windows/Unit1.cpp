@@ -35,7 +35,8 @@
 using namespace fizzlebead;
 
 TForm1::TForm1(MainWindowServices services)
-    : services_(std::move(services)), store_(services_.savedGamePath), driver_(*services_.random) {
+    : services_(std::move(services)), store_(services_.savedGamePath),
+      driver_(std::move(services_.random)) {
     setWindowTitle(QStringLiteral("Fizzlebead"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |

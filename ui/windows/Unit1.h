@@ -9,6 +9,7 @@
 #include <QString>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "BoardGeometry.h"
@@ -46,7 +47,7 @@ struct SecondaryWindows {
 
 // What the main window needs from the outside world; tests pass their own.
 struct MainWindowServices {
-    fizzlebead::RandomSource* random = nullptr;
+    std::unique_ptr<fizzlebead::RandomSource> random;
     fizzlebead::CueSink* cues = nullptr;
     QString savedGamePath = QString::fromLatin1(fizzlebead::SavedGameFileName);
     // Holds the burst pictures on the screen for the given milliseconds.
