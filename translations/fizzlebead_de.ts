@@ -974,8 +974,8 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
         <translation>von den Fizzlebead-Entwicklern</translation>
     </message>
     <message>
-        <source>Version: 1.03</source>
-        <translation>Version: 1.03</translation>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>

@@ -972,8 +972,8 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
         <translation>por los desarrolladores de Fizzlebead</translation>
     </message>
     <message>
-        <source>Version: 1.03</source>
-        <translation>Versión: 1.03</translation>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>

@@ -975,8 +975,8 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
         <translation>par les développeurs de Fizzlebead</translation>
     </message>
     <message>
-        <source>Version: 1.03</source>
-        <translation>Version : 1.03</translation>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>

@@ -969,8 +969,8 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
         <translation>dagli sviluppatori di Fizzlebead</translation>
     </message>
     <message>
-        <source>Version: 1.03</source>
-        <translation>Versione: 1.03</translation>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
     </message>
     <message>
         <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>

@@ -947,8 +947,8 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <translation>Fizzlebead 開発者</translation>
     </message>
     <message>
-        <source>Version: 1.03</source>
-        <translation>バージョン: 1.03</translation>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
     </message>
     <message>
         <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>

@@ -969,8 +969,8 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
         <translation>door de ontwikkelaars van Fizzlebead</translation>
     </message>
     <message>
-        <source>Version: 1.03</source>
-        <translation>Versie: 1.03</translation>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
     </message>
     <message>
         <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>

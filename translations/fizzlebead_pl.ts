@@ -966,8 +966,8 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
         <translation>autorzy: twórcy Fizzlebead</translation>
     </message>
     <message>
-        <source>Version: 1.03</source>
-        <translation>Wersja: 1.03</translation>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
     </message>
     <message>
         <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>

@@ -964,8 +964,8 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
         <translation>pelos desenvolvedores do Fizzlebead</translation>
     </message>
     <message>
-        <source>Version: 1.03</source>
-        <translation>Versão: 1.03</translation>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
     </message>
     <message>
         <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
