@@ -12,10 +12,10 @@
 
 #include "Announcements.h"
 #include "BoardText.h"
+#include "GameDriver.h"
 #include "GameLanguage.h"
 #include "GameWindows.h"
 #include "ProgramVersion.h"
-#include "Release.h"
 #include "TextFit.h"
 #include "Texts.h"
 #include "Translations.h"
@@ -212,13 +212,14 @@ TEST(TranslatedRules, QtsOwnTextsFollow) {
 // with the language's plural forms, a colour inside a sentence and a colour
 // standing alone, the style names and the decimal mark.
 TEST(TranslatedRules, SentencesNamesAndFigures) {
-    GameState state = MakeGame(Standard, {"C.........R", "CCCC......R"});
-    FixedRandom random(0);
-    ReleaseOnCell(state, random, 2, 12);
-    state.Score = 14099;
-    const GameState before = state;
-    GameState burst = state;
-    ReleaseOnCell(burst, random, 2, 12);
+    GameDriver driver(std::make_unique<FixedRandom>(0));
+    driver.EditState() = MakeGame(Standard, {"C.........R", "CCCC......R"});
+    driver.Release({2, 12});
+    driver.EditState().Score = 14099;
+    const GameState before = driver.State();
+    driver.Release({2, 12});
+    const GameState burst = driver.State();
+    GameState state = before;
     const Outcome burstOutcome{Happening::Burst, {2, 12}, Cell{11, 12}};
     state.GameVars[CurrentStyle] = Continuous;
     state.PreviewColumn = ColumnFromText("YRB");
