@@ -3,6 +3,7 @@
 #include "BoardAccessible.h"
 #include "LateAltKey.h"
 #include "MenuAccessible.h"
+#include "MenuFocus.h"
 #include "ViewChoices.h"
 #include "Zoom.h"
 
@@ -12,6 +13,8 @@ FizzlebeadWindows CreateWindows(MainWindowServices services) {
     InstallMenuAccessibility();
     // With a screen reader, Alt still opens the menus.
     InstallLateAltKeyFilter();
+    // A menu opening or closing does not tell it that the window changed.
+    InstallMenuFocusFilter();
     FizzlebeadWindows windows;
     windows.Form1 = std::make_unique<TForm1>(std::move(services));
     TForm1& main = *windows.Form1;

@@ -190,25 +190,30 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     PressHere(run, "Escape", "Magenta, column 1, row 12");
 
     // Alt and a letter open a menu; each item says its shortcut, and Shapes
-    // on Balls whether it is checked.
-    PressHere(run, "alt+g", "New Game Ctrl+N");
-    PressHere(run, "Down", "Hint Ctrl+H");
-    PressHere(run, "Escape", "Game");
-    PressHere(run, "Escape", "Magenta, column 1, row 12");
-    PressHere(run, "alt+v", "Normal Size Ctrl+0");
-    PressHere(run, "Up", "Shapes on Balls check box not checked");
-    PressHere(run, "Return", "Magenta, column 1, row 12");
-    PressHere(run, "alt+v", "Normal Size Ctrl+0");
-    PressHere(run, "Up", "Shapes on Balls check box checked");
-    PressHere(run, "Escape", "View");
-    PressHere(run, "Escape", "Magenta, column 1, row 12");
+    // on Balls whether it is checked. A menu opening or closing is no new
+    // window: Orca does not name the main window again.
+    auto inMenus = [&](const std::string& key, const std::string& expected) {
+        const std::vector<std::string> heard = PressHere(run, key, expected);
+        EXPECT_FALSE(Said(heard, "Fizzlebead frame")) << "after " << key << ":" << Lines(heard);
+    };
+    inMenus("alt+g", "New Game Ctrl+N");
+    inMenus("Down", "Hint Ctrl+H");
+    inMenus("Escape", "Game");
+    inMenus("Escape", "Magenta, column 1, row 12");
+    inMenus("alt+v", "Normal Size Ctrl+0");
+    inMenus("Up", "Shapes on Balls check box not checked");
+    inMenus("Return", "Magenta, column 1, row 12");
+    inMenus("alt+v", "Normal Size Ctrl+0");
+    inMenus("Up", "Shapes on Balls check box checked");
+    inMenus("Escape", "View");
+    inMenus("Escape", "Magenta, column 1, row 12");
 
     // Alt alone highlights the menu bar; the arrows walk it.
-    PressHere(run, "alt", "Game");
-    PressHere(run, "Right", "Options");
-    PressHere(run, "Down", "Options... Ctrl+O");
-    PressHere(run, "Escape", "Options");
-    PressHere(run, "Escape", "Magenta, column 1, row 12");
+    inMenus("alt", "Game");
+    inMenus("Right", "Options");
+    inMenus("Down", "Options... Ctrl+O");
+    inMenus("Escape", "Options");
+    inMenus("Escape", "Magenta, column 1, row 12");
 
     // The Manual is read line by line with the arrows.
     PressHere(run, "alt+h", "Manual...");
