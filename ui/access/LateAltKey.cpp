@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "ApplicationFilter.h"
+
 namespace {
 
 bool IsAlt(const QEvent* event) {
@@ -45,10 +47,5 @@ bool LateAltKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InstallLateAltKeyFilter() {
-    static LateAltKeyFilter* const filter = [] {
-        auto* installed = new LateAltKeyFilter(qApp);
-        qApp->installEventFilter(installed);
-        return installed;
-    }();
-    (void)filter;
+    InstallApplicationFilterOnce<LateAltKeyFilter>();
 }

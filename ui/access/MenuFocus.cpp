@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 
+#include "ApplicationFilter.h"
+
 bool MenuFocusFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWindowType())
         return false;
@@ -37,10 +39,5 @@ bool MenuFocusFilter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InstallMenuFocusFilter() {
-    static MenuFocusFilter* const filter = [] {
-        auto* installed = new MenuFocusFilter(qApp);
-        qApp->installEventFilter(installed);
-        return installed;
-    }();
-    (void)filter;
+    InstallApplicationFilterOnce<MenuFocusFilter>();
 }
