@@ -10,8 +10,8 @@ namespace fizzlebead {
 
 namespace {
 
-// How many device pixels wide a picture's pixel may be drawn.
-constexpr std::array<int, 6> Factors = {1, 2, 3, 4, 6, 8};
+// How many device pixels wide a picture's pixel may be drawn, beyond one.
+constexpr std::array<int, 5> LargerFactors = {2, 3, 4, 6, 8};
 
 // The pictures at one scale, each pixel a square of `factor` device pixels.
 void AddScaled(QIcon& icon, const CrispPictures& pictures, int factor) {
@@ -87,18 +87,16 @@ private:
     const QIcon& For(const QSize& size, qreal scale) {
         Shared& shared = *shared_;
         if (shared.decode) {
-            const CrispPictures pictures = shared.decode();
+            shared.pictures = shared.decode();
             shared.decode = nullptr;
-            shared.pictures = pictures;
-            AddScaled(shared.icon, pictures, 1);
+            AddScaled(shared.icon, shared.pictures, 1);
         }
         const bool larger = scale > 1.0 || size.width() > shared.size.width() ||
                             size.height() > shared.size.height();
         if (larger && !shared.everyScale) {
             shared.everyScale = true;
-            for (int factor : Factors)
-                if (factor > 1)
-                    AddScaled(shared.icon, shared.pictures, factor);
+            for (int factor : LargerFactors)
+                AddScaled(shared.icon, shared.pictures, factor);
         }
         return shared.icon;
     }
