@@ -831,7 +831,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Statistik</translation>
@@ -874,7 +874,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
@@ -929,7 +929,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
         <translation>Spiel vorbei!</translation>
@@ -960,7 +960,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>TForm5</name>
+    <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
         <translation>Fizzlebead - Info</translation>
@@ -1003,7 +1003,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>TForm6</name>
+    <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
         <translation>Fizzlebead - Handbuch</translation>
@@ -1014,7 +1014,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>TForm7</name>
+    <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
         <translation>Fizzlebead - Versionsgeschichte</translation>

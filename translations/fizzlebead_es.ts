@@ -829,7 +829,7 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
@@ -872,7 +872,7 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>Opciones</translation>
@@ -927,7 +927,7 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
         <translation>¡Fin de la partida!</translation>
@@ -958,7 +958,7 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>TForm5</name>
+    <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
         <translation>Fizzlebead - Acerca de</translation>
@@ -1001,7 +1001,7 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>TForm6</name>
+    <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
         <translation>Fizzlebead - Manual</translation>
@@ -1012,7 +1012,7 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>TForm7</name>
+    <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
         <translation>Fizzlebead - Historial de versiones</translation>

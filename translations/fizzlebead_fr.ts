@@ -832,7 +832,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Statistiques</translation>
@@ -875,7 +875,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>Options</translation>
@@ -930,7 +930,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
         <translation>Partie terminée !</translation>
@@ -961,7 +961,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>TForm5</name>
+    <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
         <translation>Fizzlebead - À propos</translation>
@@ -1004,7 +1004,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>TForm6</name>
+    <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
         <translation>Fizzlebead - Manuel</translation>
@@ -1015,7 +1015,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>TForm7</name>
+    <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
         <translation>Fizzlebead - Historique des versions</translation>

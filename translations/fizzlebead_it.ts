@@ -826,7 +826,7 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Statistiche</translation>
@@ -869,7 +869,7 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>Opzioni</translation>
@@ -924,7 +924,7 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
         <translation>Partita finita!</translation>
@@ -955,7 +955,7 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>TForm5</name>
+    <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
         <translation>Fizzlebead - Informazioni</translation>
@@ -998,7 +998,7 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>TForm6</name>
+    <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
         <translation>Fizzlebead - Manuale</translation>
@@ -1009,7 +1009,7 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>TForm7</name>
+    <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
         <translation>Fizzlebead - Cronologia delle versioni</translation>

@@ -826,7 +826,7 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Statistieken</translation>
@@ -869,7 +869,7 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>Opties</translation>
@@ -924,7 +924,7 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
         <translation>Spel voorbij!</translation>
@@ -955,7 +955,7 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>TForm5</name>
+    <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
         <translation>Fizzlebead - Over</translation>
@@ -998,7 +998,7 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>TForm6</name>
+    <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
         <translation>Fizzlebead - Handleiding</translation>
@@ -1009,7 +1009,7 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>TForm7</name>
+    <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
         <translation>Fizzlebead - Versiegeschiedenis</translation>

@@ -823,7 +823,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Statystyki</translation>
@@ -866,7 +866,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>Opcje</translation>
@@ -921,7 +921,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
         <translation>Koniec gry!</translation>
@@ -952,7 +952,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>TForm5</name>
+    <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
         <translation>Fizzlebead - O programie</translation>
@@ -995,7 +995,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>TForm6</name>
+    <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
         <translation>Fizzlebead - Podręcznik</translation>
@@ -1006,7 +1006,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>TForm7</name>
+    <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
         <translation>Fizzlebead - Historia wersji</translation>

@@ -821,7 +821,7 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Estatísticas</translation>
@@ -864,7 +864,7 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>Opções</translation>
@@ -919,7 +919,7 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
         <translation>Fim de jogo!</translation>
@@ -950,7 +950,7 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>TForm5</name>
+    <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
         <translation>Fizzlebead - Sobre</translation>
@@ -993,7 +993,7 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>TForm6</name>
+    <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
         <translation>Fizzlebead - Manual</translation>
@@ -1004,7 +1004,7 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>TForm7</name>
+    <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
         <translation>Fizzlebead - Histórico de versões</translation>

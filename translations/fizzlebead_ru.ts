@@ -825,7 +825,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Статистика</translation>
@@ -868,7 +868,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>Параметры</translation>
@@ -923,7 +923,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
         <translation>Игра окончена!</translation>
@@ -954,7 +954,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm5</name>
+    <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
         <translation>Fizzlebead - О программе</translation>
@@ -997,7 +997,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm6</name>
+    <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
         <translation>Fizzlebead - Руководство</translation>
@@ -1008,7 +1008,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm7</name>
+    <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
         <translation>Fizzlebead - История версий</translation>

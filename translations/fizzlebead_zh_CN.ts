@@ -779,7 +779,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>统计</translation>
@@ -822,7 +822,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>选项</translation>
@@ -877,7 +877,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm4</name>
+    <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
         <translation>游戏结束！</translation>
@@ -908,7 +908,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm5</name>
+    <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
         <translation>Fizzlebead - 关于</translation>
@@ -951,7 +951,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm6</name>
+    <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
         <translation>Fizzlebead - 手册</translation>
@@ -962,7 +962,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>TForm7</name>
+    <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
         <translation>Fizzlebead - 版本历史</translation>

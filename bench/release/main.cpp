@@ -27,13 +27,13 @@
 #include "BoardGeometry.h"
 #include "BoardView.h"
 #include "GameDriver.h"
+#include "GameOverDialog.h"
+#include "MainWindow.h"
 #include "Release.h"
 #include "SavedGameCodec.h"
 #include "SavedGameName.h"
 #include "Selection.h"
 #include "SoundCues.h"
-#include "Unit1.h"
-#include "Unit4.h"
 #include "Windows.h"
 
 using namespace fizzlebead;
@@ -144,15 +144,15 @@ bool DidItsWork(const ReleaseCase& release, const GameState& after) {
 
 class ReleaseBench {
 public:
-    ReleaseBench(TForm1& main, CountingCues& cues, int repetitions)
-        : main_(main), cues_(cues), repetitions_(repetitions), counter_(main.Board) {}
+    ReleaseBench(MainWindow& main, CountingCues& cues, int repetitions)
+        : main_(main), cues_(cues), repetitions_(repetitions), counter_(main.board()) {}
 
     // Shows the state before the release, outside the timed span: the
     // score label is emptied so that the burst's new score is drawn afresh.
     void Prepare(const ReleaseCase& release) {
         main_.Game() = release.before;
-        main_.Label3->setText(QString());
-        main_.Board->repaint();
+        main_.scoreLabel()->setText(QString());
+        main_.board()->repaint();
         QCoreApplication::processEvents();
     }
 
@@ -169,7 +169,7 @@ public:
             const long cuesBefore = cues_.played;
 
             const Clock::time_point start = Clock::now();
-            QTest::mouseRelease(main_.Board, Qt::LeftButton, Qt::NoModifier, point);
+            QTest::mouseRelease(main_.board(), Qt::LeftButton, Qt::NoModifier, point);
             QCoreApplication::processEvents();
             const Clock::time_point end = Clock::now();
 
@@ -191,11 +191,11 @@ public:
     // own, with a block highlighted: the drawing part of a release.
     Figures RenderAlone(const GameState& shown) {
         main_.Game() = shown;
-        QImage image(main_.Board->size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(main_.board()->size(), QImage::Format_ARGB32_Premultiplied);
         std::vector<double> micros;
         for (int round = 0; round < repetitions_; ++round) {
             const Clock::time_point start = Clock::now();
-            main_.Board->render(&image);
+            main_.board()->render(&image);
             micros.push_back(
                 std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
@@ -203,7 +203,7 @@ public:
     }
 
 private:
-    TForm1& main_;
+    MainWindow& main_;
     CountingCues& cues_;
     int repetitions_;
     PaintCounter counter_;
@@ -239,7 +239,7 @@ int main(int argc, char* argv[]) {
     services.cues = &cues;
     services.pause = [](int) {};
     FizzlebeadWindows windows = CreateWindows(std::move(services));
-    TForm1& main = *windows.Form1;
+    MainWindow& main = *windows.mainWindow;
     main.show();
     if (!QTest::qWaitForWindowExposed(&main)) {
         std::fprintf(stderr, "the main window was never shown\n");
@@ -301,7 +301,7 @@ int main(int argc, char* argv[]) {
     const Figures render = bench.RenderAlone(selected);
     std::printf("%-32s %10.1f %10.1f %8.1f\n", "board render into QImage", render.median,
                 render.p95, render.paints);
-    if (windows.Form4->isVisible()) {
+    if (windows.gameOver->isVisible()) {
         std::fprintf(stderr, "a game ended during the benchmark\n");
         status = 1;
     }

@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     ProgramServices services;
     FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
     ReportStep("windows, the rest");
-    ShowMainWindow(app, *windows.Form1, [] {
+    ShowMainWindow(app, *windows.mainWindow, [] {
         ReportFirstFrame();
         QCoreApplication::exit(0);
     });

@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     ReportStep("random source, cue player");
     FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
     ReportStep("main window (saved game read)");
-    ShowMainWindow(app, *windows.Form1, [] {
+    ShowMainWindow(app, *windows.mainWindow, [] {
         ReportFirstFrame();
         QCoreApplication::exit(0);
     });

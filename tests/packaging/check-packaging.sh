@@ -76,10 +76,10 @@ done
 echo "== one version everywhere"
 # The version is set once, in CMake's project(): the About window reads it
 # from there; everything a player or a packager reads must name it too.
-newest_history=$(sed -n 's/^-*\[ v\([0-9.]*\) \].*/\1/p' "$source_dir/ui/windows/Unit7.cpp" | head -n 1)
+newest_history=$(sed -n 's/^-*\[ v\([0-9.]*\) \].*/\1/p' "$source_dir/ui/windows/VersionHistoryWindow.cpp" | head -n 1)
 [ "$newest_history" = "$version" ] \
   || fail "the Version History's newest entry is $newest_history, not $version"
-grep -q 'ProgramVersion' "$source_dir/ui/windows/Unit5.cpp" \
+grep -q 'ProgramVersion' "$source_dir/ui/windows/AboutWindow.cpp" \
   || fail "the About window does not show the version set in CMake"
 newest_release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$newest_release" = "$version" ] || fail "the metainfo's newest release is $newest_release, not $version"

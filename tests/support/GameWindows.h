@@ -16,11 +16,11 @@
 
 #include "BoardText.h"
 #include "BoardView.h"
+#include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "Random.h"
 #include "SavedGameCodec.h"
 #include "SoundCues.h"
-#include "Unit1.h"
 #include "Windows.h"
 
 namespace fizzlebead::testing {
@@ -107,23 +107,23 @@ public:
 
     // Creates the windows (loading the saved game) and shows the main window.
     // Starting again first closes the running windows as a restart would.
-    TForm1& start() {
+    MainWindow& start() {
         windows_ = FizzlebeadWindows{};
         MainWindowServices services;
         services.random = std::make_unique<SharedRandom>(random_);
         services.cues = &cues;
         services.pause = [this](int milliseconds) { pauses << milliseconds; };
         windows_ = CreateWindows(std::move(services));
-        windows_.Form1->show();
+        windows_.mainWindow->show();
         // Shortcuts act only in the active window.
-        windows_.Form1->activateWindow();
-        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(windows_.Form1.get());
-        return *windows_.Form1;
+        windows_.mainWindow->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(windows_.mainWindow.get());
+        return *windows_.mainWindow;
     }
 
     // Starts the program on a saved game of the style with the given bottom
     // rows, with every option on.
-    TForm1& startWith(int32_t style, const Rows& rows) {
+    MainWindow& startWith(int32_t style, const Rows& rows) {
         GameState state = MakeGame(style, rows);
         for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
             state.GameVars[slot] = 1;
@@ -135,11 +135,13 @@ public:
         return start();
     }
 
-    TForm1& main() { return *windows_.Form1; }
+    MainWindow& main() { return *windows_.mainWindow; }
     FizzlebeadWindows& windows() { return windows_; }
 
     // The client area as the paint handler draws it now.
-    QImage board() { return main().Board->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage board() {
+        return main().board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     ScratchDirectory scratch;
     MessageBoxScript boxes;

@@ -22,11 +22,11 @@ const Rows TwoBlocks = {
 class BoardAccessibility : public ::testing::Test {
 protected:
     QAccessibleInterface* client() {
-        return QAccessible::queryAccessibleInterface(game.main().Board);
+        return QAccessible::queryAccessibleInterface(game.main().board());
     }
     QAccessibleInterface* table() { return client()->child(0); }
     QAccessibleInterface* statusBar() {
-        return QAccessible::queryAccessibleInterface(game.main().Panel3);
+        return QAccessible::queryAccessibleInterface(game.main().statusPanel());
     }
     // The board's news, the status bar's last child.
     QAccessibleInterface* notice() { return statusBar()->child(statusBar()->childCount() - 1); }
@@ -35,7 +35,7 @@ protected:
     }
 
     void releaseOn(int column, int row) {
-        QTest::mouseRelease(game.main().Board, Qt::LeftButton, {},
+        QTest::mouseRelease(game.main().board(), Qt::LeftButton, {},
                             QPoint(CellLeft(column) + 9, CellTop(row) + 9));
     }
 
@@ -94,7 +94,7 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
             }
         // The cells are where they are drawn.
         const QPoint middle =
-            game.main().Board->mapToGlobal(QPoint(CellLeft(4) + 10, CellTop(rows) + 10));
+            game.main().board()->mapToGlobal(QPoint(CellLeft(4) + 10, CellTop(rows) + 10));
         EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell(4, rows));
         EXPECT_EQ(client()->childAt(middle.x(), middle.y()), board);
         EXPECT_EQ(cell(1, rows)->text(QAccessible::Name), "Yellow");
@@ -104,8 +104,8 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
 }
 
 TEST_F(BoardAccessibility, TheScoreAndStyleAreAStatusBarAndTheUndoButtonIsReachable) {
-    TForm1& main = game.startWith(Standard, TwoBlocks);
-    QAccessibleInterface* undo = QAccessible::queryAccessibleInterface(main.SpeedButton1);
+    MainWindow& main = game.startWith(Standard, TwoBlocks);
+    QAccessibleInterface* undo = QAccessible::queryAccessibleInterface(main.undoButton());
     EXPECT_EQ(undo->text(QAccessible::Name), "Undo");
     EXPECT_TRUE(client()->indexOfChild(undo) >= 1) << "the button is still on the board";
     EXPECT_TRUE(undo->state().disabled) << "read as unavailable";
@@ -115,11 +115,12 @@ TEST_F(BoardAccessibility, TheScoreAndStyleAreAStatusBarAndTheUndoButtonIsReacha
     releaseOn(1, 12);
     releaseOn(1, 12);
     EXPECT_EQ(statusBar()->text(QAccessible::Name), "Score 12, Standard");
-    EXPECT_EQ(main.Label3->text(), "12") << "the panel shows the number alone";
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(main.Label3)->text(QAccessible::Name), "12")
+    EXPECT_EQ(main.scoreLabel()->text(), "12") << "the panel shows the number alone";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(main.scoreLabel())->text(QAccessible::Name),
+              "12")
         << "the score is not read twice";
     EXPECT_FALSE(undo->state().disabled);
-    EXPECT_TRUE(main.SpeedButton1->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(main.undoButton()->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(BoardAccessibility, ReleasesShowInTheSelectionAndAreSpoken) {
@@ -151,11 +152,11 @@ TEST_F(BoardAccessibility, ReleasesShowInTheSelectionAndAreSpoken) {
 }
 
 TEST_F(BoardAccessibility, FeedingStylesSpeakTheNextColumnAndANewStyleResizesTheTable) {
-    TForm1& main = game.startWith(Standard, TwoBlocks);
+    MainWindow& main = game.startWith(Standard, TwoBlocks);
     main.GameVars(NextStyle) = MegaShift;
     main.GameVars(ConfirmEndGame) = 0;
     ASSERT_EQ(table()->tableInterface()->rowCount(), 12);
-    main.NewGame1->trigger();
+    main.newGameAction()->trigger();
     EXPECT_EQ(table()->tableInterface()->rowCount(), 11);
     EXPECT_EQ(table()->childCount(), 121);
     const GameState& state = main.Game();
@@ -166,19 +167,19 @@ TEST_F(BoardAccessibility, FeedingStylesSpeakTheNextColumnAndANewStyleResizesThe
 }
 
 TEST_F(BoardAccessibility, KeysAndCommandsSayWhatHappenedAndTheGameOverWindowItsTotals) {
-    TForm1& main = game.startWith(Standard, {"..........R", "G.........R"});
+    MainWindow& main = game.startWith(Standard, {"..........R", "G.........R"});
     auto heard = [this] { return notice()->text(QAccessible::Name).toStdString(); };
-    QTest::keyClick(main.Board, Qt::Key_Down); // shows the cursor on (1, 12)
-    QTest::keyClick(main.Board, Qt::Key_Down);
+    QTest::keyClick(main.board(), Qt::Key_Down); // shows the cursor on (1, 12)
+    QTest::keyClick(main.board(), Qt::Key_Down);
     EXPECT_EQ(heard(), "Edge of the board");
-    QTest::keyClick(main.Board, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(main.board(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(heard(), "Nothing to undo");
-    QTest::keyClick(main.Board, Qt::Key_End);
-    QTest::keyClick(main.Board, Qt::Key_Space);
+    QTest::keyClick(main.board(), Qt::Key_End);
+    QTest::keyClick(main.board(), Qt::Key_Space);
     EXPECT_EQ(heard(), "Block of 2 red balls, 2 points");
-    QTest::keyClick(main.Board, Qt::Key_Space); // the last block: the game is over
+    QTest::keyClick(main.board(), Qt::Key_Space); // the last block: the game is over
     EXPECT_EQ(heard(), "Burst 2 red, 2 points. Score 2. Now green");
-    QWidget* over = game.windows().Form4.get();
+    QWidget* over = game.windows().gameOver.get();
     ASSERT_TRUE(over && over->isVisible());
     EXPECT_EQ(over->accessibleDescription(),
               "No block left. Balls left: 1, breaker bonus 80, total 82. High score!");
@@ -196,15 +197,15 @@ TEST_F(BoardAccessibility, APointNamesTheSameCellForTheMouseAndTheScreenReader) 
         {{33, 23}, 2, 2},   {{232, 242}, 11, 12}, // the last pixel of the last cell
         {{233, 242}, 0, 0}, {{232, 243}, 0, 0},
     };
-    TForm1& main = game.startWith(Standard, TwoBlocks);
+    MainWindow& main = game.startWith(Standard, TwoBlocks);
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("(%1, %2)").arg(c.point.x()).arg(c.point.y()).toStdString());
-        const QPoint global = main.Board->mapToGlobal(c.point);
+        const QPoint global = main.board()->mapToGlobal(c.point);
         QAccessibleInterface* expected = c.column ? cell(c.column, c.row) : nullptr;
         EXPECT_EQ(table()->childAt(global.x(), global.y()), expected);
         EXPECT_EQ(client()->childAt(global.x(), global.y()) == table(), c.column != 0);
 
-        main.FormMouseUp(c.point.x(), c.point.y());
+        main.MouseReleasedAt(c.point.x(), c.point.y());
         if (c.column) {
             EXPECT_EQ(main.Game().ClickColumn, c.column);
             EXPECT_EQ(main.Game().ClickRow, c.row);

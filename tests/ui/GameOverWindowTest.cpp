@@ -16,11 +16,11 @@ using namespace fizzlebead::testing;
 
 namespace {
 
-QLabel* Label(QWidget* window, int number) {
-    return window->findChild<QLabel*>(QString("Label%1").arg(number));
+QLabel* Label(QWidget* window, const char* name) {
+    return window->findChild<QLabel*>(name);
 }
 QPushButton* NewGameButton(QWidget* window) {
-    return window->findChild<QPushButton*>("Button1");
+    return window->findChild<QPushButton*>("closeButton");
 }
 
 GameOverReport Report(bool guest, bool highScore) {
@@ -45,7 +45,7 @@ protected:
 
     void SetUp() override {
         main = &game.start();
-        window = game.windows().Form4.get();
+        window = game.windows().gameOver.get();
         main->GameVars(PlaySounds) = 1;
         main->GameVars(ConfirmEndGame) = 1;
         main->GameVars(CurrentStyle) = Standard;
@@ -63,8 +63,8 @@ protected:
     }
 
     GameWindows game;
-    TForm1* main = nullptr;
-    TForm4* window = nullptr;
+    MainWindow* main = nullptr;
+    GameOverDialog* window = nullptr;
 };
 
 TEST_F(GameOverWindow, ShowsTheGameAndTheStyleInNormalText) {
@@ -72,13 +72,17 @@ TEST_F(GameOverWindow, ShowsTheGameAndTheStyleInNormalText) {
     EXPECT_EQ(window->windowTitle(), "High Score!");
     EXPECT_EQ(window->accessibleDescription(), "Totals") << "a screen reader's words";
     EXPECT_EQ(game.cues.played, QStringList{"HiScore"});
-    const QStringList values = {"112", "40", "152", "11.66", "3"};
-    for (int number = 1; number <= 5; ++number) {
-        EXPECT_EQ(Label(window, number)->text(), values[number - 1]) << number;
-        EXPECT_TRUE(Label(window, number)->isEnabled()) << number;
+    const std::pair<const char*, QString> figures[] = {{"scoreLabel", "112"},
+                                                       {"bonusLabel", "40"},
+                                                       {"totalLabel", "152"},
+                                                       {"averageLabel", "11.66"},
+                                                       {"gamesLabel", "3"}};
+    for (const auto& [name, value] : figures) {
+        EXPECT_EQ(Label(window, name)->text(), value) << name;
+        EXPECT_TRUE(Label(window, name)->isEnabled()) << name;
     }
-    EXPECT_TRUE(Label(window, 9)->isEnabled());
-    EXPECT_TRUE(Label(window, 10)->isEnabled());
+    EXPECT_TRUE(Label(window, "averageCaption")->isEnabled());
+    EXPECT_TRUE(Label(window, "gamesCaption")->isEnabled());
     EXPECT_EQ(window->focusWidget(), NewGameButton(window));
 }
 
@@ -89,22 +93,22 @@ TEST_F(GameOverWindow, AGuestGameGreysTheStyleFiguresAndTheNextGameRestoresThem)
     EndGame(true, false);
     EXPECT_EQ(window->windowTitle(), "Game Over!");
     EXPECT_EQ(game.cues.played.value(0), "GameOver");
-    EXPECT_EQ(Label(window, 1)->text(), "112");
-    EXPECT_EQ(Label(window, 3)->text(), "152");
-    for (int number : {4, 5}) {
-        EXPECT_EQ(Label(window, number)->text(), "---") << number;
-        EXPECT_FALSE(Label(window, number)->isEnabled()) << number;
+    EXPECT_EQ(Label(window, "scoreLabel")->text(), "112");
+    EXPECT_EQ(Label(window, "totalLabel")->text(), "152");
+    for (const char* name : {"averageLabel", "gamesLabel"}) {
+        EXPECT_EQ(Label(window, name)->text(), "---") << name;
+        EXPECT_FALSE(Label(window, name)->isEnabled()) << name;
     }
-    EXPECT_FALSE(Label(window, 9)->isEnabled());
-    EXPECT_FALSE(Label(window, 10)->isEnabled());
-    EXPECT_TRUE(Label(window, 3)->isEnabled());
+    EXPECT_FALSE(Label(window, "averageCaption")->isEnabled());
+    EXPECT_FALSE(Label(window, "gamesCaption")->isEnabled());
+    EXPECT_TRUE(Label(window, "totalLabel")->isEnabled());
     window->close();
 
     EndGame(false, false);
-    EXPECT_EQ(Label(window, 4)->text(), "11.66");
-    EXPECT_EQ(Label(window, 5)->text(), "3");
-    for (int number : {4, 5, 9, 10})
-        EXPECT_TRUE(Label(window, number)->isEnabled()) << number;
+    EXPECT_EQ(Label(window, "averageLabel")->text(), "11.66");
+    EXPECT_EQ(Label(window, "gamesLabel")->text(), "3");
+    for (const char* name : {"averageLabel", "gamesLabel", "averageCaption", "gamesCaption"})
+        EXPECT_TRUE(Label(window, name)->isEnabled()) << name;
 }
 
 TEST_F(GameOverWindow, IsSilentWithoutSounds) {
@@ -117,15 +121,15 @@ TEST_F(GameOverWindow, IsSilentWithoutSounds) {
 TEST_F(GameOverWindow, EveryWayOfClosingBeginsTheNextGameWithoutAQuestion) {
     struct Way {
         const char* name;
-        std::function<void(TForm4*)> close;
+        std::function<void(GameOverDialog*)> close;
     };
     const Way ways[] = {
         {"New Game clicked",
-         [](TForm4* w) { QTest::mouseClick(NewGameButton(w), Qt::LeftButton); }},
-        {"Enter", [](TForm4* w) { QTest::keyClick(NewGameButton(w), Qt::Key_Return); }},
-        {"Esc", [](TForm4* w) { QTest::keyClick(NewGameButton(w), Qt::Key_Escape); }},
+         [](GameOverDialog* w) { QTest::mouseClick(NewGameButton(w), Qt::LeftButton); }},
+        {"Enter", [](GameOverDialog* w) { QTest::keyClick(NewGameButton(w), Qt::Key_Return); }},
+        {"Esc", [](GameOverDialog* w) { QTest::keyClick(NewGameButton(w), Qt::Key_Escape); }},
         {"title bar",
-         [](TForm4* w) {
+         [](GameOverDialog* w) {
              QCloseEvent close;
              QApplication::sendEvent(w->windowHandle(), &close);
          }},

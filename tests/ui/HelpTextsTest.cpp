@@ -6,9 +6,9 @@
 #include "Fonts.h"
 #include "GameWindows.h"
 #include "HelpTextFlow.h"
+#include "ManualWindow.h"
 #include "ProgramVersion.h"
-#include "Unit6.h"
-#include "Unit7.h"
+#include "VersionHistoryWindow.h"
 
 using namespace fizzlebead;
 
@@ -226,16 +226,17 @@ TEST(HelpTextFlow, ParagraphsRejoinAndContinueAtTheirIndent) {
 
 TEST(HelpTextFlow, TheWindowsShowTheirTextFlowingAtTheBoxWidth) {
     fizzlebead::testing::GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     const struct {
         QWidget* window;
         QAction* item;
         QString (*text)();
-    } windows[] = {{game.windows().Form6.get(), main.Manual1, ManualText},
-                   {game.windows().Form7.get(), main.VersionHistory1, VersionHistoryText}};
+    } windows[] = {
+        {game.windows().manual.get(), main.manualAction(), ManualText},
+        {game.windows().versionHistory.get(), main.versionHistoryAction(), VersionHistoryText}};
     for (const auto& w : windows) {
         w.item->trigger();
-        auto* memo = w.window->findChild<QPlainTextEdit*>("Memo1");
+        auto* memo = w.window->findChild<QPlainTextEdit*>("textView");
         ASSERT_NE(memo, nullptr);
         const QFontMetrics metrics(memo->font());
         const int inside = memo->viewport()->width() - 2 * memo->document()->documentMargin();

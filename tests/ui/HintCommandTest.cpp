@@ -19,7 +19,7 @@ const Rows SaveTheReds = {"........G..", "......RRGRR"};
 
 class HintCommand : public ::testing::Test {
 protected:
-    void pressCtrlH() { QTest::keyClick(game.main().Board, Qt::Key_H, Qt::ControlModifier); }
+    void pressCtrlH() { QTest::keyClick(game.main().board(), Qt::Key_H, Qt::ControlModifier); }
 
     // Lets the worker answer; true once it has.
     bool waitForAnswer() {
@@ -33,9 +33,9 @@ protected:
 };
 
 TEST_F(HintCommand, CtrlHHighlightsTheBestBlockAndPutsTheCursorOnIt) {
-    TForm1& main = game.startWith(Standard, SaveTheReds);
-    EXPECT_EQ(main.Hint1->text(), "&Hint");
-    EXPECT_EQ(main.Hint1->shortcut(), QKeySequence("Ctrl+H"));
+    MainWindow& main = game.startWith(Standard, SaveTheReds);
+    EXPECT_EQ(main.hintAction()->text(), "&Hint");
+    EXPECT_EQ(main.hintAction()->shortcut(), QKeySequence("Ctrl+H"));
 
     pressCtrlH();
     ASSERT_TRUE(waitForAnswer());
@@ -44,61 +44,61 @@ TEST_F(HintCommand, CtrlHHighlightsTheBestBlockAndPutsTheCursorOnIt) {
     EXPECT_EQ(state().SelectedCount, 2);
     EXPECT_EQ(state().Selection[9][11], 1);
     EXPECT_EQ(state().Selection[9][12], 1);
-    const std::optional<Cell> cursor = main.Board->CursorCell();
+    const std::optional<Cell> cursor = main.board()->CursorCell();
     ASSERT_TRUE(cursor.has_value());
     EXPECT_EQ(state().Selection[cursor->column][cursor->row], 1);
-    EXPECT_EQ(main.Board->Announcement(), "Hint: 2 green balls, 2 points");
+    EXPECT_EQ(main.board()->Announcement(), "Hint: 2 green balls, 2 points");
     EXPECT_EQ(state().Score, 0);
 
     // Space on the cursor bursts the block, as a second release would.
-    QTest::keyClick(main.Board, Qt::Key_Space);
+    QTest::keyClick(main.board(), Qt::Key_Space);
     EXPECT_EQ(state().Score, 200);
     EXPECT_EQ(state().SelectionShown, 0);
 }
 
 TEST_F(HintCommand, AReleaseWhileItThinksCancelsIt) {
-    TForm1& main = game.startWith(Standard, SaveTheReds);
+    MainWindow& main = game.startWith(Standard, SaveTheReds);
     pressCtrlH();
     // A release on the left red pair, before the answer can come back.
-    QTest::mouseRelease(main.Board, Qt::LeftButton, {}, QPoint(CellLeft(7) + 9, CellTop(12) + 9));
+    QTest::mouseRelease(main.board(), Qt::LeftButton, {}, QPoint(CellLeft(7) + 9, CellTop(12) + 9));
     EXPECT_FALSE(main.findChild<HintSearch*>()->Running());
     QTest::qWait(300);
     EXPECT_EQ(state().SelectionShown, 1);
     EXPECT_EQ(state().Selection[7][12], 1) << "the player's block stays";
     EXPECT_EQ(state().Selection[9][12], 0) << "no hint came after the release";
-    EXPECT_FALSE(main.Board->CursorCell().has_value());
+    EXPECT_FALSE(main.board()->CursorCell().has_value());
 }
 
 // A screen reader's bridge hands Ctrl's press on after Ctrl+H has begun the
 // search: a modifier alone lets it think, any other key stops it.
 TEST_F(HintCommand, AModifierAloneLetsItThinkAnyOtherKeyCancelsIt) {
-    TForm1& main = game.startWith(Standard, SaveTheReds);
+    MainWindow& main = game.startWith(Standard, SaveTheReds);
     pressCtrlH();
     auto* search = main.findChild<HintSearch*>();
-    QTest::keyPress(main.Board, Qt::Key_Control);
-    QTest::keyPress(main.Board, Qt::Key_Shift);
+    QTest::keyPress(main.board(), Qt::Key_Control);
+    QTest::keyPress(main.board(), Qt::Key_Shift);
     EXPECT_TRUE(search->Running());
-    QTest::keyPress(main.Board, Qt::Key_Right);
+    QTest::keyPress(main.board(), Qt::Key_Right);
     EXPECT_FALSE(search->Running());
 }
 
 TEST_F(HintCommand, DoesNothingUnderADialog) {
-    TForm1& main = game.startWith(Standard, SaveTheReds);
-    main.Statistics1->trigger();
+    MainWindow& main = game.startWith(Standard, SaveTheReds);
+    main.statisticsAction()->trigger();
     ASSERT_FALSE(main.isEnabled());
-    main.Hint1->trigger();
+    main.hintAction()->trigger();
     EXPECT_FALSE(main.findChild<HintSearch*>()->Running());
     QTest::qWait(100);
     EXPECT_EQ(state().SelectionShown, 0);
 }
 
 TEST_F(HintCommand, DoesNothingWithoutABlock) {
-    TForm1& main = game.startWith(Standard, {"......RGBGC", "....BCYRYBG"});
+    MainWindow& main = game.startWith(Standard, {"......RGBGC", "....BCYRYBG"});
     pressCtrlH();
     EXPECT_FALSE(main.findChild<HintSearch*>()->Running());
     QTest::qWait(100);
     EXPECT_EQ(state().SelectionShown, 0);
-    EXPECT_FALSE(main.Board->CursorCell().has_value());
+    EXPECT_FALSE(main.board()->CursorCell().has_value());
 }
 
 } // namespace

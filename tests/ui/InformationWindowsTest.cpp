@@ -21,10 +21,10 @@ using namespace fizzlebead::testing;
 namespace {
 
 QPushButton* Ok(QWidget* window) {
-    return window->findChild<QPushButton*>("Button1");
+    return window->findChild<QPushButton*>("closeButton");
 }
 QPlainTextEdit* Memo(QWidget* window) {
-    return window->findChild<QPlainTextEdit*>("Memo1");
+    return window->findChild<QPlainTextEdit*>("textView");
 }
 
 TEST(CentreOverMain, TruncatesEachHalfDifferenceTowardZero) {
@@ -64,12 +64,13 @@ protected:
         QAction* item;
     };
     std::vector<Window> TextWindows() {
-        return {{"Manual", game.windows().Form6.get(), main->Manual1},
-                {"Version History", game.windows().Form7.get(), main->VersionHistory1}};
+        return {
+            {"Manual", game.windows().manual.get(), main->manualAction()},
+            {"Version History", game.windows().versionHistory.get(), main->versionHistoryAction()}};
     }
 
     GameWindows game;
-    TForm1* main = nullptr;
+    MainWindow* main = nullptr;
 };
 
 TEST_F(InformationWindows, OpenOverTheMainWindowAndGiveItBackItsPlace) {
@@ -90,7 +91,7 @@ TEST_F(InformationWindows, OpenOverTheMainWindowAndGiveItBackItsPlace) {
 
 TEST_F(InformationWindows, TheMainWindowComesBackWhereTheWindowWasMoved) {
     std::vector<Window> windows = TextWindows();
-    windows.push_back({"About", game.windows().Form5.get(), main->About1});
+    windows.push_back({"About", game.windows().about.get(), main->aboutAction()});
     for (const Window& w : windows) {
         const QSize mainSize = main->frameGeometry().size();
         w.item->trigger();
@@ -130,8 +131,8 @@ TEST_F(InformationWindows, NoWindowIsPlacedOffTheScreen) {
     // screen: centred, it would start above the top, and the main window
     // would come back there.
     main->move(area.topLeft());
-    QWidget* about = game.windows().Form5.get();
-    main->About1->trigger();
+    QWidget* about = game.windows().about.get();
+    main->aboutAction()->trigger();
     EXPECT_TRUE(inside(about)) << about->frameGeometry().y();
     QTest::keyClick(Ok(about), Qt::Key_Escape);
     EXPECT_TRUE(inside(main)) << main->frameGeometry().y();
@@ -147,18 +148,18 @@ TEST_F(InformationWindows, NoWindowIsPlacedOffTheScreen) {
 }
 
 TEST_F(InformationWindows, AboutIsCentredAtItsOwnSizeTheFirstTimeAndLandsOnTheMainWindowLater) {
-    QWidget* about = game.windows().Form5.get();
+    QWidget* about = game.windows().about.get();
     const QRect mainFrame = main->frameGeometry();
     // Not shown yet, the window has no frame of its own: it gets the main window's.
     const QSize designed = about->size() + (mainFrame.size() - main->size());
-    main->About1->trigger();
+    main->aboutAction()->trigger();
     EXPECT_EQ(about->pos(), CentreOverMain(mainFrame, designed));
     EXPECT_EQ(about->frameGeometry().size(), mainFrame.size());
     QTest::keyClick(Ok(about), Qt::Key_Return);
     EXPECT_EQ(main->pos(), CentreOverMain(mainFrame, designed));
 
     const QRect secondFrame = main->frameGeometry();
-    main->About1->trigger();
+    main->aboutAction()->trigger();
     EXPECT_EQ(about->frameGeometry(), secondFrame);
     QTest::keyClick(Ok(about), Qt::Key_Escape);
     EXPECT_EQ(main->frameGeometry(), secondFrame);
@@ -166,7 +167,7 @@ TEST_F(InformationWindows, AboutIsCentredAtItsOwnSizeTheFirstTimeAndLandsOnTheMa
 
 TEST_F(InformationWindows, EscClosesFromTheButtonOrTheTextAndEnterInTheTextPressesOk) {
     for (const Window& w : TextWindows()) {
-        for (const char* focus : {"Button1", "Memo1"}) {
+        for (const char* focus : {"closeButton", "textView"}) {
             for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
                 w.item->trigger();
                 QWidget* control = w.window->findChild<QWidget*>(focus);
@@ -252,7 +253,7 @@ TEST_F(InformationWindows, ShowNoCaretAndReadRulesAsBlankLines) {
         EXPECT_EQ(read->textAtOffset(read->cursorPosition(), QAccessible::LineBoundary, &from, &to),
                   second.text() + "\n");
         EXPECT_EQ(from, second.position());
-        if (w.item == main->Manual1) {
+        if (w.item == main->manualAction()) {
             EXPECT_TRUE(read->text(0, -1).contains("---"));
         }
         QTest::keyClick(memo, Qt::Key_Escape);
@@ -260,10 +261,10 @@ TEST_F(InformationWindows, ShowNoCaretAndReadRulesAsBlankLines) {
 }
 
 TEST_F(InformationWindows, ShortcutsActFromAnInformationWindow) {
-    QWidget* manual = game.windows().Form6.get();
-    QWidget* options = game.windows().Form3.get();
+    QWidget* manual = game.windows().manual.get();
+    QWidget* options = game.windows().options.get();
     const QRect mainFrame = main->frameGeometry();
-    main->Manual1->trigger();
+    main->manualAction()->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(manual));
 
     game.cues.played.clear();
@@ -283,9 +284,9 @@ TEST_F(InformationWindows, ShortcutsActFromAnInformationWindow) {
 }
 
 TEST_F(InformationWindows, ShortcutsDoNothingWhileADialogIsOpen) {
-    QWidget* statistics = game.windows().Form2.get();
-    QWidget* options = game.windows().Form3.get();
-    main->Statistics1->trigger();
+    QWidget* statistics = game.windows().statistics.get();
+    QWidget* options = game.windows().options.get();
+    main->statisticsAction()->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowActive(statistics));
     EXPECT_EQ(statistics->pos(),
               CentreOverMain(main->frameGeometry(), statistics->frameGeometry().size()));

@@ -11,10 +11,10 @@
 #include "BoardPainter.h"
 #include "BoardText.h"
 #include "CursorFrame.h"
+#include "GameOverDialog.h"
 #include "GameWindows.h"
+#include "OptionsDialog.h"
 #include "Pictures.h"
-#include "Unit3.h"
-#include "Unit4.h"
 
 using namespace fizzlebead;
 using namespace fizzlebead::testing;
@@ -29,19 +29,19 @@ const Rows TwoBlocks = {
 
 class KeyboardCursor : public ::testing::Test {
 protected:
-    TForm1& startWith(int32_t style, const Rows& rows) {
-        TForm1& main = game.startWith(style, rows);
-        EXPECT_EQ(QApplication::focusWidget(), main.Board) << "the board takes the keys";
+    MainWindow& startWith(int32_t style, const Rows& rows) {
+        MainWindow& main = game.startWith(style, rows);
+        EXPECT_EQ(QApplication::focusWidget(), main.board()) << "the board takes the keys";
         return main;
     }
 
     // A key pressed and let go on whatever holds the keys.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : game.main().Board, key, modifiers);
+        QTest::keyClick(focus ? focus : game.main().board(), key, modifiers);
     }
 
-    std::optional<Cell> cursor() { return game.main().Board->CursorCell(); }
+    std::optional<Cell> cursor() { return game.main().board()->CursorCell(); }
 
     bool cursorAt(int column, int row) {
         const std::optional<Cell> at = cursor();
@@ -49,7 +49,7 @@ protected:
     }
 
     void releaseOn(int column, int row) {
-        QTest::mouseRelease(game.main().Board, Qt::LeftButton, {},
+        QTest::mouseRelease(game.main().board(), Qt::LeftButton, {},
                             QPoint(CellLeft(column) + 9, CellTop(row) + 9));
     }
 
@@ -117,10 +117,10 @@ TEST_F(KeyboardCursor, SpaceAndEnterSelectCancelAndBurstAsAReleaseDoes) {
     GameWindows mouse;
     mouse.startWith(Standard, TwoBlocks);
     auto release = [&mouse](int column, int row) {
-        QTest::mouseRelease(mouse.main().Board, Qt::LeftButton, {},
+        QTest::mouseRelease(mouse.main().board(), Qt::LeftButton, {},
                             QPoint(CellLeft(column) + 9, CellTop(row) + 9));
     };
-    TForm1& main = startWith(Standard, TwoBlocks);
+    MainWindow& main = startWith(Standard, TwoBlocks);
     const QImage fresh = game.board();
 
     press(Qt::Key_Up);
@@ -139,7 +139,7 @@ TEST_F(KeyboardCursor, SpaceAndEnterSelectCancelAndBurstAsAReleaseDoes) {
     EXPECT_EQ(main.Game().SelectionShown, 0);
     press(Qt::Key_Space); // selects the green pair
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" "), true);
-    QApplication::sendEvent(main.Board, &held); // a held key acts once only
+    QApplication::sendEvent(main.board(), &held); // a held key acts once only
     EXPECT_EQ(main.Game().SelectionShown, 1);
     press(Qt::Key_Space); // bursts it
     release(11, 12);
@@ -147,8 +147,8 @@ TEST_F(KeyboardCursor, SpaceAndEnterSelectCancelAndBurstAsAReleaseDoes) {
     EXPECT_EQ(main.Game().SelectionShown, 0);
     EXPECT_EQ(game.cues.played, mouse.cues.played);
     EXPECT_EQ(game.pauses, mouse.pauses);
-    EXPECT_EQ(main.Label3->text(), "2");
-    EXPECT_TRUE(main.Undo1->isEnabled());
+    EXPECT_EQ(main.scoreLabel()->text(), "2");
+    EXPECT_TRUE(main.undoAction()->isEnabled());
     EXPECT_TRUE(cursorAt(11, 12)) << "the cursor stays where it was";
     EXPECT_EQ(WithoutCursor(game.board(), mouse.board(), 11, 12), mouse.board());
 }
@@ -167,27 +167,27 @@ TEST_F(KeyboardCursor, AMouseReleaseHidesItAndTheNextArrowShowsItThere) {
 }
 
 TEST_F(KeyboardCursor, KeysDoNothingWhileADialogOrTheGameOverWindowHoldsTheMainWindow) {
-    TForm1& main = startWith(Standard, {"..........R", "..........R"});
+    MainWindow& main = startWith(Standard, {"..........R", "..........R"});
     press(Qt::Key_Down);
     ASSERT_TRUE(cursorAt(1, 12));
 
-    main.Options1->trigger();
-    ASSERT_TRUE(game.windows().Form3->isVisible());
+    main.optionsAction()->trigger();
+    ASSERT_TRUE(game.windows().options->isVisible());
     for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Space})
-        QTest::keyClick(main.Board, key);
+        QTest::keyClick(main.board(), key);
     EXPECT_TRUE(cursorAt(1, 12));
-    CloseByTitleBar(game.windows().Form3.get());
+    CloseByTitleBar(game.windows().options.get());
     ASSERT_TRUE(main.isEnabled());
 
     press(Qt::Key_End);
     press(Qt::Key_Space);
     press(Qt::Key_Space); // the last block bursts: the game is over
-    TForm4* over = game.windows().Form4.get();
+    GameOverDialog* over = game.windows().gameOver.get();
     ASSERT_TRUE(over->isVisible());
     const QStringList cues = game.cues.played;
     const QImage finished = game.board();
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Return})
-        QTest::keyClick(main.Board, key);
+        QTest::keyClick(main.board(), key);
     EXPECT_TRUE(cursorAt(11, 12));
     EXPECT_EQ(game.cues.played, cues);
     EXPECT_EQ(game.board(), finished);
@@ -195,8 +195,8 @@ TEST_F(KeyboardCursor, KeysDoNothingWhileADialogOrTheGameOverWindowHoldsTheMainW
 }
 
 TEST_F(KeyboardCursor, TheAccessibleFocusFollowsTheCursor) {
-    TForm1& main = startWith(Continuous, TwoBlocks);
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(main.Board);
+    MainWindow& main = startWith(Continuous, TwoBlocks);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(main.board());
     QAccessibleInterface* table = board->child(0);
     // The focus sits on the ball, the one child of its cell.
     auto ball = [table](int column, int row) {

@@ -6,9 +6,9 @@
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "BoardText.h"
+#include "GameOverDialog.h"
 #include "GameWindows.h"
 #include "SavedGameCodec.h"
-#include "Unit4.h"
 
 using namespace fizzlebead;
 using namespace fizzlebead::testing;
@@ -25,15 +25,15 @@ const std::vector<std::string> TwoBlocks = {
 class PlayThroughWindow : public ::testing::Test {
 protected:
     // Starts the program on a saved game with the given board.
-    TForm1& startWith(int32_t style, const std::vector<std::string>& rows) {
-        TForm1& main = game.startWith(style, rows);
+    MainWindow& startWith(int32_t style, const std::vector<std::string>& rows) {
+        MainWindow& main = game.startWith(style, rows);
         EXPECT_TRUE(game.boxes.errors.isEmpty());
         return main;
     }
 
     // A release of the given button over the middle of a cell.
     void releaseOn(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseRelease(game.main().Board, button, {},
+        QTest::mouseRelease(game.main().board(), button, {},
                             QPoint(CellLeft(column) + 9, CellTop(row) + 9));
     }
 
@@ -48,7 +48,7 @@ protected:
 } // namespace
 
 TEST_F(PlayThroughWindow, SelectCancelAndBurstByMouseReleases) {
-    TForm1& main = startWith(Standard, TwoBlocks);
+    MainWindow& main = startWith(Standard, TwoBlocks);
     const QImage fresh = game.board();
 
     releaseOn(5, 11); // a ball without a neighbour of its colour
@@ -61,21 +61,21 @@ TEST_F(PlayThroughWindow, SelectCancelAndBurstByMouseReleases) {
 
     releaseOn(5, 11); // elsewhere: the highlight goes, nothing else changes
     EXPECT_EQ(game.board(), fresh);
-    EXPECT_EQ(main.Label3->text(), "0");
-    EXPECT_FALSE(main.Undo1->isEnabled());
+    EXPECT_EQ(main.scoreLabel()->text(), "0");
+    EXPECT_FALSE(main.undoAction()->isEnabled());
 
     releaseOn(2, 12, Qt::MiddleButton);
     releaseOn(1, 11); // any ball of the block bursts it
     EXPECT_EQ(game.pauses, QList<int>{200});
     EXPECT_EQ(game.cues.played, QStringList{"Pop1"});
-    EXPECT_EQ(main.Label3->text(), "12");
-    EXPECT_TRUE(main.Undo1->isEnabled());
-    EXPECT_TRUE(main.SpeedButton1->isEnabled());
+    EXPECT_EQ(main.scoreLabel()->text(), "12");
+    EXPECT_TRUE(main.undoAction()->isEnabled());
+    EXPECT_TRUE(main.undoButton()->isEnabled());
     EXPECT_EQ(game.board().pixel(CellLeft(1) + 9, CellTop(12) + 9), qRgb(255, 255, 255));
 }
 
 TEST_F(PlayThroughWindow, OnlyReleasesThatBelongToTheBoardActOnIt) {
-    TForm1& main = startWith(Standard, TwoBlocks);
+    MainWindow& main = startWith(Standard, TwoBlocks);
     releaseOn(1, 11);
     ASSERT_EQ(main.Game().SelectionShown, 1);
     const QImage highlighted = game.board();
@@ -89,23 +89,24 @@ TEST_F(PlayThroughWindow, OnlyReleasesThatBelongToTheBoardActOnIt) {
         QPoint pressedAt; // on the board, or nowhere when null
     };
     const Release ignored[] = {
-        {"on the score", main.Label3, QPoint(2, 2), Qt::LeftButton, {}},
-        {"on the status panel", main.Panel3, QPoint(100, 10), Qt::RightButton, {}},
-        {"left of the frame", main.Board, QPoint(1, 100), Qt::LeftButton, {}},
-        {"beside the undo button", main.Board, QPoint(246, 260), Qt::LeftButton, {}},
-        {"above the undo button", main.Board, QPoint(230, 249), Qt::MiddleButton, {}},
-        {"right button outside the window", main.Board, QPoint(-20, 100), Qt::RightButton, onBoard},
-        {"middle button outside the window", main.Board, QPoint(300, 300), Qt::MiddleButton,
+        {"on the score", main.scoreLabel(), QPoint(2, 2), Qt::LeftButton, {}},
+        {"on the status panel", main.statusPanel(), QPoint(100, 10), Qt::RightButton, {}},
+        {"left of the frame", main.board(), QPoint(1, 100), Qt::LeftButton, {}},
+        {"beside the undo button", main.board(), QPoint(246, 260), Qt::LeftButton, {}},
+        {"above the undo button", main.board(), QPoint(230, 249), Qt::MiddleButton, {}},
+        {"right button outside the window", main.board(), QPoint(-20, 100), Qt::RightButton,
          onBoard},
-        {"left button pressed on the panel", main.Board, QPoint(-20, 100), Qt::LeftButton,
+        {"middle button outside the window", main.board(), QPoint(300, 300), Qt::MiddleButton,
+         onBoard},
+        {"left button pressed on the panel", main.board(), QPoint(-20, 100), Qt::LeftButton,
          QPoint(100, 260)},
-        {"left button pressed on the board, released on the panel", main.Board, QPoint(100, 260),
+        {"left button pressed on the board, released on the panel", main.board(), QPoint(100, 260),
          Qt::LeftButton, onBoard},
     };
     for (const Release& release : ignored) {
         SCOPED_TRACE(release.name);
         if (!release.pressedAt.isNull())
-            QTest::mousePress(main.Board, release.button, {}, release.pressedAt);
+            QTest::mousePress(main.board(), release.button, {}, release.pressedAt);
         QTest::mouseRelease(release.widget, release.button, {}, release.point);
         EXPECT_EQ(main.Game().SelectionShown, 1);
         EXPECT_EQ(game.board(), highlighted);
@@ -113,17 +114,17 @@ TEST_F(PlayThroughWindow, OnlyReleasesThatBelongToTheBoardActOnIt) {
 
     // The left button pressed on the board and let go outside the window: a
     // release outside the cells, which takes the highlight away.
-    QTest::mousePress(main.Board, Qt::LeftButton, {}, onBoard);
-    QTest::mouseRelease(main.Board, Qt::LeftButton, {}, QPoint(-20, 100));
+    QTest::mousePress(main.board(), Qt::LeftButton, {}, onBoard);
+    QTest::mouseRelease(main.board(), Qt::LeftButton, {}, QPoint(-20, 100));
     EXPECT_EQ(main.Game().SelectionShown, 0);
 }
 
 TEST_F(PlayThroughWindow, UndoByKeyAndButtonOnlyWhenEnabled) {
-    TForm1& main = startWith(Standard, TwoBlocks);
+    MainWindow& main = startWith(Standard, TwoBlocks);
     const QImage fresh = game.board();
 
     QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier);
-    QTest::mouseClick(main.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(main.undoButton(), Qt::LeftButton);
     EXPECT_TRUE(game.cues.played.isEmpty());
 
     struct Way {
@@ -132,21 +133,21 @@ TEST_F(PlayThroughWindow, UndoByKeyAndButtonOnlyWhenEnabled) {
     };
     const Way ways[] = {
         {"Ctrl+Z", [&] { QTest::keyClick(&main, Qt::Key_Z, Qt::ControlModifier); }},
-        {"button", [&] { QTest::mouseClick(main.SpeedButton1, Qt::LeftButton); }},
-        {"menu", [&] { main.Undo1->trigger(); }},
+        {"button", [&] { QTest::mouseClick(main.undoButton(), Qt::LeftButton); }},
+        {"menu", [&] { main.undoAction()->trigger(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         game.cues.played.clear();
         releaseOn(1, 12);
         releaseOn(1, 12);
-        ASSERT_EQ(main.Label3->text(), "12");
+        ASSERT_EQ(main.scoreLabel()->text(), "12");
         releaseOn(11, 12); // highlight the green pair before undoing
         way.undo();
         EXPECT_EQ(game.cues.played, (QStringList{"Pop1", "Undo"}));
-        EXPECT_EQ(main.Label3->text(), "0");
-        EXPECT_FALSE(main.Undo1->isEnabled());
-        EXPECT_FALSE(main.SpeedButton1->isEnabled());
+        EXPECT_EQ(main.scoreLabel()->text(), "0");
+        EXPECT_FALSE(main.undoAction()->isEnabled());
+        EXPECT_FALSE(main.undoButton()->isEnabled());
         EXPECT_EQ(game.board(), fresh);
         way.undo(); // disabled now: nothing
         EXPECT_EQ(game.cues.played.size(), 2);
@@ -154,7 +155,7 @@ TEST_F(PlayThroughWindow, UndoByKeyAndButtonOnlyWhenEnabled) {
 }
 
 TEST_F(PlayThroughWindow, AWindowHeldByADialogKeepsItsLook) {
-    TForm1& main = startWith(Standard, TwoBlocks);
+    MainWindow& main = startWith(Standard, TwoBlocks);
     // The undo button disabled, then enabled after a burst.
     for (bool afterBurst : {false, true}) {
         SCOPED_TRACE(afterBurst ? "after a burst" : "fresh");
@@ -162,10 +163,10 @@ TEST_F(PlayThroughWindow, AWindowHeldByADialogKeepsItsLook) {
             releaseOn(1, 12);
             releaseOn(1, 12);
         }
-        ASSERT_EQ(main.SpeedButton1->isEnabled(), afterBurst);
+        ASSERT_EQ(main.undoButton()->isEnabled(), afterBurst);
         const std::pair<QAction*, QWidget*> dialogs[] = {
-            {main.Options1, game.windows().Form3.get()},
-            {main.Statistics1, game.windows().Form2.get()}};
+            {main.optionsAction(), game.windows().options.get()},
+            {main.statisticsAction(), game.windows().statistics.get()}};
         for (const auto& [item, dialog] : dialogs) {
             const QImage normal = main.grab().toImage();
             item->trigger();
@@ -178,7 +179,7 @@ TEST_F(PlayThroughWindow, AWindowHeldByADialogKeepsItsLook) {
 }
 
 TEST_F(PlayThroughWindow, NewGameAsksWhileAGameIsInProgress) {
-    TForm1& main = startWith(Standard, TwoBlocks);
+    MainWindow& main = startWith(Standard, TwoBlocks);
     const QImage fresh = game.board();
     releaseOn(1, 12);
 
@@ -190,10 +191,10 @@ TEST_F(PlayThroughWindow, NewGameAsksWhileAGameIsInProgress) {
     EXPECT_EQ(game.board(), fresh);
 
     game.boxes.answers = {true};
-    main.NewGame1->trigger();
+    main.newGameAction()->trigger();
     EXPECT_EQ(game.cues.played, QStringList{"NewGame"});
-    EXPECT_EQ(main.Label3->text(), "0");
-    EXPECT_EQ(main.Label4->text(), "Standard");
+    EXPECT_EQ(main.scoreLabel()->text(), "0");
+    EXPECT_EQ(main.styleLabel()->text(), "Standard");
     EXPECT_NE(game.board(), fresh);
     // The game left is counted and on disk at once.
     const QByteArray bytes = savedFile();
@@ -202,15 +203,15 @@ TEST_F(PlayThroughWindow, NewGameAsksWhileAGameIsInProgress) {
 }
 
 TEST_F(PlayThroughWindow, TheLastBurstOpensGameOverAndClosingItDealsTheNextGame) {
-    TForm1& main = startWith(Standard, {"..........R", "..........R"});
+    MainWindow& main = startWith(Standard, {"..........R", "..........R"});
     main.GameVars(NextStyle) = Continuous;
     releaseOn(11, 11);
     releaseOn(11, 12);
-    TForm4* over = game.windows().Form4.get();
+    GameOverDialog* over = game.windows().gameOver.get();
     ASSERT_TRUE(over->isVisible());
     EXPECT_EQ(over->windowTitle(), "High Score!");
     EXPECT_FALSE(main.isEnabled());
-    EXPECT_FALSE(main.Undo1->isEnabled());
+    EXPECT_FALSE(main.undoAction()->isEnabled());
 
     QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier); // no command while it is open
     EXPECT_TRUE(game.boxes.questions.isEmpty());
@@ -219,6 +220,6 @@ TEST_F(PlayThroughWindow, TheLastBurstOpensGameOverAndClosingItDealsTheNextGame)
     EXPECT_FALSE(over->isVisible());
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(game.boxes.questions.isEmpty()) << "no question after a game over";
-    EXPECT_EQ(main.Label4->text(), "Continuous");
+    EXPECT_EQ(main.styleLabel()->text(), "Continuous");
     EXPECT_EQ(game.cues.played, (QStringList{"Pop1", "HiScore", "NewGame"}));
 }

@@ -59,18 +59,18 @@ QByteArray SavedGameIn(int32_t style, int32_t score, WindowPlace place = {},
 
 TEST(MainWindow, FirstStartCreatesTheFileAndShowsAStandardGame) {
     GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
 
     EXPECT_EQ(game.boxes.errors, QStringList{QString::fromLatin1(MissingFileText)});
     EXPECT_EQ(ReadFile(game.scratch.savedGame()).size(), 296);
     EXPECT_EQ(main.windowTitle(), "Fizzlebead");
-    EXPECT_EQ(main.Board->size(), QSize(ClientWidth, ClientHeight));
+    EXPECT_EQ(main.board()->size(), QSize(ClientWidth, ClientHeight));
     EXPECT_EQ(main.pos(), QPoint(0, 0));
-    EXPECT_EQ(main.Label1->text(), "Score:");
-    EXPECT_EQ(main.Label3->text(), "0");
-    EXPECT_EQ(main.Label4->text(), "Standard");
-    EXPECT_FALSE(main.Undo1->isEnabled());
-    EXPECT_FALSE(main.SpeedButton1->isEnabled());
+    EXPECT_EQ(main.scoreCaption()->text(), "Score:");
+    EXPECT_EQ(main.scoreLabel()->text(), "0");
+    EXPECT_EQ(main.styleLabel()->text(), "Standard");
+    EXPECT_FALSE(main.undoAction()->isEnabled());
+    EXPECT_FALSE(main.undoButton()->isEnabled());
     EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
 
     // A full board of twelve rows, every cell a ball.
@@ -83,7 +83,7 @@ TEST(MainWindow, FirstStartCreatesTheFileAndShowsAStandardGame) {
 
 TEST(MainWindow, MenusHaveTheirCaptionsShortcutsAndStates) {
     GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     QStringList titles;
     for (QAction* menu : main.menuBar()->actions())
         titles << menu->text();
@@ -96,14 +96,14 @@ TEST(MainWindow, MenusHaveTheirCaptionsShortcutsAndStates) {
         bool enabled;
     };
     const Item items[] = {
-        {main.NewGame1, "&New Game", QKeySequence("Ctrl+N"), true},
-        {main.ExitProgram1, "E&xit Program", QKeySequence("Alt+F4"), true},
-        {main.Undo1, "&Undo", QKeySequence("Ctrl+Z"), false},
-        {main.Options1, "&Options...", QKeySequence("Ctrl+O"), true},
-        {main.Statistics1, "&Statistics...", QKeySequence("Ctrl+S"), true},
-        {main.Manual1, "&Manual...", QKeySequence(), true},
-        {main.VersionHistory1, "&Version History...", QKeySequence(), true},
-        {main.About1, "&About...", QKeySequence(), true},
+        {main.newGameAction(), "&New Game", QKeySequence("Ctrl+N"), true},
+        {main.exitAction(), "E&xit Program", QKeySequence("Alt+F4"), true},
+        {main.undoAction(), "&Undo", QKeySequence("Ctrl+Z"), false},
+        {main.optionsAction(), "&Options...", QKeySequence("Ctrl+O"), true},
+        {main.statisticsAction(), "&Statistics...", QKeySequence("Ctrl+S"), true},
+        {main.manualAction(), "&Manual...", QKeySequence(), true},
+        {main.versionHistoryAction(), "&Version History...", QKeySequence(), true},
+        {main.aboutAction(), "&About...", QKeySequence(), true},
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.caption);
@@ -117,17 +117,17 @@ TEST(MainWindow, MenusHaveTheirCaptionsShortcutsAndStates) {
 TEST(MainWindow, EveryWayOfClosingWritesTheFile) {
     struct Way {
         const char* name;
-        std::function<void(TForm1&)> close;
+        std::function<void(MainWindow&)> close;
     };
     const Way ways[] = {
-        {"Esc", [](TForm1& main) { QTest::keyClick(&main, Qt::Key_Escape); }},
-        {"Exit Program", [](TForm1& main) { main.ExitProgram1->trigger(); }},
-        {"close box", [](TForm1& main) { main.close(); }},
+        {"Esc", [](MainWindow& main) { QTest::keyClick(&main, Qt::Key_Escape); }},
+        {"Exit Program", [](MainWindow& main) { main.exitAction()->trigger(); }},
+        {"close box", [](MainWindow& main) { main.close(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         GameWindows game;
-        TForm1& main = game.start();
+        MainWindow& main = game.start();
         const QString path = game.scratch.savedGame();
         QFile::remove(path);
         way.close(main);
@@ -140,10 +140,10 @@ TEST(MainWindow, ASavedGameComesBackExactly) {
     GameWindows game;
     const QString path = game.scratch.savedGame();
     WriteFile(path, SavedGameIn(Continuous, 4200));
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     EXPECT_TRUE(game.boxes.errors.isEmpty());
-    EXPECT_EQ(main.Label3->text(), "42");
-    EXPECT_EQ(main.Label4->text(), "Continuous");
+    EXPECT_EQ(main.scoreLabel()->text(), "42");
+    EXPECT_EQ(main.styleLabel()->text(), "Continuous");
 
     // Eleven rows and the preview bar with the stored first queue column.
     const QImage board = game.board();
@@ -173,7 +173,7 @@ TEST(MainWindow, TheStoredPlaceComesBackOnTheScreen) {
         GameWindows game;
         WriteFile(game.scratch.file("Fizzlebe.svg"),
                   SavedGameIn(Standard, 0, WindowPlace{c.stored.x(), c.stored.y()}, screen));
-        TForm1& main = game.start();
+        MainWindow& main = game.start();
         EXPECT_TRUE(area.contains(main.frameGeometry()))
             << c.stored.x() << "," << c.stored.y() << " -> " << main.frameGeometry().x() << ","
             << main.frameGeometry().y() << " " << main.frameGeometry().width() << "x"
@@ -187,12 +187,12 @@ TEST(MainWindow, TheStoredPlaceComesBackOnTheScreen) {
 TEST(MainWindow, MegaShiftReadsMegashiftAfterStartUp) {
     GameWindows game;
     WriteFile(game.scratch.savedGame(), SavedGameIn(MegaShift, 0));
-    EXPECT_EQ(game.start().Label4->text(), "Megashift");
+    EXPECT_EQ(game.start().styleLabel()->text(), "Megashift");
 }
 
 TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
     GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     // A folder full of files takes the file's place, and another one the
     // backup's name: it can neither be replaced nor moved aside.
     const QString path = game.scratch.savedGame();
@@ -219,7 +219,7 @@ TEST(MainWindow, AFailedSaveKeepsTheWindowOpenUntilThePlayerQuits) {
 
 TEST(MainWindow, ALinkPutInTheFilesPlaceIsMovedAsideAtExitAndTheBoxSaysWhere) {
     GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     const QString path = game.scratch.savedGame();
     const QString notes = game.scratch.file("notes.txt");
     WriteFile(notes, "the player's notes");
@@ -246,11 +246,11 @@ TEST(MainWindow, AFileTheGameCannotUseIsMovedAsideAndTheBoxSaysSo) {
     const QString backup = path + SavedGameBackupSuffix;
     ASSERT_TRUE(QDir().mkdir(path));
     WriteFile(path + "/keep", "player's data");
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
 
     ASSERT_EQ(game.boxes.errors.size(), 1);
     EXPECT_TRUE(game.boxes.errors[0].contains(backup)) << game.boxes.errors[0].toStdString();
-    EXPECT_EQ(main.Label4->text(), "Standard");
+    EXPECT_EQ(main.styleLabel()->text(), "Standard");
     main.close();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(ReadFile(path).size(), 296);
@@ -267,12 +267,12 @@ TEST(MainWindow, AFileThatCannotBeMovedAsideIsNeverWrittenAndTheExitSaysWhy) {
     const QString backup = path + SavedGameBackupSuffix;
     ASSERT_TRUE(QDir().mkdir(backup));
     WriteFile(backup + "/keep", "older data");
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
 
     ASSERT_EQ(game.boxes.errors.size(), 1);
     EXPECT_TRUE(game.boxes.errors[0].contains("will not be saved"))
         << game.boxes.errors[0].toStdString();
-    main.NewGame1->trigger();
+    main.newGameAction()->trigger();
     main.close();
     EXPECT_FALSE(main.isVisible());
     ASSERT_EQ(game.boxes.errors.size(), 2);
@@ -284,23 +284,24 @@ TEST(MainWindow, AFileThatCannotBeMovedAsideIsNeverWrittenAndTheExitSaysWhy) {
 
 TEST(MainWindow, MakesEachSecondaryWindowWhenItFirstOpensAndKeepsIt) {
     GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     FizzlebeadWindows& w = game.windows();
     auto made = [&w] {
-        return std::vector<bool>{w.Form2.made() != nullptr, w.Form3.made() != nullptr,
-                                 w.Form4.made() != nullptr, w.Form5.made() != nullptr,
-                                 w.Form6.made() != nullptr, w.Form7.made() != nullptr};
+        return std::vector<bool>{
+            w.statistics.made() != nullptr, w.options.made() != nullptr,
+            w.gameOver.made() != nullptr,   w.about.made() != nullptr,
+            w.manual.made() != nullptr,     w.versionHistory.made() != nullptr};
     };
     EXPECT_EQ(made(), std::vector<bool>(6, false)) << "none is made at start-up";
 
-    main.Manual1->trigger();
-    QWidget* manual = w.Form6.made();
+    main.manualAction()->trigger();
+    QWidget* manual = w.manual.made();
     ASSERT_NE(manual, nullptr);
     EXPECT_TRUE(manual->isVisible());
     EXPECT_EQ(made(), (std::vector<bool>{false, false, false, false, true, false}));
 
     CloseByTitleBar(manual);
-    main.Manual1->trigger();
-    EXPECT_EQ(w.Form6.made(), manual) << "the window made first opens again";
+    main.manualAction()->trigger();
+    EXPECT_EQ(w.manual.made(), manual) << "the window made first opens again";
     EXPECT_TRUE(manual->isVisible());
 }

@@ -18,21 +18,24 @@ using namespace fizzlebead::testing;
 
 namespace {
 
-QCheckBox* Box(QWidget* window, int number) {
-    return window->findChild<QCheckBox*>(QString("CheckBox%1").arg(number));
+// The five switches, top to bottom.
+const char* const BoxNames[] = {"soundsBox", "confirmBox", "decimalsBox", "burstsBox", "guestBox"};
+
+QCheckBox* Box(QWidget* window, const char* name) {
+    return window->findChild<QCheckBox*>(name);
 }
 QComboBox* StyleList(QWidget* window) {
-    return window->findChild<QComboBox*>("ComboBox1");
+    return window->findChild<QComboBox*>("styleList");
 }
 QPushButton* Ok(QWidget* window) {
-    return window->findChild<QPushButton*>("Button1");
+    return window->findChild<QPushButton*>("closeButton");
 }
 
 class OptionsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         main = &game.start();
-        window = game.windows().Form3.get();
+        window = game.windows().options.get();
         ResetSettings();
     }
 
@@ -49,24 +52,24 @@ protected:
     }
 
     void Open() {
-        main->Options1->trigger();
+        main->optionsAction()->trigger();
         ASSERT_TRUE(window->isVisible());
         ASSERT_FALSE(main->isEnabled());
     }
 
     GameWindows game;
-    TForm1* main = nullptr;
-    TForm3* window = nullptr;
+    MainWindow* main = nullptr;
+    OptionsDialog* window = nullptr;
 };
 
 TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
     const GameVarsArray before = main->Game().GameVars;
     Open();
-    EXPECT_TRUE(Box(window, 1)->isChecked());
-    EXPECT_FALSE(Box(window, 2)->isChecked());
-    EXPECT_TRUE(Box(window, 3)->isChecked());
-    EXPECT_FALSE(Box(window, 4)->isChecked());
-    EXPECT_FALSE(Box(window, 5)->isChecked());
+    EXPECT_TRUE(Box(window, "soundsBox")->isChecked());
+    EXPECT_FALSE(Box(window, "confirmBox")->isChecked());
+    EXPECT_TRUE(Box(window, "decimalsBox")->isChecked());
+    EXPECT_FALSE(Box(window, "burstsBox")->isChecked());
+    EXPECT_FALSE(Box(window, "guestBox")->isChecked());
     EXPECT_EQ(StyleList(window)->currentText(), "MegaShift");
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(StyleList(window));
     const auto labels = list->relations(QAccessible::Label);
@@ -83,35 +86,36 @@ TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
 TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {
     struct Way {
         const char* name;
-        std::function<void(TForm3*)> close;
+        std::function<void(OptionsDialog*)> close;
     };
     auto esc = [](const char* control) {
-        return [control](TForm3* w) {
+        return [control](OptionsDialog* w) {
             QWidget* focus = w->findChild<QWidget*>(control);
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Escape);
         };
     };
     const Way ways[] = {
-        {"OK clicked", [](TForm3* w) { QTest::mouseClick(Ok(w), Qt::LeftButton); }},
-        {"Enter on OK", [](TForm3* w) { QTest::keyClick(Ok(w), Qt::Key_Return); }},
-        {"Enter on a check box", [](TForm3* w) { QTest::keyClick(Box(w, 2), Qt::Key_Return); }},
+        {"OK clicked", [](OptionsDialog* w) { QTest::mouseClick(Ok(w), Qt::LeftButton); }},
+        {"Enter on OK", [](OptionsDialog* w) { QTest::keyClick(Ok(w), Qt::Key_Return); }},
+        {"Enter on a check box",
+         [](OptionsDialog* w) { QTest::keyClick(Box(w, "confirmBox"), Qt::Key_Return); }},
         {"Enter on the style list",
-         [](TForm3* w) { QTest::keyClick(StyleList(w), Qt::Key_Return); }},
-        {"Esc on OK", esc("Button1")},
-        {"Esc on Play Sounds", esc("CheckBox1")},
-        {"Esc on Confirm End Game", esc("CheckBox2")},
-        {"Esc on Display Decimal Averages", esc("CheckBox3")},
-        {"Esc on Display Bursts", esc("CheckBox4")},
-        {"Esc on Guest Mode", esc("CheckBox5")},
-        {"Esc on the style list", esc("ComboBox1")},
-        {"title bar", [](TForm3* w) { CloseByTitleBar(w); }},
+         [](OptionsDialog* w) { QTest::keyClick(StyleList(w), Qt::Key_Return); }},
+        {"Esc on OK", esc("closeButton")},
+        {"Esc on Play Sounds", esc("soundsBox")},
+        {"Esc on Confirm End Game", esc("confirmBox")},
+        {"Esc on Display Decimal Averages", esc("decimalsBox")},
+        {"Esc on Display Bursts", esc("burstsBox")},
+        {"Esc on Guest Mode", esc("guestBox")},
+        {"Esc on the style list", esc("styleList")},
+        {"title bar", [](OptionsDialog* w) { CloseByTitleBar(w); }},
     };
     for (const Way& way : ways) {
         ResetSettings();
         Open();
-        for (int number = 1; number <= 5; ++number)
-            Box(window, number)->toggle();
+        for (const char* name : BoxNames)
+            Box(window, name)->toggle();
         StyleList(window)->setCurrentIndex(1);
         way.close(window);
 
@@ -132,7 +136,7 @@ TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {
 // Ended with the window open, the program saves what the window shows.
 TEST_F(OptionsWindow, EndingTheProgramStoresTheChangesFirst) {
     Open();
-    Box(window, 1)->toggle();
+    Box(window, "soundsBox")->toggle();
     StyleList(window)->setCurrentIndex(2);
     CloseByTitleBar(main);
 
@@ -148,21 +152,21 @@ TEST_F(OptionsWindow, EndingTheProgramStoresTheChangesFirst) {
 
 TEST_F(OptionsWindow, GuestModeMakesAGuestGameAtOnceButClearingWaitsForTheNextGame) {
     Open();
-    Box(window, 5)->setChecked(true);
+    Box(window, "guestBox")->setChecked(true);
     window->close();
     EXPECT_EQ(main->GameVars(GuestMode), 1);
     EXPECT_EQ(main->GameVars(GuestGame), 1);
 
     Open();
-    EXPECT_TRUE(Box(window, 5)->isChecked());
-    Box(window, 5)->setChecked(false);
+    EXPECT_TRUE(Box(window, "guestBox")->isChecked());
+    Box(window, "guestBox")->setChecked(false);
     window->close();
     EXPECT_EQ(main->GameVars(GuestMode), 0);
     EXPECT_EQ(main->GameVars(GuestGame), 1);
 
     // The box shows the option as last chosen, not the guest game on the board.
     Open();
-    EXPECT_FALSE(Box(window, 5)->isChecked());
+    EXPECT_FALSE(Box(window, "guestBox")->isChecked());
     window->close();
     EXPECT_EQ(main->GameVars(GuestGame), 1);
 }

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "BoardGeometry.h"
+#include "GameOverDialog.h"
 #include "GameWindows.h"
 #include "SavedGameName.h"
-#include "Unit2.h"
-#include "Unit4.h"
+#include "StatisticsDialog.h"
 
 using namespace fizzlebead;
 using namespace fizzlebead::testing;
@@ -30,8 +30,8 @@ void RefuseWrites(const QString& path) {
     }
 }
 
-void ReleaseOn(TForm1& main, int column, int row) {
-    QTest::mouseRelease(main.Board, Qt::LeftButton, {},
+void ReleaseOn(MainWindow& main, int column, int row) {
+    QTest::mouseRelease(main.board(), Qt::LeftButton, {},
                         QPoint(CellLeft(column) + 9, CellTop(row) + 9));
 }
 
@@ -49,22 +49,22 @@ TEST(SaveDuringPlay, AFailedSaveShowsItsBoxWhenItHappens) {
              ReleaseOn(game.main(), 1, 11);
              ReleaseOn(game.main(), 1, 11);
          },
-         [](GameWindows& game) { return game.windows().Form4.get()->isVisible(); }},
-        {"a counted new game", [](GameWindows& game) { game.main().NewGame1->trigger(); },
+         [](GameWindows& game) { return game.windows().gameOver.get()->isVisible(); }},
+        {"a counted new game", [](GameWindows& game) { game.main().newGameAction()->trigger(); },
          [](GameWindows&) { return true; }},
         {"a reset of the statistics",
          [](GameWindows& game) {
-             game.main().Statistics1->trigger();
+             game.main().statisticsAction()->trigger();
              game.boxes.answers = {true};
-             QTest::mouseClick(game.windows().Form2->findChild<QPushButton*>("Button2"),
+             QTest::mouseClick(game.windows().statistics->findChild<QPushButton*>("resetButton"),
                                Qt::LeftButton);
          },
-         [](GameWindows& game) { return !game.windows().Form2.get()->isVisible(); }},
+         [](GameWindows& game) { return !game.windows().statistics.get()->isVisible(); }},
     };
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.what);
         GameWindows game;
-        TForm1& main = game.startWith(Standard, {"RR.........", "GYGYGYGYGYG"});
+        MainWindow& main = game.startWith(Standard, {"RR.........", "GYGYGYGYGYG"});
         ASSERT_TRUE(game.boxes.errors.isEmpty());
         RefuseWrites(game.scratch.savedGame());
 

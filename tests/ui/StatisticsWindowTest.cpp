@@ -19,13 +19,14 @@ namespace {
 
 const QString ResetQuestion = "Do you really want to reset your statistics?";
 
-QString Cell(QWidget* window, int number) {
-    return window->findChild<QLabel*>(QString("Label%1").arg(number))->text();
+QString Cell(QWidget* window, const QString& name) {
+    return window->findChild<QLabel*>(name)->text();
 }
 
 // Games, Average and High of one row (style 1..4).
 QStringList Row(QWidget* window, int style) {
-    return {Cell(window, style), Cell(window, 4 + style), Cell(window, 8 + style)};
+    const QString row = QStringList{"standard", "continuous", "shifter", "megaShift"}[style - 1];
+    return {Cell(window, row + "Games"), Cell(window, row + "Average"), Cell(window, row + "High")};
 }
 
 QPushButton* Button(QWidget* window, const char* name) {
@@ -48,7 +49,7 @@ class StatisticsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         main = &game.start();
-        window = game.windows().Form2.get();
+        window = game.windows().statistics.get();
         // Standard 12.05 points, Continuous 12.50, Shifter 13.50, MegaShift none.
         const int32_t games[] = {3, 1, 7, 0};
         const int32_t averages[] = {1205, 1250, 1350, 0};
@@ -62,13 +63,13 @@ protected:
 
     void Open(bool decimals) {
         main->GameVars(DecimalAverages) = decimals ? 1 : 0;
-        main->Statistics1->trigger();
+        main->statisticsAction()->trigger();
         ASSERT_TRUE(window->isVisible());
     }
 
     GameWindows game;
-    TForm1* main = nullptr;
-    TForm2* window = nullptr;
+    MainWindow* main = nullptr;
+    StatisticsDialog* window = nullptr;
 };
 
 TEST_F(StatisticsWindow, ShowsEachStyleWithAndWithoutDecimals) {
@@ -92,23 +93,23 @@ TEST_F(StatisticsWindow, ShowsEachStyleWithAndWithoutDecimals) {
 // A screen reader reads each figure with its style and its column's
 // heading, and the figures as they are after a reset.
 TEST_F(StatisticsWindow, AScreenReaderHearsEachFigureWithItsStyleAndHeading) {
-    auto heard = [this](int number) {
-        QLabel* label = window->findChild<QLabel*>(QString("Label%1").arg(number));
+    auto heard = [this](const char* name) {
+        QLabel* label = window->findChild<QLabel*>(name);
         return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
     };
     Open(true);
-    EXPECT_EQ(heard(1), "Standard, Games, 3");
-    EXPECT_EQ(heard(6), "Continuous, Average, 12.50");
-    EXPECT_EQ(heard(11), "Shifter, High, 900");
-    EXPECT_EQ(heard(12), "Megashift, High, 0");
+    EXPECT_EQ(heard("standardGames"), "Standard, Games, 3");
+    EXPECT_EQ(heard("continuousAverage"), "Continuous, Average, 12.50");
+    EXPECT_EQ(heard("shifterHigh"), "Shifter, High, 900");
+    EXPECT_EQ(heard("megaShiftHigh"), "Megashift, High, 0");
     // The headings and styles themselves read as they show.
-    EXPECT_EQ(heard(17), "Games");
-    EXPECT_EQ(heard(13), "Standard");
+    EXPECT_EQ(heard("gamesHeading"), "Games");
+    EXPECT_EQ(heard("standardName"), "Standard");
 
     game.boxes.answers = {true};
-    QTest::mouseClick(Button(window, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
     Open(true);
-    EXPECT_EQ(heard(11), "Shifter, High, 0");
+    EXPECT_EQ(heard("shifterHigh"), "Shifter, High, 0");
 }
 
 TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
@@ -117,7 +118,7 @@ TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
     const GameVarsArray before = main->Game().GameVars;
     Open(true);
     game.boxes.answers = {true};
-    QTest::mouseClick(Button(window, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
 
     EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
     EXPECT_FALSE(window->isVisible());
@@ -143,7 +144,7 @@ TEST_F(StatisticsWindow, ResetOnNoKeepsTheStatisticsAndClosesAllTheSame) {
     const GameVarsArray before = main->Game().GameVars;
     Open(true);
     game.boxes.answers = {false};
-    QTest::mouseClick(Button(window, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
 
     EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
     EXPECT_FALSE(window->isVisible());
@@ -154,18 +155,18 @@ TEST_F(StatisticsWindow, ResetOnNoKeepsTheStatisticsAndClosesAllTheSame) {
 
 TEST_F(StatisticsWindow, EnterPressesTheFocusedButtonAndEscClosesFromEither) {
     Open(true);
-    QTest::keyClick(Button(window, "Button1"), Qt::Key_Return);
+    QTest::keyClick(Button(window, "closeButton"), Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(game.boxes.questions.isEmpty());
 
     Open(true);
     game.boxes.answers = {false};
-    Button(window, "Button2")->setFocus();
-    QTest::keyClick(Button(window, "Button2"), Qt::Key_Return);
+    Button(window, "resetButton")->setFocus();
+    QTest::keyClick(Button(window, "resetButton"), Qt::Key_Return);
     EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
     EXPECT_FALSE(window->isVisible());
 
-    for (const char* focused : {"Button1", "Button2"}) {
+    for (const char* focused : {"closeButton", "resetButton"}) {
         Open(true);
         QTest::keyClick(Button(window, focused), Qt::Key_Escape);
         EXPECT_FALSE(window->isVisible()) << focused;

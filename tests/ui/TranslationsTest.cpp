@@ -40,8 +40,8 @@ const QStringList SameInEveryLanguage = {"Fizzlebead",
                                          "Fizzlebead - Manual"};
 
 QList<QWidget*> SecondaryWindows(FizzlebeadWindows& w) {
-    return {w.Form2.get(), w.Form3.get(), w.Form4.get(),
-            w.Form5.get(), w.Form6.get(), w.Form7.get()};
+    return {w.statistics.get(), w.options.get(), w.gameOver.get(),
+            w.about.get(),      w.manual.get(),  w.versionHistory.get()};
 }
 
 QString Key(QWidget* window, QWidget* control) {
@@ -58,7 +58,7 @@ struct Look {
 Look LookAt(FizzlebeadWindows& w) {
     Look look;
     QList<QWidget*> windows = SecondaryWindows(w);
-    windows.prepend(w.Form1.get());
+    windows.prepend(w.mainWindow.get());
     for (QWidget* window : windows) {
         look.texts[Key(window, window) + "title"] = window->windowTitle();
         for (QLabel* label : window->findChildren<QLabel*>())
@@ -76,7 +76,7 @@ Look LookAt(FizzlebeadWindows& w) {
                 if (a != b && a->geometry().intersects(b->geometry()))
                     look.overlaps.insert({Key(window, a), Key(window, b)});
     }
-    const QList<QAction*> menus = w.Form1->menuBar()->actions();
+    const QList<QAction*> menus = w.mainWindow->menuBar()->actions();
     for (int m = 0; m < menus.size(); ++m) {
         look.texts[QString("menu%1").arg(m)] = menus[m]->text();
         const QList<QAction*> items = menus[m]->menu()->actions();
@@ -127,7 +127,7 @@ TEST_P(Translations, EveryTextIsTranslatedAndFits) {
     }
     ASSERT_TRUE(LoadTranslations(language));
     GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     FizzlebeadWindows& w = game.windows();
     // The widest figures the windows can show.
     for (int style = 1; style <= 4; ++style) {
@@ -135,8 +135,8 @@ TEST_P(Translations, EveryTextIsTranslatedAndFits) {
         main.GameVars(AverageScore(style)) = 999999;
         main.GameVars(HighScore(style)) = 6553500;
     }
-    main.Statistics1->trigger();
-    w.Form2->close();
+    main.statisticsAction()->trigger();
+    w.statistics->close();
 
     const Look translated = LookAt(w);
     ASSERT_EQ(translated.texts.size(), english.texts.size());
@@ -167,7 +167,7 @@ TEST_P(Translations, EveryTextIsTranslatedAndFits) {
 TEST_P(Translations, TheMainWindowFitsItsTexts) {
     ASSERT_TRUE(LoadTranslations(QString::fromLatin1(GetParam())));
     GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     for (QAction* menu : main.menuBar()->actions()) {
         const QRect title = main.menuBar()->actionGeometry(menu);
         EXPECT_EQ(title.y(), 0) << menu->text().toStdString();
@@ -181,21 +181,21 @@ TEST_P(Translations, TheMainWindowFitsItsTexts) {
                                                      {MegaShift, false},
                                                      {MegaShift, true}};
     for (const auto& [style, atStartUp] : longestStyle) {
-        main.Label3->setText("99999");
-        main.Label3->adjustSize();
-        main.Label4->setText(QString::fromStdString(StyleName(style, atStartUp)));
-        main.Label4->adjustSize();
+        main.scoreLabel()->setText("99999");
+        main.scoreLabel()->adjustSize();
+        main.styleLabel()->setText(QString::fromStdString(StyleName(style, atStartUp)));
+        main.styleLabel()->adjustSize();
         main.PlaceStatusTexts();
-        const std::string name = main.Label4->text().toStdString();
-        QLabel* const labels[] = {main.Label1, main.Label3, main.Label4};
+        const std::string name = main.styleLabel()->text().toStdString();
+        QLabel* const labels[] = {main.scoreCaption(), main.scoreLabel(), main.styleLabel()};
         for (QLabel* label : labels) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                 << name;
-            EXPECT_TRUE(main.Panel3->contentsRect().contains(label->geometry()))
+            EXPECT_TRUE(main.statusPanel()->contentsRect().contains(label->geometry()))
                 << name << " " << label->objectName().toStdString();
         }
-        EXPECT_LE(main.Label1->geometry().right(), main.Label3->x()) << name;
-        EXPECT_LE(main.Label3->geometry().right(), main.Label4->x()) << name;
+        EXPECT_LE(main.scoreCaption()->geometry().right(), main.scoreLabel()->x()) << name;
+        EXPECT_LE(main.scoreLabel()->geometry().right(), main.styleLabel()->x()) << name;
     }
 }
 
@@ -259,13 +259,13 @@ TEST(TranslatedRules, SentencesNamesAndFigures) {
 TEST_P(Translations, TheHelpTextsFlowWithinTheirBoxes) {
     ASSERT_TRUE(LoadTranslations(QString::fromLatin1(GetParam())));
     GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     const std::pair<QAction*, QWidget*> windows[] = {
-        {main.Manual1, game.windows().Form6.get()},
-        {main.VersionHistory1, game.windows().Form7.get()}};
+        {main.manualAction(), game.windows().manual.get()},
+        {main.versionHistoryAction(), game.windows().versionHistory.get()}};
     for (const auto& [item, window] : windows) {
         item->trigger();
-        auto* memo = window->findChild<QPlainTextEdit*>("Memo1");
+        auto* memo = window->findChild<QPlainTextEdit*>("textView");
         const int inside = memo->viewport()->width() - 2 * memo->document()->documentMargin();
         for (const QString& line : memo->toPlainText().split('\n'))
             EXPECT_LT(memo->fontMetrics().horizontalAdvance(line), inside) << line.toStdString();

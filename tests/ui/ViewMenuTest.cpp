@@ -8,12 +8,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "AboutWindow.h"
 #include "BoardGeometry.h"
 #include "BoardText.h"
 #include "GameWindows.h"
 #include "Pictures.h"
 #include "SavedGameCodec.h"
-#include "Unit5.h"
 #include "ViewChoices.h"
 #include "Zoom.h"
 
@@ -28,7 +28,7 @@ class ViewMenu : public ::testing::Test {
 protected:
     // Starts on a saved game with a Continuous board and a preview of four
     // balls, at the given zoom and shapes.
-    TForm1& start(int factor = 1, bool shapes = false) {
+    MainWindow& start(int factor = 1, bool shapes = false) {
         GameState state = MakeGame(Continuous, {"RRBYCBYCBYG", "RGYCBYCBYCG"});
         for (int position = 1; position <= QueuePositions; ++position)
             state.ColumnQueue[position] = ColumnFromText("BCGY");
@@ -59,7 +59,7 @@ protected:
 
     // The board's own area (frame, cells, preview bar) in device pixels.
     QImage boardArea() {
-        const qreal ratio = game.main().Board->devicePixelRatioF();
+        const qreal ratio = game.main().board()->devicePixelRatioF();
         return game.board().copy(0, 0, qRound(ClientWidth * ratio),
                                  qRound(BoardFrame.bottom * ratio));
     }
@@ -67,7 +67,7 @@ protected:
     GameWindows game;
 };
 
-QMenu* ViewMenuOf(TForm1& main) {
+QMenu* ViewMenuOf(MainWindow& main) {
     for (QAction* title : main.menuBar()->actions())
         if (title->text() == "&View")
             return title->menu();
@@ -75,7 +75,7 @@ QMenu* ViewMenuOf(TForm1& main) {
 }
 
 TEST_F(ViewMenu, HasItsItemsKeysAndNames) {
-    TForm1& main = start();
+    MainWindow& main = start();
     QMenu* view = ViewMenuOf(main);
     ASSERT_NE(view, nullptr);
     QStringList captions;
@@ -83,14 +83,14 @@ TEST_F(ViewMenu, HasItsItemsKeysAndNames) {
         captions << (item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(captions,
               (QStringList{"Zoom &In", "Zoom &Out", "&Normal Size", "-", "&Shapes on Balls"}));
-    EXPECT_EQ(main.ZoomIn1->shortcuts(),
+    EXPECT_EQ(main.zoomInAction()->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
-    EXPECT_EQ(main.ZoomOut1->shortcut(), QKeySequence("Ctrl+-"));
-    EXPECT_EQ(main.NormalSize1->shortcut(), QKeySequence("Ctrl+0"));
-    EXPECT_TRUE(main.ShapesOnBalls1->isCheckable());
-    EXPECT_FALSE(main.ShapesOnBalls1->isChecked());
-    EXPECT_TRUE(main.ZoomIn1->isEnabled());
-    EXPECT_FALSE(main.ZoomOut1->isEnabled()) << "nothing to zoom out of at factor 1";
+    EXPECT_EQ(main.zoomOutAction()->shortcut(), QKeySequence("Ctrl+-"));
+    EXPECT_EQ(main.normalSizeAction()->shortcut(), QKeySequence("Ctrl+0"));
+    EXPECT_TRUE(main.shapesAction()->isCheckable());
+    EXPECT_FALSE(main.shapesAction()->isChecked());
+    EXPECT_TRUE(main.zoomInAction()->isEnabled());
+    EXPECT_FALSE(main.zoomOutAction()->isEnabled()) << "nothing to zoom out of at factor 1";
 
     // Assistive technology reads every item by its name.
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(view);
@@ -107,18 +107,18 @@ TEST_F(ViewMenu, HasItsItemsKeysAndNames) {
 // check box of its menu, checked or not; each item is found where its menu
 // says it is.
 TEST_F(ViewMenu, AScreenReaderHearsEachItemsShortcutAndCheck) {
-    TForm1& main = start();
+    MainWindow& main = start();
     struct ItemCase {
         QAction* item;
         QString keys;
         QAccessible::Role role;
     };
     const ItemCase cases[] = {
-        {main.NewGame1, "N;;Ctrl+N", QAccessible::MenuItem},
-        {main.Undo1, "U;;Ctrl+Z", QAccessible::MenuItem},
-        {main.ZoomIn1, "I;;Ctrl++", QAccessible::MenuItem},
-        {main.ShapesOnBalls1, "S;;", QAccessible::CheckBox},
-        {main.Manual1, "M;;", QAccessible::MenuItem},
+        {main.newGameAction(), "N;;Ctrl+N", QAccessible::MenuItem},
+        {main.undoAction(), "U;;Ctrl+Z", QAccessible::MenuItem},
+        {main.zoomInAction(), "I;;Ctrl++", QAccessible::MenuItem},
+        {main.shapesAction(), "S;;", QAccessible::CheckBox},
+        {main.manualAction(), "M;;", QAccessible::MenuItem},
     };
     for (const ItemCase& c : cases) {
         SCOPED_TRACE(c.item->text().toStdString());
@@ -137,19 +137,19 @@ TEST_F(ViewMenu, AScreenReaderHearsEachItemsShortcutAndCheck) {
         EXPECT_EQ(menu->child(menu->indexOfChild(item)), item);
     }
 
-    QAccessibleInterface* shapes = QAccessible::queryAccessibleInterface(main.ShapesOnBalls1);
+    QAccessibleInterface* shapes = QAccessible::queryAccessibleInterface(main.shapesAction());
     EXPECT_TRUE(shapes->state().checkable);
     EXPECT_FALSE(shapes->state().checked);
-    main.ShapesOnBalls1->trigger();
+    main.shapesAction()->trigger();
     EXPECT_TRUE(shapes->state().checked);
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(main.NewGame1)->state().checkable);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(main.newGameAction())->state().checkable);
 }
 
 TEST_F(ViewMenu, ShapesSwitchTheBoardAndThePreviewAndAreKept) {
-    TForm1& main = start();
+    MainWindow& main = start();
     const QImage plain = game.board();
-    main.ShapesOnBalls1->trigger();
-    EXPECT_TRUE(main.ShapesOnBalls1->isChecked());
+    main.shapesAction()->trigger();
+    EXPECT_TRUE(main.shapesAction()->isChecked());
     QApplication::processEvents();
     const QImage shaped = game.board();
 
@@ -166,16 +166,16 @@ TEST_F(ViewMenu, ShapesSwitchTheBoardAndThePreviewAndAreKept) {
 
     // Back on: the shapes come back with the saved game; off again, the board
     // is as it was, pixel for pixel.
-    TForm1& again = game.start();
-    EXPECT_TRUE(again.ShapesOnBalls1->isChecked());
+    MainWindow& again = game.start();
+    EXPECT_TRUE(again.shapesAction()->isChecked());
     EXPECT_EQ(game.board(), shaped);
-    again.ShapesOnBalls1->trigger();
+    again.shapesAction()->trigger();
     QApplication::processEvents();
     EXPECT_EQ(game.board(), plain);
 }
 
 TEST_F(ViewMenu, ZoomBlowsUpEveryWindowWithoutSmoothingAndComesBackExactly) {
-    TForm1& main = start();
+    MainWindow& main = start();
     const QImage normal = boardArea();
     const QSize outer = main.size();
 
@@ -188,25 +188,25 @@ TEST_F(ViewMenu, ZoomBlowsUpEveryWindowWithoutSmoothingAndComesBackExactly) {
     // unsmoothed.
     EXPECT_EQ(boardArea(),
               normal.scaled(normal.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    EXPECT_TRUE(main.ZoomOut1->isEnabled());
+    EXPECT_TRUE(main.zoomOutAction()->isEnabled());
 
     // The secondary windows follow.
-    main.About1->trigger();
-    TForm5* about = game.windows().Form5.get();
+    main.aboutAction()->trigger();
+    AboutWindow* about = game.windows().about.get();
     ASSERT_TRUE(about->isVisible());
     EXPECT_EQ(about->devicePixelRatioF(), 2.0);
     CloseByTitleBar(about);
     QApplication::processEvents();
 
     // The offscreen screen is 800 x 800: three times the window does not fit.
-    EXPECT_FALSE(main.ZoomIn1->isEnabled());
+    EXPECT_FALSE(main.zoomInAction()->isEnabled());
     press(QKeySequence("Ctrl+="));
     EXPECT_EQ(AppliedZoom(), 2);
 
     press(QKeySequence("Ctrl+-"));
     EXPECT_EQ(AppliedZoom(), 1);
     EXPECT_EQ(boardArea(), normal);
-    EXPECT_FALSE(main.ZoomOut1->isEnabled());
+    EXPECT_FALSE(main.zoomOutAction()->isEnabled());
     press(QKeySequence("Ctrl+="));
     press(QKeySequence("Ctrl+0"));
     EXPECT_EQ(AppliedZoom(), 1);
@@ -214,20 +214,20 @@ TEST_F(ViewMenu, ZoomBlowsUpEveryWindowWithoutSmoothingAndComesBackExactly) {
 }
 
 TEST_F(ViewMenu, TheZoomIsKeptAndTheGameGoesOnAtIt) {
-    TForm1& main = start();
+    MainWindow& main = start();
     press(QKeySequence("Ctrl++"));
     main.close();
     EXPECT_EQ(savedOptionBits() & 0xE0, 0x40);
 
-    TForm1& again = game.start();
+    MainWindow& again = game.start();
     EXPECT_EQ(AppliedZoom(), 2);
     EXPECT_EQ(again.devicePixelRatioF(), 2.0);
     // A release lands on the cell under it: the red pair at the bottom left.
-    QTest::mouseRelease(again.Board, Qt::LeftButton, {},
+    QTest::mouseRelease(again.board(), Qt::LeftButton, {},
                         QPoint(CellLeft(1) + 9, CellTop(FedRows) + 9));
     EXPECT_EQ(again.Game().SelectedCount, 3);
 
-    again.NormalSize1->trigger();
+    again.normalSizeAction()->trigger();
     QApplication::processEvents();
     EXPECT_EQ(AppliedZoom(), 1);
     again.close();
@@ -239,25 +239,25 @@ TEST_F(ViewMenu, TheZoomIsKeptAndTheGameGoesOnAtIt) {
 TEST_F(ViewMenu, AnOldFileOpensAtNormalSizeWithoutShapes) {
     start(2, true);
     EXPECT_EQ(AppliedZoom(), 2);
-    TForm1& old = start(1, false);
+    MainWindow& old = start(1, false);
     EXPECT_EQ(AppliedZoom(), 1);
     EXPECT_EQ(old.devicePixelRatioF(), 1.0);
-    EXPECT_FALSE(old.ShapesOnBalls1->isChecked());
+    EXPECT_FALSE(old.shapesAction()->isChecked());
 }
 
 } // namespace
 
 TEST_F(ViewMenu, AZoomTheWindowsDoNotFollowStaysAtNormalSizeAndIsNoLongerOffered) {
-    TForm1& main = start();
+    MainWindow& main = start();
     const QImage normal = boardArea();
     ScaleSetterForTests() = [](double) {}; // a Qt whose scale cannot be set
     press(QKeySequence("Ctrl++"));
 
     EXPECT_EQ(AppliedZoom(), 1);
     EXPECT_EQ(boardArea(), normal);
-    for (QAction* item : {main.ZoomIn1, main.ZoomOut1, main.NormalSize1})
+    for (QAction* item : {main.zoomInAction(), main.zoomOutAction(), main.normalSizeAction()})
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
-    EXPECT_TRUE(main.ShapesOnBalls1->isEnabled());
+    EXPECT_TRUE(main.shapesAction()->isEnabled());
     main.close();
     EXPECT_EQ(savedOptionBits() & 0xC0, 0) << "the file keeps normal size";
 

@@ -37,15 +37,19 @@ TEST(SecondaryWindowLayouts, MatchTheirDesign) {
         QStringList tabOrder;
     };
     const Expected windows[] = {
-        {w.Form2.get(), "Statistics", {216, 143}, {"Button1", "Button2"}},
-        {w.Form3.get(),
+        {w.statistics.get(), "Statistics", {216, 143}, {"closeButton", "resetButton"}},
+        {w.options.get(),
          "Options",
          {168, 178},
-         {"Button1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "ComboBox1"}},
-        {w.Form4.get(), "Game Over!", {168, 146}, {"Button1"}},
-        {w.Form5.get(), "Fizzlebead - About", {248, 294}, {"Button1"}},
-        {w.Form6.get(), "Fizzlebead - Manual", {248, 294}, {"Button1", "Memo1"}},
-        {w.Form7.get(), "Fizzlebead - Version History", {248, 294}, {"Button1", "Memo1"}},
+         {"closeButton", "soundsBox", "confirmBox", "decimalsBox", "burstsBox", "guestBox",
+          "styleList"}},
+        {w.gameOver.get(), "Game Over!", {168, 146}, {"closeButton"}},
+        {w.about.get(), "Fizzlebead - About", {248, 294}, {"closeButton"}},
+        {w.manual.get(), "Fizzlebead - Manual", {248, 294}, {"closeButton", "textView"}},
+        {w.versionHistory.get(),
+         "Fizzlebead - Version History",
+         {248, 294},
+         {"closeButton", "textView"}},
     };
     for (const Expected& e : windows) {
         EXPECT_EQ(e.window->windowTitle(), e.title);
@@ -58,30 +62,31 @@ TEST(SecondaryWindowLayouts, MatchTheirDesign) {
             << e.title;
         EXPECT_FALSE(e.window->isVisible()) << e.title;
 
-        auto* ok = e.window->findChild<QPushButton*>("Button1");
+        auto* ok = e.window->findChild<QPushButton*>("closeButton");
         EXPECT_TRUE(ok->isDefault()) << e.title;
         EXPECT_EQ(TabOrder(ok), e.tabOrder) << e.title;
         ExpectNoTextCut(e.window, e.title);
     }
-    EXPECT_EQ(w.Form3->findChild<QComboBox*>("ComboBox1")->count(), 4);
-    EXPECT_EQ(w.Form2->findChild<QLabel*>("Label16")->text(), "Megashift");
-    EXPECT_EQ(w.Form5->findChild<QLabel*>("Label2")->text(),
+    EXPECT_EQ(w.options->findChild<QComboBox*>("styleList")->count(), 4);
+    EXPECT_EQ(w.statistics->findChild<QLabel*>("megaShiftName")->text(), "Megashift");
+    EXPECT_EQ(w.about->findChild<QLabel*>("versionLabel")->text(),
               QStringLiteral("Version: ") + fizzlebead::ProgramVersion);
-    for (const char* paragraph : {"Label4", "Label5", "Label6", "Label8", "Label9"})
-        EXPECT_TRUE(w.Form5->findChild<QLabel*>(paragraph)->text().startsWith("   ")) << paragraph;
+    for (const char* paragraph :
+         {"originText", "authorsText", "copyingText", "rulesText", "reportsText"})
+        EXPECT_TRUE(w.about->findChild<QLabel*>(paragraph)->text().startsWith("   ")) << paragraph;
 }
 
 TEST(SecondaryWindowLayouts, ValuesFitTheirCells) {
     GameWindows game;
-    TForm1& main = game.start();
+    MainWindow& main = game.start();
     // The largest figures a style can show.
     for (int style = 1; style <= 4; ++style) {
         main.GameVars(fizzlebead::GamesPlayed(style)) = 99999;
         main.GameVars(fizzlebead::AverageScore(style)) = 999999;
         main.GameVars(fizzlebead::HighScore(style)) = 6553500;
     }
-    main.Statistics1->trigger();
-    ExpectNoTextCut(game.windows().Form2.get(), "Statistics");
+    main.statisticsAction()->trigger();
+    ExpectNoTextCut(game.windows().statistics.get(), "Statistics");
 }
 
 } // namespace

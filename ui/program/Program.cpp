@@ -37,7 +37,7 @@ void OnTerminationSignal(int) {
 // Asked to end by the system (a terminal closing, Ctrl+C, a logout or a
 // shutdown), the program closes its main window as Exit Program does, so the
 // game is saved.
-void CloseOnTermination(QApplication& app, TForm1& main) {
+void CloseOnTermination(QApplication& app, MainWindow& main) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
@@ -111,11 +111,12 @@ MainWindowServices ProgramServices::ForMainWindow() {
     return services;
 }
 
-void ShowMainWindow(QApplication& app, TForm1& main, std::function<void()> onFirstFrame) {
-    QObject::connect(&main, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+void ShowMainWindow(QApplication& app, MainWindow& main, std::function<void()> onFirstFrame) {
+    QObject::connect(&main, &MainWindow::Closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     CloseOnTermination(app, main);
     if (onFirstFrame)
-        CallAfterFirstPaint(main.Board, std::move(onFirstFrame));
+        CallAfterFirstPaint(main.board(), std::move(onFirstFrame));
     main.show();
 }
 
@@ -132,7 +133,7 @@ int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
         BringOverOldSavedGame();
     ProgramServices services;
     FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
-    ShowMainWindow(app, *windows.Form1, std::move(onFirstFrame));
+    ShowMainWindow(app, *windows.mainWindow, std::move(onFirstFrame));
     return app.exec();
 }
 

@@ -11,17 +11,17 @@
 //   if (dataFolder) BringOverOldSavedGame();
 //   ProgramServices services;
 //   FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
-//   ShowMainWindow(app, *windows.Form1, onFirstFrame);
+//   ShowMainWindow(app, *windows.mainWindow, onFirstFrame);
 //   app.exec();
 #pragma once
 
 #include <functional>
 #include <memory>
 
+#include "MainWindow.h"
 #include "Random.h"
 #include "SavedGameLock.h"
 #include "SoundCues.h"
-#include "Unit1.h"
 
 class QApplication;
 
@@ -67,7 +67,7 @@ private:
 // window (saving the game) when the system asks the program to end, calls
 // `onFirstFrame` (when given) once the board has first been painted, and
 // shows the main window.
-void ShowMainWindow(QApplication& app, TForm1& main, std::function<void()> onFirstFrame = {});
+void ShowMainWindow(QApplication& app, MainWindow& main, std::function<void()> onFirstFrame = {});
 
 // Runs the game until its main window closes.
 int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame = {});

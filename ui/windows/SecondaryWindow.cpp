@@ -41,7 +41,7 @@ void SecondaryWindow::FinishLayout() {
     fizzlebead::FixSize(*this, size());
     designedSize_ = size();
     // The first control in the tab order has the focus at the first opening.
-    if (auto* button = findChild<QPushButton*>("Button1")) {
+    if (auto* button = findChild<QPushButton*>("closeButton")) {
         connect(button, &QPushButton::clicked, this, &QWidget::close);
         button->setFocus();
     }
@@ -64,7 +64,7 @@ void SecondaryWindow::done(int result) {
 void SecondaryWindow::closeEvent(QCloseEvent* event) {
     // A close asked of a window that is already hidden changes nothing.
     if (isVisible())
-        FormClose();
+        Closing();
     event->accept();
 }
 
@@ -84,7 +84,7 @@ void DialogWindow::ShowOverMain() {
     activateWindow();
 }
 
-void DialogWindow::FormClose() {
+void DialogWindow::Closing() {
     Main().DialogClosed();
 }
 
@@ -125,7 +125,7 @@ void InformationWindow::Open() {
     activateWindow();
 }
 
-void InformationWindow::FormClose() {
+void InformationWindow::Closing() {
     Main().ShowAt(placement_->Corner());
     Main().Window().activateWindow();
 }

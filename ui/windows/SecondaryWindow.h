@@ -1,5 +1,5 @@
 // What the six secondary windows share: a fixed frame with only a close
-// button, the game's font, a Button1 that closes the window, a close handler
+// button, the game's font, a close button that closes the window, a close handler
 // that runs on every way of closing (a button, Enter, Esc from any control,
 // the title bar's close button), and where the window goes relative to the
 // main window. Closing only hides the window; it lives as long as the
@@ -23,18 +23,18 @@ public:
     explicit SecondaryWindow(MainWindowLink& main);
 
     // QDialog closes through done() on Esc, accept() and reject(): every one
-    // of them goes through close(), and so through FormClose.
+    // of them goes through close(), and so through Closing.
     void done(int result) override;
 
 protected:
     // Fixes the window at the client size its layout was drawn in, gives it
     // the game's font, lets labels drawn with a width of 0 take the width of
-    // their text, makes room for texts longer than the English ones, lets Button1 close the window
-    // and gives it the focus: it is first in every tab order.
+    // their text, makes room for texts longer than the English ones, lets the close button close
+    // the window and gives it the focus: it is first in every tab order.
     void FinishLayout();
 
     // Runs once for each close of the shown window, before it hides.
-    virtual void FormClose() = 0;
+    virtual void Closing() = 0;
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -70,7 +70,7 @@ protected:
     void ShowOverMain();
 
     // The main window is usable again: the last step of every close.
-    void FormClose() override;
+    void Closing() override;
 };
 
 // About, Manual and Version History: each takes the main window's place and
@@ -84,7 +84,7 @@ public:
     // straight on the main window.
     InformationWindow(MainWindowLink& main, bool centreFirst);
 
-    // About1Click, Manual1Click, VersionHistory1Click.
+    // AboutChosen, ManualChosen, VersionHistoryChosen.
     void Open();
 
 protected:
@@ -92,7 +92,7 @@ protected:
     // `text` in the read-only text box, flowing at its width.
     void FinishTextLayout(QPlainTextEdit& box, const QString& text);
 
-    void FormClose() override;
+    void Closing() override;
 
 private:
     bool centreFirst_;

@@ -10,20 +10,20 @@
 #include "DisabledLook.h"
 #include "Fonts.h"
 #include "GameLanguage.h"
+#include "MainWindow.h"
 #include "Pictures.h"
-#include "Unit1.h"
 
 using namespace fizzlebead;
 
-void TForm1::BuildStatusPanel() {
-    Panel3 = new QFrame(Board);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3->setLineWidth(1);
-    Panel3->setGeometry(3, 251, 219, 20);
-    Board->SetStatusBar(Panel3);
+void MainWindow::BuildStatusPanel() {
+    statusPanel_ = new QFrame(board_);
+    statusPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusPanel_->setLineWidth(1);
+    statusPanel_->setGeometry(3, 251, 219, 20);
+    board_->SetStatusBar(statusPanel_);
 
     auto addLabel = [this](int x, bool blueBold) {
-        auto* label = new QLabel(Panel3);
+        auto* label = new QLabel(statusPanel_);
         label->move(x, 3);
         label->setFixedHeight(13);
         label->setFont(UiFont(8, blueBold));
@@ -34,33 +34,34 @@ void TForm1::BuildStatusPanel() {
         }
         return label;
     };
-    Label1 = addLabel(11, true);
-    Label1->setText(QCoreApplication::translate("StatusPanel", "Score:"));
-    Label1->adjustSize();
-    Label3 = addLabel(54, false);
-    Label4 = addLabel(138, true);
+    scoreCaption_ = addLabel(11, true);
+    scoreCaption_->setText(QCoreApplication::translate("StatusPanel", "Score:"));
+    scoreCaption_->adjustSize();
+    scoreLabel_ = addLabel(54, false);
+    styleLabel_ = addLabel(138, true);
 
-    SpeedButton1 = new OwnStateToolButton(Board);
-    SpeedButton1->setAutoRaise(true);
+    undoButton_ = new OwnStateToolButton(board_);
+    undoButton_->setAutoRaise(true);
     // Tab reaches it while undo is available; a screen reader reads it
     // unavailable otherwise.
-    SpeedButton1->setFocusPolicy(Qt::TabFocus);
-    SpeedButton1->setIcon(UndoButtonIcon());
-    SpeedButton1->setIconSize(QSize(16, 16));
-    SpeedButton1->setGeometry(224, 250, 22, 22);
-    SpeedButton1->setAccessibleName(QCoreApplication::translate("StatusPanel", "Undo"));
-    SpeedButton1->setEnabled(false);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    undoButton_->setFocusPolicy(Qt::TabFocus);
+    undoButton_->setIcon(UndoButtonIcon());
+    undoButton_->setIconSize(QSize(16, 16));
+    undoButton_->setGeometry(224, 250, 22, 22);
+    undoButton_->setAccessibleName(QCoreApplication::translate("StatusPanel", "Undo"));
+    undoButton_->setEnabled(false);
+    connect(undoButton_, &QToolButton::clicked, this, &MainWindow::UndoButtonClicked);
 }
 
-void TForm1::PlaceStatusTexts() {
+void MainWindow::PlaceStatusTexts() {
     // The English texts fit the places they were laid out in; longer ones
     // push the score along and, where the style's name would run past the
     // panel's end, end the name there.
     if (GameLanguage().isEmpty())
         return;
     constexpr int Gap = 4;
-    Label3->move(std::max(54, Label1->x() + Label1->width() + Gap), Label3->y());
-    const int end = Panel3->contentsRect().right() - 1;
-    Label4->move(std::min(138, end - Label4->width()), Label4->y());
+    scoreLabel_->move(std::max(54, scoreCaption_->x() + scoreCaption_->width() + Gap),
+                      scoreLabel_->y());
+    const int end = statusPanel_->contentsRect().right() - 1;
+    styleLabel_->move(std::min(138, end - styleLabel_->width()), styleLabel_->y());
 }

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "BoardView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "ViewChoices.h"
 #include "Zoom.h"
 
@@ -12,19 +12,19 @@ using namespace fizzlebead;
 // The zoom shown is the player's choice where it fits the screen, and the
 // largest that fits where it does not; the choice stays in the saved game
 // until the player makes another.
-void TForm1::ShowViewChoices() {
+void MainWindow::ShowViewChoices() {
     // Where the windows' scale cannot change, the zoom is not offered.
-    ZoomIn1->setEnabled(ZoomInFits());
-    ZoomOut1->setEnabled(ZoomAvailable() && AppliedZoom() > SmallestZoom);
-    NormalSize1->setEnabled(ZoomAvailable());
-    ShapesOnBalls1->setChecked(ShowsShapes(driver_.State()));
+    zoomInAction_->setEnabled(ZoomInFits());
+    zoomOutAction_->setEnabled(ZoomAvailable() && AppliedZoom() > SmallestZoom);
+    normalSizeAction_->setEnabled(ZoomAvailable());
+    shapesAction_->setChecked(ShowsShapes(driver_.State()));
 }
 
-bool TForm1::ZoomInFits() const {
+bool MainWindow::ZoomInFits() const {
     return ZoomAvailable() && AppliedZoom() < LargestZoom && ZoomFits(this, AppliedZoom() + 1);
 }
 
-void TForm1::ZoomTo(int factor) {
+void MainWindow::ZoomTo(int factor) {
     driver_.SetZoom(factor);
     // The windows are made anew at the new size once the menu or the key
     // that asked for it is done with them.
@@ -37,25 +37,25 @@ void TForm1::ZoomTo(int factor) {
     });
 }
 
-void TForm1::ZoomIn1Click() {
+void MainWindow::ZoomInChosen() {
     if (CommandsAllowed() && ZoomInFits())
         ZoomTo(AppliedZoom() + 1);
 }
 
-void TForm1::ZoomOut1Click() {
+void MainWindow::ZoomOutChosen() {
     if (CommandsAllowed() && ZoomAvailable() && AppliedZoom() > SmallestZoom)
         ZoomTo(AppliedZoom() - 1);
 }
 
-void TForm1::NormalSize1Click() {
+void MainWindow::NormalSizeChosen() {
     if (CommandsAllowed() && ZoomAvailable())
         ZoomTo(SmallestZoom);
 }
 
-void TForm1::ShapesOnBalls1Click() {
+void MainWindow::ShapesOnBallsChosen() {
     if (CommandsAllowed()) {
         driver_.SetShapes(!ShowsShapes(driver_.State()));
-        Board->update();
+        board_->update();
     }
     ShowViewChoices();
 }

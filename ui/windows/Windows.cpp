@@ -16,17 +16,17 @@ FizzlebeadWindows CreateWindows(MainWindowServices services) {
     // A menu opening or closing does not tell it that the window changed.
     InstallMenuFocusFilter();
     FizzlebeadWindows windows;
-    windows.Form1 = std::make_unique<TForm1>(std::move(services));
-    TForm1& main = *windows.Form1;
-    windows.Form2 = LazyWindow<TForm2>(main);
-    windows.Form3 = LazyWindow<TForm3>(main);
-    windows.Form4 = LazyWindow<TForm4>(main);
-    windows.Form5 = LazyWindow<TForm5>(main);
-    windows.Form6 = LazyWindow<TForm6>(main);
-    windows.Form7 = LazyWindow<TForm7>(main);
-    main.AttachWindows(SecondaryWindows{windows.Form2.Access(), windows.Form3.Access(),
-                                        windows.Form4.Access(), windows.Form5.Access(),
-                                        windows.Form6.Access(), windows.Form7.Access()});
+    windows.mainWindow = std::make_unique<MainWindow>(std::move(services));
+    MainWindow& main = *windows.mainWindow;
+    windows.statistics = LazyWindow<StatisticsDialog>(main);
+    windows.options = LazyWindow<OptionsDialog>(main);
+    windows.gameOver = LazyWindow<GameOverDialog>(main);
+    windows.about = LazyWindow<AboutWindow>(main);
+    windows.manual = LazyWindow<ManualWindow>(main);
+    windows.versionHistory = LazyWindow<VersionHistoryWindow>(main);
+    main.AttachWindows(SecondaryWindows{windows.statistics.Access(), windows.options.Access(),
+                                        windows.gameOver.Access(), windows.about.Access(),
+                                        windows.manual.Access(), windows.versionHistory.Access()});
     // The windows show at the zoom the saved game was left at, or at the
     // largest one that fits this screen.
     fizzlebead::ApplyZoom(

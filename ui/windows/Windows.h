@@ -5,23 +5,23 @@
 
 #include <memory>
 
+#include "AboutWindow.h"
+#include "GameOverDialog.h"
 #include "LazyWindow.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
+#include "MainWindow.h"
+#include "ManualWindow.h"
+#include "OptionsDialog.h"
+#include "StatisticsDialog.h"
+#include "VersionHistoryWindow.h"
 
 struct FizzlebeadWindows {
-    std::unique_ptr<TForm1> Form1; // main
-    LazyWindow<TForm2> Form2;      // Statistics
-    LazyWindow<TForm3> Form3;      // Options
-    LazyWindow<TForm4> Form4;      // Game Over
-    LazyWindow<TForm5> Form5;      // About
-    LazyWindow<TForm6> Form6;      // Manual
-    LazyWindow<TForm7> Form7;      // Version History
+    std::unique_ptr<MainWindow> mainWindow;          // main
+    LazyWindow<StatisticsDialog> statistics;         // Statistics
+    LazyWindow<OptionsDialog> options;               // Options
+    LazyWindow<GameOverDialog> gameOver;             // Game Over
+    LazyWindow<AboutWindow> about;                   // About
+    LazyWindow<ManualWindow> manual;                 // Manual
+    LazyWindow<VersionHistoryWindow> versionHistory; // Version History
 };
 
 // Creates the main window (which loads the saved game) and hands it the way

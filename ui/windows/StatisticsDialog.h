@@ -9,25 +9,25 @@
 class QLabel;
 
 namespace Ui {
-class TForm2;
+class StatisticsDialog;
 }
 
-class TForm2 : public DialogWindow {
+class StatisticsDialog : public DialogWindow {
     Q_OBJECT
 
 public:
-    explicit TForm2(MainWindowLink& main);
-    ~TForm2() override;
+    explicit StatisticsDialog(MainWindowLink& main);
+    ~StatisticsDialog() override;
 
-    // Statistics1Click's work: over the disabled main window, with the
+    // StatisticsChosen's work: over the disabled main window, with the
     // twelve cells filled afresh.
     void Open();
 
-    void Button2Click();
+    void ResetClicked();
 
 private:
     void FillCells();
     static void NameFigure(QLabel& figure, const QLabel& style, const QLabel& heading);
 
-    std::unique_ptr<Ui::TForm2> ui_;
+    std::unique_ptr<Ui::StatisticsDialog> ui_;
 };

@@ -7,19 +7,19 @@
 #include "SecondaryWindow.h"
 
 namespace Ui {
-class TForm7;
+class VersionHistoryWindow;
 }
 
 // The window's text, line by line as it was written.
 QString VersionHistoryText();
 
-class TForm7 : public InformationWindow {
+class VersionHistoryWindow : public InformationWindow {
     Q_OBJECT
 
 public:
-    explicit TForm7(MainWindowLink& main);
-    ~TForm7() override;
+    explicit VersionHistoryWindow(MainWindowLink& main);
+    ~VersionHistoryWindow() override;
 
 private:
-    std::unique_ptr<Ui::TForm7> ui_;
+    std::unique_ptr<Ui::VersionHistoryWindow> ui_;
 };

@@ -7,16 +7,16 @@
 #include "SecondaryWindow.h"
 
 namespace Ui {
-class TForm5;
+class AboutWindow;
 }
 
-class TForm5 : public InformationWindow {
+class AboutWindow : public InformationWindow {
     Q_OBJECT
 
 public:
-    explicit TForm5(MainWindowLink& main);
-    ~TForm5() override;
+    explicit AboutWindow(MainWindowLink& main);
+    ~AboutWindow() override;
 
 private:
-    std::unique_ptr<Ui::TForm5> ui_;
+    std::unique_ptr<Ui::AboutWindow> ui_;
 };

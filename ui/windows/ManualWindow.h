@@ -8,19 +8,19 @@
 #include "SecondaryWindow.h"
 
 namespace Ui {
-class TForm6;
+class ManualWindow;
 }
 
 // The window's text, line by line as it was written.
 QString ManualText();
 
-class TForm6 : public InformationWindow {
+class ManualWindow : public InformationWindow {
     Q_OBJECT
 
 public:
-    explicit TForm6(MainWindowLink& main);
-    ~TForm6() override;
+    explicit ManualWindow(MainWindowLink& main);
+    ~ManualWindow() override;
 
 private:
-    std::unique_ptr<Ui::TForm6> ui_;
+    std::unique_ptr<Ui::ManualWindow> ui_;
 };

@@ -1,8 +1,8 @@
-#include "Unit6.h"
+#include "ManualWindow.h"
 
 #include <QCoreApplication>
 
-#include "ui_Unit6.h"
+#include "ui_ManualWindow.h"
 
 QString ManualText() {
     // Every line at most 68 characters; rules are 68 hyphens.
@@ -156,10 +156,10 @@ commands.
 --------------------------------------------------------------------)TEXT");
 }
 
-TForm6::TForm6(MainWindowLink& main)
-    : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::TForm6>()) {
+ManualWindow::ManualWindow(MainWindowLink& main)
+    : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::ManualWindow>()) {
     ui_->setupUi(this);
-    FinishTextLayout(*ui_->Memo1, ManualText());
+    FinishTextLayout(*ui_->textView, ManualText());
 }
 
-TForm6::~TForm6() = default;
+ManualWindow::~ManualWindow() = default;

@@ -1,8 +1,8 @@
-#include "Unit7.h"
+#include "VersionHistoryWindow.h"
 
 #include <QCoreApplication>
 
-#include "ui_Unit7.h"
+#include "ui_VersionHistoryWindow.h"
 
 QString VersionHistoryText() {
     // Every line at most 68 characters; rules are 68 hyphens.
@@ -90,10 +90,11 @@ QString VersionHistoryText() {
 --------------------------------------------------------------------)TEXT");
 }
 
-TForm7::TForm7(MainWindowLink& main)
-    : InformationWindow(main, /*centreFirst=*/false), ui_(std::make_unique<Ui::TForm7>()) {
+VersionHistoryWindow::VersionHistoryWindow(MainWindowLink& main)
+    : InformationWindow(main, /*centreFirst=*/false),
+      ui_(std::make_unique<Ui::VersionHistoryWindow>()) {
     ui_->setupUi(this);
-    FinishTextLayout(*ui_->Memo1, VersionHistoryText());
+    FinishTextLayout(*ui_->textView, VersionHistoryText());
 }
 
-TForm7::~TForm7() = default;
+VersionHistoryWindow::~VersionHistoryWindow() = default;

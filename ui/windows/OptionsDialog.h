@@ -7,27 +7,27 @@
 #include "SecondaryWindow.h"
 
 namespace Ui {
-class TForm3;
+class OptionsDialog;
 }
 
-class TForm3 : public DialogWindow {
+class OptionsDialog : public DialogWindow {
     Q_OBJECT
 
 public:
-    explicit TForm3(MainWindowLink& main);
-    ~TForm3() override;
+    explicit OptionsDialog(MainWindowLink& main);
+    ~OptionsDialog() override;
 
-    // Options1Click's work: over the disabled main window, showing the
+    // OptionsChosen's work: over the disabled main window, showing the
     // settings as they are.
     void Open();
 
 protected:
-    void FormClose() override;
+    void Closing() override;
 
 private:
     void FillControls();
     void StoreSettings();
     void StyleChosen(int index);
 
-    std::unique_ptr<Ui::TForm3> ui_;
+    std::unique_ptr<Ui::OptionsDialog> ui_;
 };

@@ -8,29 +8,29 @@
 #include "SecondaryWindow.h"
 
 namespace Ui {
-class TForm4;
+class GameOverDialog;
 }
 
-class TForm4 : public DialogWindow {
+class GameOverDialog : public DialogWindow {
     Q_OBJECT
 
 public:
-    explicit TForm4(MainWindowLink& main);
-    ~TForm4() override;
+    explicit GameOverDialog(MainWindowLink& main);
+    ~GameOverDialog() override;
 
     // Shows the report over the disabled main window, captioned "High Score!"
     // or "Game Over!". In a guest game the average and the games played keep
-    // their old texts here; FormShow covers them.
+    // their old texts here; CoverGuestFigures covers them.
     void Open(const fizzlebead::GameOverHandOff& handOff);
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void FormClose() override;
+    void Closing() override;
 
 private:
-    void FormShow();
+    void CoverGuestFigures();
 
-    std::unique_ptr<Ui::TForm4> ui_;
+    std::unique_ptr<Ui::GameOverDialog> ui_;
     fizzlebead::GameOverReport report_;
     fizzlebead::Cue cue_ = fizzlebead::Cue::None;
 };

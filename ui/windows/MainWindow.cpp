@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "AboutWindow.h"
 #include "Announcements.h"
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
@@ -16,25 +17,24 @@
 #include "DisabledLook.h"
 #include "FirstPaint.h"
 #include "Fonts.h"
+#include "GameOverDialog.h"
+#include "ManualWindow.h"
 #include "MessageBoxes.h"
+#include "OptionsDialog.h"
 #include "OuterPlacement.h"
 #include "Pictures.h"
 #include "SavedGameMessages.h"
 #include "SavedGameStore.h"
 #include "StartUp.h"
+#include "StatisticsDialog.h"
 #include "Texts.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
+#include "VersionHistoryWindow.h"
 #include "WindowPatterns.h"
 #include "Zoom.h"
 
 using namespace fizzlebead;
 
-TForm1::TForm1(MainWindowServices services)
+MainWindow::MainWindow(MainWindowServices services)
     : services_(std::move(services)), store_(services_.savedGamePath),
       driver_(std::move(services_.random)) {
     setWindowTitle(QStringLiteral("Fizzlebead"));
@@ -44,15 +44,15 @@ TForm1::TForm1(MainWindowServices services)
     setFont(UiFont(8));
     KeepLookWhileDisabled(*this);
 
-    Board = new BoardView(driver_.State(), this);
-    Board->onRelease = [this](int x, int y) { FormMouseUp(x, y); };
-    Board->onCellKey = [this](Cell cell) { ReleaseOn(cell); };
-    Board->takesKeys = [this] { return CommandsAllowed(); };
-    Board->setFocus();
-    setCentralWidget(Board);
+    board_ = new BoardView(driver_.State(), this);
+    board_->onRelease = [this](int x, int y) { MouseReleasedAt(x, y); };
+    board_->onCellKey = [this](Cell cell) { ReleaseOn(cell); };
+    board_->takesKeys = [this] { return CommandsAllowed(); };
+    board_->setFocus();
+    setCentralWidget(board_);
     // Decoding every size of the icon takes a few milliseconds: it follows
     // the first frame.
-    CallAfterFirstPaint(Board, [this] { setWindowIcon(ProgramIcon()); });
+    CallAfterFirstPaint(board_, [this] { setWindowIcon(ProgramIcon()); });
     hintSearch_ = new HintSearch(this);
     qApp->installEventFilter(this);
     BuildMenu();
@@ -75,10 +75,10 @@ TForm1::TForm1(MainWindowServices services)
             place_ = corner * AppliedZoom();
     };
 
-    FormCreate();
+    LoadSavedGame();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     // Closing the window on the way out hides it: nothing of this form may
     // hear of that once its own members are gone.
     placement_->onMovedByPlayer = nullptr;
@@ -86,13 +86,13 @@ TForm1::~TForm1() {
     qApp->removeEventFilter(this);
 }
 
-void TForm1::AttachWindows(const SecondaryWindows& windows) {
+void MainWindow::AttachWindows(const SecondaryWindows& windows) {
     windows_ = windows;
 }
 
 // ------------------------------------------------------- start-up, shutdown
 
-ScreenSize TForm1::Screen() const {
+ScreenSize MainWindow::Screen() const {
     // In the pixels of the normal size, as the saved place is.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -101,18 +101,18 @@ ScreenSize TForm1::Screen() const {
                       screen->size().height() * AppliedZoom()};
 }
 
-void TForm1::FormCreate() {
+void MainWindow::LoadSavedGame() {
     const WindowPlace place = store_.Load(
         driver_.Random(), Screen(), driver_.EditState(), [this](const LoadNotice& notice) {
             ShowError(nullptr, LoadMessage(store_.path(), notice));
         });
     place_ = QPoint(place.Left, place.Top);
-    Label4->setText(QString::fromStdString(StyleName(driver_.State().style(), true)));
+    styleLabel_->setText(QString::fromStdString(StyleName(driver_.State().style(), true)));
     ShowState();
     ShowViewChoices();
 }
 
-SaveResult TForm1::SaveGame() {
+SaveResult MainWindow::SaveGame() {
     // A move the window system has not reported yet is the player's too.
     if (isVisible() && WindowPlacesKnown() && placement_->Corner() != placement_->Placed())
         place_ = placement_->Corner() * AppliedZoom();
@@ -124,14 +124,14 @@ SaveResult TForm1::SaveGame() {
     return result;
 }
 
-void TForm1::SaveDuringPlay() {
+void MainWindow::SaveDuringPlay() {
     const SaveResult result = SaveGame();
     // Over the dialog that asked for the save, when one did.
     if (result.status == SaveResult::Failed)
         ShowError(openDialog_ ? openDialog_ : this, SaveFailedMessage(store_.path(), result));
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Ended while the Options window is open (the title bar, a signal, the
     // session ending): its choices are stored first, as its own close would.
     if (openDialog_ && openDialog_ == windows_.Options.made())
@@ -151,7 +151,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     emit Closed();
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A click on the disabled main window must not take the keys away from
     // the open dialog.
@@ -160,7 +160,7 @@ void TForm1::changeEvent(QEvent* event) {
         openDialog_->activateWindow();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     // Shown by the program (at start-up, after an information window, at a
     // new zoom), the window's outer corner goes to the player's place, moved
     // in where the window would leave the screen.
@@ -169,17 +169,17 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-QPoint TForm1::OuterCorner() const {
+QPoint MainWindow::OuterCorner() const {
     return placement_->Corner();
 }
 
-void TForm1::ShowAt(QPoint corner) {
+void MainWindow::ShowAt(QPoint corner) {
     if (WindowPlacesKnown())
         place_ = OnScreen(corner, OuterPlacement::OuterSize(*this)) * AppliedZoom();
     show();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && CommandsAllowed())
         close();
     // Undo's shortcut reaches the window only while undo is unavailable:
@@ -190,46 +190,46 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 // ------------------------------------------------------------ the commands
 
-bool TForm1::CommandsAllowed() const {
+bool MainWindow::CommandsAllowed() const {
     return openDialog_ == nullptr;
 }
 
-void TForm1::PlayCue(Cue cue) {
+void MainWindow::PlayCue(Cue cue) {
     if (cue != Cue::None && services_.cues)
         services_.cues->PlayCue(cue);
 }
 
-void TForm1::ShowState() {
+void MainWindow::ShowState() {
     const GameState& game = driver_.State();
-    Label3->setText(QString::fromStdString(PointsText(game.Score)));
-    Label3->adjustSize();
-    Label4->adjustSize();
+    scoreLabel_->setText(QString::fromStdString(PointsText(game.Score)));
+    scoreLabel_->adjustSize();
+    styleLabel_->adjustSize();
     PlaceStatusTexts();
     // A screen reader finds the score and the style as the status bar's line.
-    Panel3->setAccessibleName(QString::fromStdString(StatusSentence(game)));
-    Undo1->setEnabled(game.UndoAvailable);
-    SpeedButton1->setEnabled(game.UndoAvailable);
+    statusPanel_->setAccessibleName(QString::fromStdString(StatusSentence(game)));
+    undoAction_->setEnabled(game.UndoAvailable);
+    undoButton_->setEnabled(game.UndoAvailable);
 }
 
-void TForm1::TellScreenReader(const std::string& sentence) {
-    Board->StateChanged();
+void MainWindow::TellScreenReader(const std::string& sentence) {
+    board_->StateChanged();
     if (!sentence.empty())
-        Board->Announce(QString::fromStdString(sentence));
+        board_->Announce(QString::fromStdString(sentence));
 }
 
-void TForm1::Apply(const GameReply& reply) {
+void MainWindow::Apply(const GameReply& reply) {
     if (reply.burst)
         ShowBurst(*reply.burst);
     PlayCue(reply.cue);
     if (reply.burst && services_.pause)
         services_.pause(200);
     if (reply.newGame)
-        Label4->setText(QString::fromStdString(StyleName(driver_.State().style(), false)));
+        styleLabel_->setText(QString::fromStdString(StyleName(driver_.State().style(), false)));
     if (reply.boardChanged) {
         ShowState();
-        Board->repaint();
+        board_->repaint();
     } else if (reply.highlightChanged) {
-        Board->update();
+        board_->update();
     }
     if (reply.changed() || !reply.sentence.empty())
         TellScreenReader(reply.sentence);
@@ -239,23 +239,23 @@ void TForm1::Apply(const GameReply& reply) {
         windows_.GameOver->Open(*reply.gameOver);
 }
 
-void TForm1::ShowBurst(const BurstFrame& frame) {
+void MainWindow::ShowBurst(const BurstFrame& frame) {
     std::vector<BoardView::BurstPicture> pictures;
     for (const BurstCell& cell : frame.cells)
         pictures.push_back({cell.column, cell.row, BurstPictureName(cell.colour, frame.big)});
-    Board->ShowBurst(frame.under, pictures);
+    board_->ShowBurst(frame.under, pictures);
 }
 
-void TForm1::FormMouseUp(int x, int y) {
+void MainWindow::MouseReleasedAt(int x, int y) {
     ReleaseOn(CellAtPoint(x, y));
 }
 
-void TForm1::ReleaseOn(Cell cell) {
+void MainWindow::ReleaseOn(Cell cell) {
     if (CommandsAllowed())
-        Apply(driver_.Release(cell, Board->CursorCell()));
+        Apply(driver_.Release(cell, board_->CursorCell()));
 }
 
-void TForm1::NewGame1Click() {
+void MainWindow::NewGameChosen() {
     if (!CommandsAllowed())
         return;
     if (driver_.NewGameNeedsQuestion() &&
@@ -265,20 +265,20 @@ void TForm1::NewGame1Click() {
     Apply(driver_.NewGame());
 }
 
-void TForm1::Hint1Click() {
+void MainWindow::HintChosen() {
     if (!CommandsAllowed() || !HasMoveLeft(driver_.State()))
         return;
     hintSearch_->Start(driver_.State(), [this](const Hint& hint) { ShowHint(hint); });
 }
 
-void TForm1::ShowHint(const Hint& hint) {
+void MainWindow::ShowHint(const Hint& hint) {
     if (!CommandsAllowed())
         return;
     const GameReply reply = driver_.ShowHint(hint);
     if (!reply.changed())
         return;
     // Space or Enter bursts the block from here.
-    Board->ShowCursorAt({hint.column, hint.row});
+    board_->ShowCursorAt({hint.column, hint.row});
     Apply(reply);
 }
 
@@ -306,7 +306,7 @@ bool IsModifierKey(const QEvent* event) {
 
 } // namespace
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (hintSearch_ && hintSearch_->Running()) {
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
@@ -324,59 +324,60 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::Undo1Click() {
+void MainWindow::UndoChosen() {
     if (CommandsAllowed())
-        Apply(driver_.Undo(Board->CursorCell()));
+        Apply(driver_.Undo(board_->CursorCell()));
 }
 
-void TForm1::SpeedButton1Click() {
-    Undo1->trigger();
+void MainWindow::UndoButtonClicked() {
+    undoAction_->trigger();
 }
 
-void TForm1::ExitProgram1Click() {
+void MainWindow::ExitChosen() {
     if (CommandsAllowed())
         close();
 }
 
-void TForm1::Options1Click() {
+void MainWindow::OptionsChosen() {
     if (CommandsAllowed() && windows_.Options)
         windows_.Options->Open();
 }
 
-void TForm1::Statistics1Click() {
+void MainWindow::StatisticsChosen() {
     if (CommandsAllowed() && windows_.Statistics)
         windows_.Statistics->Open();
 }
 
-void TForm1::Manual1Click() {
+void MainWindow::ManualChosen() {
     if (CommandsAllowed() && windows_.Manual)
         windows_.Manual->Open();
 }
 
-void TForm1::VersionHistory1Click() {
+void MainWindow::VersionHistoryChosen() {
     if (CommandsAllowed() && windows_.VersionHistory)
         windows_.VersionHistory->Open();
 }
 
-void TForm1::About1Click() {
+void MainWindow::AboutChosen() {
     if (CommandsAllowed() && windows_.About)
         windows_.About->Open();
 }
 
 // ---------------------------------------------------------- dialogs held
 
-void TForm1::DialogOpened(QWidget* dialog) {
+void MainWindow::DialogOpened(QWidget* dialog) {
     openDialog_ = dialog;
     setEnabled(false);
 }
 
-void TForm1::DialogClosed() {
+void MainWindow::DialogClosed() {
     openDialog_ = nullptr;
     setEnabled(true);
     if (isVisible())
         activateWindow();
 }
 
-QList<QAction*> TForm1::MenuCommands() const {
-    return {NewGame1, ExitProgram1, Undo1, Options1, Statistics1, Manual1, VersionHistory1, About1};
+QList<QAction*> MainWindow::MenuCommands() const {
+    return {newGameAction_,    exitAction_,   undoAction_,           optionsAction_,
+            statisticsAction_, manualAction_, versionHistoryAction_, aboutAction_};
 }

@@ -23,12 +23,12 @@
 #include "SavedGameStore.h"
 #include "SoundCues.h"
 
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
+class StatisticsDialog;
+class OptionsDialog;
+class GameOverDialog;
+class AboutWindow;
+class ManualWindow;
+class VersionHistoryWindow;
 class BoardView;
 
 namespace fizzlebead {
@@ -37,12 +37,12 @@ class OuterPlacement;
 
 // The six secondary windows, each made the first time it is used.
 struct SecondaryWindows {
-    WindowAccess<TForm2> Statistics;
-    WindowAccess<TForm3> Options;
-    WindowAccess<TForm4> GameOver;
-    WindowAccess<TForm5> About;
-    WindowAccess<TForm6> Manual;
-    WindowAccess<TForm7> VersionHistory;
+    WindowAccess<StatisticsDialog> Statistics;
+    WindowAccess<OptionsDialog> Options;
+    WindowAccess<GameOverDialog> GameOver;
+    WindowAccess<AboutWindow> About;
+    WindowAccess<ManualWindow> Manual;
+    WindowAccess<VersionHistoryWindow> VersionHistory;
 };
 
 // What the main window needs from the outside world; tests pass their own.
@@ -54,12 +54,12 @@ struct MainWindowServices {
     std::function<void(int)> pause;
 };
 
-class TForm1 : public QMainWindow, public MainWindowLink {
+class MainWindow : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 
 public:
-    explicit TForm1(MainWindowServices services);
-    ~TForm1() override;
+    explicit MainWindow(MainWindowServices services);
+    ~MainWindow() override;
 
     void AttachWindows(const SecondaryWindows& windows);
 
@@ -100,50 +100,51 @@ public:
     // out in English, moved along where a longer caption or name needs it.
     void PlaceStatusTexts();
 
-    // Menu commands and the controls of the status panel.
-    QAction* NewGame1 = nullptr;
-    QAction* Hint1 = nullptr;
-    QAction* ExitProgram1 = nullptr;
-    QAction* Undo1 = nullptr;
-    QAction* Options1 = nullptr;
-    QAction* Statistics1 = nullptr;
-    QAction* Manual1 = nullptr;
-    QAction* VersionHistory1 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* ZoomIn1 = nullptr;
-    QAction* ZoomOut1 = nullptr;
-    QAction* NormalSize1 = nullptr;
-    QAction* ShapesOnBalls1 = nullptr;
-    QFrame* Panel3 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    BoardView* Board = nullptr;
+    // The board, the status panel's controls and the menu's commands, for
+    // tests to reach by name.
+    BoardView* board() const { return board_; }
+    QFrame* statusPanel() const { return statusPanel_; }
+    QLabel* scoreCaption() const { return scoreCaption_; }
+    QLabel* scoreLabel() const { return scoreLabel_; }
+    QLabel* styleLabel() const { return styleLabel_; }
+    QToolButton* undoButton() const { return undoButton_; }
+    QAction* newGameAction() const { return newGameAction_; }
+    QAction* hintAction() const { return hintAction_; }
+    QAction* exitAction() const { return exitAction_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* optionsAction() const { return optionsAction_; }
+    QAction* statisticsAction() const { return statisticsAction_; }
+    QAction* manualAction() const { return manualAction_; }
+    QAction* versionHistoryAction() const { return versionHistoryAction_; }
+    QAction* aboutAction() const { return aboutAction_; }
+    QAction* zoomInAction() const { return zoomInAction_; }
+    QAction* zoomOutAction() const { return zoomOutAction_; }
+    QAction* normalSizeAction() const { return normalSizeAction_; }
+    QAction* shapesAction() const { return shapesAction_; }
 
 signals:
     // The main window has closed for good: the program ends.
     void Closed();
 
 public slots:
-    void NewGame1Click();
+    void NewGameChosen();
     // Game > Hint: the search runs away from the window's thread and its
     // block shows when it answers.
-    void Hint1Click();
-    void ExitProgram1Click();
-    void Undo1Click();
-    void Options1Click();
-    void Statistics1Click();
-    void Manual1Click();
-    void VersionHistory1Click();
-    void About1Click();
-    void SpeedButton1Click();
-    void ZoomIn1Click();
-    void ZoomOut1Click();
-    void NormalSize1Click();
-    void ShapesOnBalls1Click();
+    void HintChosen();
+    void ExitChosen();
+    void UndoChosen();
+    void OptionsChosen();
+    void StatisticsChosen();
+    void ManualChosen();
+    void VersionHistoryChosen();
+    void AboutChosen();
+    void UndoButtonClicked();
+    void ZoomInChosen();
+    void ZoomOutChosen();
+    void NormalSizeChosen();
+    void ShapesOnBallsChosen();
     // A mouse release at client point (x, y).
-    void FormMouseUp(int x, int y);
+    void MouseReleasedAt(int x, int y);
     // A release over the cell, by the mouse or by Space or Enter on the
     // keyboard cursor.
     void ReleaseOn(fizzlebead::Cell cell);
@@ -157,7 +158,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
+    void LoadSavedGame();
     void BuildMenu();
     // The View menu's items as the zoom and the screen allow them.
     void ShowViewChoices();
@@ -179,6 +180,26 @@ private:
     void TellScreenReader(const std::string& sentence);
     fizzlebead::ScreenSize Screen() const;
 
+    // The menu's commands, the status panel's controls and the board.
+    QAction* newGameAction_ = nullptr;
+    QAction* hintAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* optionsAction_ = nullptr;
+    QAction* statisticsAction_ = nullptr;
+    QAction* manualAction_ = nullptr;
+    QAction* versionHistoryAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* zoomInAction_ = nullptr;
+    QAction* zoomOutAction_ = nullptr;
+    QAction* normalSizeAction_ = nullptr;
+    QAction* shapesAction_ = nullptr;
+    QFrame* statusPanel_ = nullptr;
+    QLabel* scoreCaption_ = nullptr;
+    QLabel* scoreLabel_ = nullptr;
+    QLabel* styleLabel_ = nullptr;
+    QToolButton* undoButton_ = nullptr;
+    BoardView* board_ = nullptr;
     MainWindowServices services_;
     fizzlebead::OuterPlacement* placement_ = nullptr;
     QPoint place_;

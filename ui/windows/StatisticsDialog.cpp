@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "StatisticsDialog.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -6,28 +6,33 @@
 #include "MessageBoxes.h"
 #include "Settings.h"
 #include "Texts.h"
-#include "ui_Unit2.h"
+#include "ui_StatisticsDialog.h"
 
 using namespace fizzlebead;
 
-TForm2::TForm2(MainWindowLink& main) : DialogWindow(main), ui_(std::make_unique<Ui::TForm2>()) {
+StatisticsDialog::StatisticsDialog(MainWindowLink& main)
+    : DialogWindow(main), ui_(std::make_unique<Ui::StatisticsDialog>()) {
     ui_->setupUi(this);
     FinishLayout();
-    connect(ui_->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(ui_->resetButton, &QPushButton::clicked, this, &StatisticsDialog::ResetClicked);
 }
 
-TForm2::~TForm2() = default;
+StatisticsDialog::~StatisticsDialog() = default;
 
-void TForm2::Open() {
+void StatisticsDialog::Open() {
     FillCells();
     ShowOverMain();
 }
 
-void TForm2::FillCells() {
-    QLabel* const games[] = {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4};
-    QLabel* const averages[] = {ui_->Label5, ui_->Label6, ui_->Label7, ui_->Label8};
-    QLabel* const highs[] = {ui_->Label9, ui_->Label10, ui_->Label11, ui_->Label12};
-    QLabel* const styles[] = {ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16};
+void StatisticsDialog::FillCells() {
+    QLabel* const games[] = {ui_->standardGames, ui_->continuousGames, ui_->shifterGames,
+                             ui_->megaShiftGames};
+    QLabel* const averages[] = {ui_->standardAverage, ui_->continuousAverage, ui_->shifterAverage,
+                                ui_->megaShiftAverage};
+    QLabel* const highs[] = {ui_->standardHigh, ui_->continuousHigh, ui_->shifterHigh,
+                             ui_->megaShiftHigh};
+    QLabel* const styles[] = {ui_->standardName, ui_->continuousName, ui_->shifterName,
+                              ui_->megaShiftName};
     const GameState& game = Main().Driver().State();
     const bool decimals = game.flag(DecimalAverages);
     for (int style = Standard; style <= MegaShift; ++style) {
@@ -36,20 +41,20 @@ void TForm2::FillCells() {
         averages[row]->setText(
             QString::fromStdString(AverageText(game.GameVars[AverageScore(style)], decimals)));
         highs[row]->setText(QString::fromStdString(PointsText(game.GameVars[HighScore(style)])));
-        NameFigure(*games[row], *styles[row], *ui_->Label17);
-        NameFigure(*averages[row], *styles[row], *ui_->Label18);
-        NameFigure(*highs[row], *styles[row], *ui_->Label19);
+        NameFigure(*games[row], *styles[row], *ui_->gamesHeading);
+        NameFigure(*averages[row], *styles[row], *ui_->averageHeading);
+        NameFigure(*highs[row], *styles[row], *ui_->highHeading);
     }
 }
 
 // A screen reader hears each figure with its row's style and its column's
 // heading, as the window shows them: "Standard, Games, 12".
-void TForm2::NameFigure(QLabel& figure, const QLabel& style, const QLabel& heading) {
+void StatisticsDialog::NameFigure(QLabel& figure, const QLabel& style, const QLabel& heading) {
     const QString pair = QCoreApplication::translate("Announcements", "%1, %2");
     figure.setAccessibleName(pair.arg(style.text(), pair.arg(heading.text(), figure.text())));
 }
 
-void TForm2::Button2Click() {
+void StatisticsDialog::ResetClicked() {
     if (AskConfirmation(this, QCoreApplication::translate(
                                   "Questions", "Do you really want to reset your statistics?"))) {
         const GameReply reply = Main().Driver().ResetStatistics();
