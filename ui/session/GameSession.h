@@ -13,12 +13,22 @@
 #include <memory>
 #include <optional>
 
+// What the session hands the windows: the game's replies and reports, its
+// options, its texts and sentences, the board's geometry and the view's
+// choices, all values to show.
+#include "Announcements.h"
+#include "BoardGeometry.h"
+#include "Burst.h"
+#include "EndOfGame.h"
 #include "GameDriver.h"
+#include "Settings.h"
+#include "Texts.h"
+#include "ViewChoices.h"
+
 #include "SavedGameLock.h"
 #include "SavedGameName.h"
 #include "SavedGameStore.h"
 #include "SessionScreen.h"
-#include "Settings.h"
 #include "SoundCues.h"
 
 class HintSearch;

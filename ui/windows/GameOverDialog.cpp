@@ -1,8 +1,8 @@
 #include "GameOverDialog.h"
+#include "GameSession.h"
 
 #include <QShowEvent>
 
-#include "EndOfGame.h"
 #include "ui_GameOverDialog.h"
 
 using namespace fizzlebead;

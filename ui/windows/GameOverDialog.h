@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "GameDriver.h"
+#include "GameSession.h"
 #include "SecondaryWindow.h"
 
 namespace Ui {

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "GameSession.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,11 +10,8 @@
 #include <QTimer>
 
 #include "AboutWindow.h"
-#include "Announcements.h"
-#include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "BoardView.h"
-#include "Burst.h"
 #include "DisabledLook.h"
 #include "FirstPaint.h"
 #include "Fonts.h"
@@ -24,7 +22,6 @@
 #include "OuterPlacement.h"
 #include "Pictures.h"
 #include "StatisticsDialog.h"
-#include "Texts.h"
 #include "VersionHistoryWindow.h"
 #include "WindowPatterns.h"
 #include "Zoom.h"

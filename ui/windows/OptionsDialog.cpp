@@ -1,10 +1,10 @@
 #include "OptionsDialog.h"
+#include "GameSession.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCoreApplication>
 
-#include "Settings.h"
 #include "ui_OptionsDialog.h"
 
 using namespace fizzlebead;

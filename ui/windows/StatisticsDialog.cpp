@@ -1,11 +1,10 @@
 #include "StatisticsDialog.h"
+#include "GameSession.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
 #include "MessageBoxes.h"
-#include "Settings.h"
-#include "Texts.h"
 #include "ui_StatisticsDialog.h"
 
 using namespace fizzlebead;

@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "BoardView.h"
+#include "GameSession.h"
 #include "MainWindow.h"
-#include "ViewChoices.h"
 #include "Zoom.h"
 
 using namespace fizzlebead;

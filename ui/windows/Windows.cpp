@@ -1,10 +1,10 @@
 #include "Windows.h"
+#include "GameSession.h"
 
 #include "BoardAccessible.h"
 #include "LateAltKey.h"
 #include "MenuAccessible.h"
 #include "MenuFocus.h"
-#include "ViewChoices.h"
 #include "Zoom.h"
 
 FizzlebeadWindows CreateWindows(MainWindowServices services) {
