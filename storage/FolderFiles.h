@@ -120,10 +120,11 @@ FolderWriteResult WriteInFolder(int folder, const QByteArray& name, const QByteA
 // a link or an empty folder. On failure the name is left as it was.
 FolderWriteResult MoveAsideInFolder(int folder, const QByteArray& name, const QByteArray& backup);
 
-// Removes what copies of the game cut short left in the folder: the new
-// files of unfinished saves and copies (`<name>.<process number>.saving`,
-// `.copying`) for each of the names. Only for a copy that holds the folder's
-// lock: no other copy is then writing there.
+// Removes what copies of the game cut short left in the folder, for each of
+// the names: the new files of unfinished saves
+// (`<name>.<process number>.saving`) and the partial copies that bringing the
+// old game into the data folder used to make (`.copying`). Only for a copy
+// that holds the folder's lock: no other copy is then writing there.
 void RemovePartialFiles(int folder, const QList<QByteArray>& names);
 
 // For tests: called in every write once the new file is complete and before
