@@ -41,10 +41,12 @@ struct BringOverResult {
 
 // When the folder holds no saved game yet but the home folder does, which is
 // where a game started from the menu used to keep it, that file is copied in
-// so the game goes on: whole or not at all, under a temporary name of this
-// process's own, never replacing a file that is there. The old file stays
-// where and what it was, whatever happens. Run under the folder's lock, so
-// that two copies started together bring it over once.
+// so the game goes on: whole or not at all, never replacing a file that is
+// there. No more than a saved game can hold is read: a longer file is
+// refused, as the load step would refuse it. The old file stays where and
+// what it was, whatever happens. Run under the folder's lock, so that two
+// copies started together bring it over once (and a copy cut short earlier
+// left nothing behind).
 BringOverResult BringOverSavedGame(const std::filesystem::path& folder, const char* home);
 
 } // namespace fizzlebead

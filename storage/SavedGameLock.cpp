@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,9 +15,11 @@ namespace fizzlebead {
 
 namespace {
 
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+const QByteArray LockFileName = QByteArray(SavedGameFileName) + SavedGameLockSuffix;
+
+// What the game writes in a lock file it makes: a file at that name holding
+// anything else is not the game's.
+const QByteArray LockFileMark = "Fizzlebead lock\n";
 
 // A write lock on the whole file, owned by the open file (so two locks of one
 // process keep each other out too); the older per-process kind where the
@@ -34,6 +35,125 @@ int TryRecordLock(int fd) {
     return ::fcntl(fd, F_SETLK, &whole) == 0 ? 0 : errno;
 }
 
+// Whether another process holds a lock on the file, for a lock file this
+// copy may only read (another player's).
+bool LockedByAnother(int fd) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_GETLK, &whole) != 0 && ::fcntl(fd, F_GETLK, &whole) != 0)
+        return false;
+    return whole.l_type != F_UNLCK;
+}
+
+bool IsHeldError(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK || error == EACCES;
+}
+
+struct Attempt {
+    enum Outcome { Locked, HeldElsewhere, Failed } outcome = Failed;
+    int fd = -1;
+    QString reason; // when Failed
+};
+
+Attempt Failed(const QString& reason) {
+    return Attempt{Attempt::Failed, -1, reason};
+}
+
+// The lock on the folder itself, opened inside the folder opened before.
+Attempt LockFolderItself(const OpenFolder& folder) {
+    const int fd = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Failed(SystemReason(errno));
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return Attempt{Attempt::Locked, fd, {}};
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK)
+        return Attempt{Attempt::HeldElsewhere, -1, {}};
+    return Failed(SystemReason(error));
+}
+
+// The game's own lock file: it is this user's and holds the game's mark.
+bool IsTheGamesLockFile(int fd) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || opened.st_uid != ::geteuid())
+        return false;
+    QByteArray content(LockFileMark.size() + 1, Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, content.data(), content.size(), 0);
+    return n == LockFileMark.size() && content.left(n) == LockFileMark;
+}
+
+// An existing lock file this copy may not write: held by another copy or
+// not, it cannot lock it.
+Attempt ProbeReadOnly(const OpenFolder& folder, int openError) {
+    const int fd = ::openat(folder.fd(), LockFileName.constData(),
+                            O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat opened {};
+        const bool held =
+            ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockedByAnother(fd);
+        ::close(fd);
+        if (held)
+            return Attempt{Attempt::HeldElsewhere, -1, {}};
+    }
+    return Failed(SystemReason(openError));
+}
+
+// The record lock on the lock file in the folder, made when missing. Never
+// opens anything but a regular file, and never waits.
+Attempt LockTheLockFile(const OpenFolder& folder) {
+    const char* name = LockFileName.constData();
+    // A copy that ends removes its file while it holds the lock: a lock taken
+    // on a file no longer under the name is let go and taken again.
+    for (int round = 0; round < 5; ++round) {
+        const FileIdentity there = LookAt(folder.fd(), LockFileName);
+        if (there.exists && !S_ISREG(there.mode))
+            return Failed(NotAFileReason(there.mode));
+        const int flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
+        const int fd = there.exists ? ::openat(folder.fd(), name, flags)
+                                    : ::openat(folder.fd(), name, flags | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 && (errno == ENOENT || errno == EEXIST))
+            continue; // its holder ended, or another copy made it, meanwhile
+        if (fd < 0 && errno == EACCES && there.exists)
+            return ProbeReadOnly(folder, errno);
+        if (fd < 0)
+            return Failed(SystemReason(errno));
+        const bool made = !there.exists;
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            const QString reason = NotAFileReason(opened.st_mode);
+            ::close(fd);
+            return Failed(reason);
+        }
+        // Marked before it is locked: a copy that finds it meanwhile and
+        // ends up holding it knows it for the game's.
+        if (made) [[maybe_unused]]
+            const ssize_t n = ::write(fd, LockFileMark.constData(), LockFileMark.size());
+        const int error = TryRecordLock(fd);
+        const bool stillNamed = LookAt(folder.fd(), LockFileName).SameFileAs(IdentityOfOpen(fd));
+        if (error == 0 && stillNamed)
+            return Attempt{Attempt::Locked, fd, {}};
+        if (made && stillNamed && error != 0 && !IsHeldError(error))
+            ::unlinkat(folder.fd(), name, 0); // a file that locks nothing is not left behind
+        ::close(fd);
+        if (!stillNamed)
+            continue;
+        if (IsHeldError(error))
+            return Attempt{Attempt::HeldElsewhere, -1, {}};
+        return Failed(SystemReason(error));
+    }
+    return Failed(SystemReason(EAGAIN));
+}
+
+// Lets go of the lock file, removing it when it is the game's own and still
+// at its name.
+void ReleaseLockFile(const OpenFolder& folder, int fd) {
+    if (IsTheGamesLockFile(fd) && LookAt(folder.fd(), LockFileName).SameFileAs(IdentityOfOpen(fd)))
+        ::unlinkat(folder.fd(), LockFileName.constData(), 0);
+    ::close(fd);
+}
+
 } // namespace
 
 SavedGameLock::SavedGameLock(const QString& path) {
@@ -45,98 +165,60 @@ SavedGameLock::SavedGameLock(const QString& path) {
             folders << QFileInfo(target).absolutePath();
     }
     for (const QString& folder : folders) {
-        QString reason;
-        if (!LockFolder(folder, reason))
-            LockWithFile(folder, reason);
+        if (!heldElsewhere_)
+            Lock(folder);
+    }
+    if (heldElsewhere_) {
+        for (Held& held : held_) {
+            if (held.fileLock >= 0)
+                ReleaseLockFile(held.folder, held.fileLock);
+            held.fileLock = -1;
+        }
+        return;
+    }
+    if (unlockable_.isEmpty()) {
+        for (const Held& held : held_)
+            RemovePartialFiles(held.folder.fd(),
+                               {QByteArray(SavedGameFileName), QByteArray(CompanionFileName)});
     }
 }
 
-bool SavedGameLock::LockFolder(const QString& folder, QString& reason) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = SystemReason(errno);
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        folders_.push_back(fd);
-        return true;
-    }
-    const int error = errno;
-    ::close(fd);
-    if (error == EWOULDBLOCK) {
-        heldElsewhere_ = true;
-        return true;
-    }
-    reason = SystemReason(error);
-    return false;
-}
-
-void SavedGameLock::LockWithFile(const QString& folder, const QString& folderReason) {
-    const QString path = folder + QLatin1Char('/') + QLatin1String(SavedGameFileName) +
-                         QLatin1String(SavedGameLockSuffix);
-    const QByteArray name = QFile::encodeName(path);
-    auto unlockable = [&](int error) {
+void SavedGameLock::Lock(const QString& path) {
+    Held held{OpenFolder(path)};
+    auto unlockable = [&](const QString& folderReason, const QString& fileReason) {
         if (!unlockable_.isEmpty())
             unlockable_ += QStringLiteral("; ");
         unlockable_ +=
             QCoreApplication::translate(
                 "SavedGame", "the folder %1 cannot be locked (%2), nor a lock file in it (%3)")
-                .arg(folder, folderReason, SystemReason(error));
+                .arg(path, folderReason, fileReason);
     };
-    // A working directory that is gone has no path to put a lock file at.
-    if (!QFileInfo(folder).isAbsolute())
-        return unlockable(ENOENT);
-    // A copy that ends removes the file while it holds the lock: a lock taken
-    // on a file no longer under the name is let go and taken again.
-    for (int round = 0; round < 5; ++round) {
-        int fd =
-            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        const bool made = fd >= 0;
-        if (fd < 0 && errno == EEXIST) {
-            fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0 && errno == ENOENT)
-                continue; // its holder ended meanwhile
-        }
-        if (fd < 0)
-            return unlockable(errno);
-        struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            const int error = S_ISREG(opened.st_mode) ? errno : EINVAL;
-            ::close(fd);
-            return unlockable(error);
-        }
-        const int error = TryRecordLock(fd);
-        if (error == EAGAIN || error == EACCES) {
-            ::close(fd);
-            heldElsewhere_ = true;
-            return;
-        }
-        if (error != 0) {
-            // A file that locks nothing is not left behind.
-            if (made)
-                ::unlink(name.constData());
-            ::close(fd);
-            return unlockable(error);
-        }
-        struct stat named {};
-        if (::stat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
-            named.st_ino == opened.st_ino) {
-            files_.push_back({fd, path});
-            return;
-        }
-        ::close(fd);
+    if (!held.folder.IsOpen()) {
+        const QString reason = SystemReason(held.folder.OpenError());
+        return unlockable(reason, reason);
     }
-    unlockable(EAGAIN);
+    const Attempt itself = LockFolderItself(held.folder);
+    if (itself.outcome == Attempt::HeldElsewhere) {
+        heldElsewhere_ = true;
+        return;
+    }
+    held.folderLock = itself.fd;
+    const Attempt file = LockTheLockFile(held.folder);
+    held.fileLock = file.fd;
+    if (file.outcome == Attempt::HeldElsewhere)
+        heldElsewhere_ = true;
+    else if (itself.outcome == Attempt::Failed && file.outcome == Attempt::Failed)
+        unlockable(itself.reason, file.reason);
+    held_.push_back(std::move(held));
 }
 
 SavedGameLock::~SavedGameLock() {
-    for (const LockFile& file : files_) {
-        ::unlink(QFile::encodeName(file.path).constData());
-        ::close(file.fd);
+    for (Held& held : held_) {
+        if (held.fileLock >= 0)
+            ReleaseLockFile(held.folder, held.fileLock);
+        if (held.folderLock >= 0)
+            ::close(held.folderLock);
     }
-    for (int fd : folders_)
-        ::close(fd);
 }
 
 } // namespace fizzlebead

@@ -66,6 +66,13 @@ QString SaveFailedMessage(const QString& path, const SaveResult& result) {
         return QCoreApplication::translate(
                    "SavedGame", "Cannot save the game to %1: the folder %2 no longer exists.")
             .arg(Quoted(path), Quoted(QFileInfo(path).absolutePath()));
+    if (result.folderReplaced)
+        return QCoreApplication::translate(
+                   "SavedGame",
+                   "Cannot save the game to %1: the folder %2 is no longer the one the game "
+                   "started in. It was moved or replaced while the game ran, and what is there "
+                   "now is left as it is.")
+            .arg(Quoted(path), Quoted(QFileInfo(path).absolutePath()));
     if (result.inTheWay)
         return QCoreApplication::translate(
                    "SavedGame",
@@ -118,6 +125,13 @@ QString BringOverFailedMessage(const QString& from, const QString& folder, const
                "Cannot bring the saved game file %1 into the data folder %2: %3.\n\nThe file is "
                "left where it is, unchanged, and a new game begins in the data folder.")
         .arg(Quoted(from), Quoted(folder), reason);
+}
+
+QString CompanionSaveFailedMessage(const QString& path, const QString& reason) {
+    return QCoreApplication::translate(
+               "SavedGame", "Cannot keep the game's additional data in %1: %2. What is there is "
+                            "left as it is; the saved game is not affected.")
+        .arg(Quoted(path), reason);
 }
 
 } // namespace fizzlebead

@@ -30,4 +30,7 @@ QString DataFolderFailedMessage(const QString& reason, const QString& workingFol
 // The box of a saved game that cannot be brought into the data folder.
 QString BringOverFailedMessage(const QString& from, const QString& folder, const QString& reason);
 
+// The box of additional data that cannot be kept in the companion file.
+QString CompanionSaveFailedMessage(const QString& path, const QString& reason);
+
 } // namespace fizzlebead

@@ -1,5 +1,6 @@
 // The saved-game file's name in the working directory, the name a file the
-// game could not use is kept under, and the lock file's name.
+// game could not use is kept under, the lock file's name and the companion
+// file's.
 #pragma once
 
 namespace fizzlebead {
@@ -9,8 +10,12 @@ inline constexpr char SavedGameFileName[] = "Fizzlebe.svg";
 // Where a file the game could not use is kept: its name with this ending.
 inline constexpr char SavedGameBackupSuffix[] = ".bak";
 
-// Where a folder cannot be locked itself, a file of the saved game's name
-// with this ending is locked instead, and removed when the game ends.
+// Beside the folder itself, a file of the saved game's name with this ending
+// is locked, and removed when the game ends.
 inline constexpr char SavedGameLockSuffix[] = ".lock";
+
+// Beside the saved game, whose bytes stay as they always were: the file
+// where additions to the game keep their data.
+inline constexpr char CompanionFileName[] = "Fizzlebead.extra";
 
 } // namespace fizzlebead

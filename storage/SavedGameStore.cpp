@@ -1,7 +1,9 @@
 #include "SavedGameStore.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 #include "StartUp.h"
 
@@ -21,7 +23,9 @@ std::span<const uint8_t> ToSpan(const QByteArray& bytes) {
 
 } // namespace
 
-SavedGameStore::SavedGameStore(const QString& path) : path_(QFileInfo(path).absoluteFilePath()) {}
+SavedGameStore::SavedGameStore(const QString& path)
+    : path_(QFileInfo(path).absoluteFilePath()),
+      name_(QFile::encodeName(QFileInfo(path).fileName())) {}
 
 WindowPlace SavedGameStore::Load(RandomSource& random, ScreenSize screen, GameState& state,
                                  const std::function<void(const LoadNotice&)>& notify) {
@@ -30,31 +34,37 @@ WindowPlace SavedGameStore::Load(RandomSource& random, ScreenSize screen, GameSt
             notify(notice);
     };
 
+    OpenTheFolder();
+    FolderReadResult read;
+    if (folder_.IsOpen()) {
+        read = ReadInFolder(folder_.fd(), name_, SavedGameReadLimit, true);
+    } else if (folder_.OpenError() != ENOENT) {
+        read.status = FolderReadResult::Failed;
+        read.error = SystemReason(folder_.OpenError());
+    }
+
     // The file's bytes, or the default content when they cannot be used.
-    const FileReadResult read = ReadSavedGameFile(path_);
     QByteArray content = read.bytes;
     SavedGameBytes defaults{};
-    const bool usable = read.status == FileReadResult::Read && IsSavedGame(content);
+    const bool usable = read.status == FolderReadResult::Read && IsSavedGame(content);
     if (!usable || content.size() < static_cast<qsizetype>(SavedGameSize))
         defaults = DefaultSavedGame(random);
-    if (usable && read.link) {
-        linkText_ = SymbolicLinkText(path_);
-        linkTarget_ = QFileInfo(path_).canonicalFilePath();
-    }
+    if (usable && read.link)
+        AcceptLink(read.identity);
 
     if (!usable) {
         LoadNotice notice;
-        notice.kind = read.status == FileReadResult::Missing  ? LoadNotice::CreatedMissing
-                      : read.status == FileReadResult::Failed ? LoadNotice::ReadFailed
-                                                              : LoadNotice::ResetIncompatible;
+        notice.kind = read.status == FolderReadResult::Missing  ? LoadNotice::CreatedMissing
+                      : read.status == FolderReadResult::Failed ? LoadNotice::ReadFailed
+                                                                : LoadNotice::ResetIncompatible;
         notice.reason = read.error;
         // An empty file holds nothing to keep; a link is always moved, so
         // that what it points to is never touched.
         const bool nothingToKeep =
-            read.status == FileReadResult::Missing ||
-            (read.status == FileReadResult::Read && content.isEmpty() && !read.link);
+            read.status == FolderReadResult::Missing ||
+            (read.status == FolderReadResult::Read && content.isEmpty() && !read.link);
         if (!nothingToKeep) {
-            const FileWriteResult moved = MoveSavedGameFileAside(path_);
+            const FolderWriteResult moved = MoveAside();
             if (moved.ok)
                 notice.keptAs = SavedGameBackupPath(path_);
             else
@@ -86,18 +96,70 @@ SaveResult SavedGameStore::Save(const GameState& state, WindowPlace place, Scree
     return Write(ToByteArray(EncodeSavedGame(state, place, screen)));
 }
 
-QString SavedGameStore::WritePath() const {
-    const NameContent atName = InspectSavedGameName(path_);
-    if (atName.kind == NameContent::Link) {
-        if (linkText_.isEmpty() || atName.linkText != linkText_ ||
-            QFileInfo(path_).canonicalFilePath() != linkTarget_)
-            return QString();
-        const NameContent atTarget = InspectSavedGameName(linkTarget_);
-        return atTarget.kind == NameContent::Nothing || atTarget.kind == NameContent::SavedGame
-                   ? linkTarget_
-                   : QString();
+void SavedGameStore::OpenTheFolder() {
+    // The folder is the one the game starts with, whatever comes later.
+    if (!folder_.IsOpen())
+        folder_ = OpenFolder(QFileInfo(path_).absolutePath());
+}
+
+void SavedGameStore::AcceptLink(const FileIdentity& read) {
+    const QByteArray text = LinkTextAt(folder_.fd(), name_);
+    // The link is resolved once, here; what it resolved to must be the very
+    // file that was read.
+    const QFileInfo target(QFileInfo(path_).canonicalFilePath());
+    if (text.isEmpty() || target.filePath().isEmpty())
+        return;
+    OpenFolder where(target.absolutePath());
+    const QByteArray name = QFile::encodeName(target.fileName());
+    if (!where.IsOpen() || !LookAt(where.fd(), name).SameFileAs(read))
+        return;
+    linkText_ = text;
+    linkFolder_ = std::move(where);
+    linkName_ = name;
+}
+
+FolderWriteResult SavedGameStore::MoveAside() const {
+    if (!folder_.IsOpen()) {
+        FolderWriteResult result;
+        result.error = SystemReason(folder_.OpenError());
+        return result;
     }
-    return atName.kind == NameContent::Other ? QString() : path_;
+    return MoveAsideInFolder(folder_.fd(), name_, name_ + SavedGameBackupSuffix);
+}
+
+bool SavedGameStore::LinkStillNames(const Target& target) const {
+    return LinkTextAt(folder_.fd(), name_) == linkText_ &&
+           LookAt(folder_.fd(), name_, true).SameFileAs(target.expected);
+}
+
+SavedGameStore::Target SavedGameStore::WriteTarget() const {
+    Target target;
+    const FileIdentity atName = LookAt(folder_.fd(), name_);
+    auto holdsSavedGame = [](const FolderReadResult& read) {
+        return read.status == FolderReadResult::Read &&
+               (read.bytes.isEmpty() || IsSavedGame(read.bytes));
+    };
+    if (!atName.exists || S_ISREG(atName.mode)) {
+        const FolderReadResult read = ReadInFolder(folder_.fd(), name_, SavedGameReadLimit, false);
+        target.usable = !atName.exists || holdsSavedGame(read);
+        target.folder = folder_.fd();
+        target.name = name_;
+        target.expected = read.identity;
+        return target;
+    }
+    if (!S_ISLNK(atName.mode) || linkText_.isEmpty() ||
+        LinkTextAt(folder_.fd(), name_) != linkText_)
+        return target;
+    // The accepted link, written through while it still names a saved game
+    // at the place it named at start-up.
+    const FolderReadResult read = ReadInFolder(folder_.fd(), name_, SavedGameReadLimit, true);
+    target.usable =
+        holdsSavedGame(read) && LookAt(linkFolder_.fd(), linkName_).SameFileAs(read.identity);
+    target.folder = linkFolder_.fd();
+    target.name = linkName_;
+    target.expected = read.identity;
+    target.throughLink = true;
+    return target;
 }
 
 SaveResult SavedGameStore::Write(const QByteArray& bytes) {
@@ -109,15 +171,18 @@ SaveResult SavedGameStore::Write(const QByteArray& bytes) {
     };
     // Looked at by the path the game started with: a working directory
     // that is gone says nothing about it.
-    if (!QFileInfo(QFileInfo(path_).absolutePath()).isDir()) {
-        result.folderMissing = true;
-        return fail(QCoreApplication::translate("SavedGame", "the folder no longer exists"));
-    }
+    OpenTheFolder();
+    const OpenFolder::Standing standing =
+        folder_.IsOpen() ? folder_.AtItsPath() : OpenFolder::Standing::Gone;
+    result.folderMissing = standing == OpenFolder::Standing::Gone;
+    result.folderReplaced = standing == OpenFolder::Standing::Replaced;
+    if (standing != OpenFolder::Standing::Same)
+        return fail(FolderLostReason(standing));
     // A few rounds at most: each one moves aside what took the file's place.
     for (int round = 0; round < 3; ++round) {
-        const QString target = WritePath();
-        if (target.isEmpty()) {
-            const FileWriteResult moved = MoveSavedGameFileAside(path_);
+        const Target target = WriteTarget();
+        if (!target.usable) {
+            const FolderWriteResult moved = MoveAside();
             if (!moved.ok) {
                 result.inTheWay = true;
                 result.previousKept = true;
@@ -125,18 +190,18 @@ SaveResult SavedGameStore::Write(const QByteArray& bytes) {
             }
             result.keptAs = SavedGameBackupPath(path_);
             linkText_.clear();
-            linkTarget_.clear();
             continue;
         }
-        // Looked at again once the temporary file is open: a link put in
-        // place after that is replaced by the rename, never written through.
-        const FileWriteResult written =
-            WriteSavedGameFile(target, bytes, [&] { return WritePath() == target; });
+        const FolderWriteResult written = WriteInFolder(
+            target.folder, target.name, bytes, target.expected,
+            target.throughLink ? std::function<bool()>([&] { return LinkStillNames(target); })
+                               : std::function<bool()>());
         if (written.replaced)
             continue;
         if (!written.ok) {
-            result.previousKept = written.previousKept;
-            result.folderMissing = !QFileInfo(QFileInfo(path_).absolutePath()).isDir();
+            const FileIdentity previous = LookAt(target.folder, target.name);
+            result.previousKept = previous.exists && S_ISREG(previous.mode);
+            result.folderMissing = folder_.AtItsPath() == OpenFolder::Standing::Gone;
             return fail(written.error);
         }
         return result;

@@ -4,12 +4,15 @@
 // written; when even that fails it is never written in this run. Right
 // before every write the name is looked at again: anything but a saved game
 // or the link accepted at start-up is moved aside first, so nothing that
-// took the file's place while the game ran is written over or through.
+// took the file's place while the game ran is written over or through. The
+// folder is opened once, at start-up: every look and write happens in it,
+// and a folder moved away or replaced at its path is never written.
 #pragma once
 
 #include <QString>
 #include <functional>
 
+#include "FolderFiles.h"
 #include "GameState.h"
 #include "Random.h"
 #include "SavedGameCodec.h"
@@ -37,11 +40,12 @@ struct SaveResult {
         Failed,  // the write failed; `previousKept` says whether an old file is there, unchanged
         KeptOut, // the file is one the game could not use nor move aside: it is not written
     } status = Saved;
-    QString error;              // the system's reason (Failed) or why the file is kept out
-    bool previousKept = false;  // when Failed
-    bool folderMissing = false; // when Failed: the folder that should hold the file is gone
-    bool inTheWay = false;      // when Failed: what took the file's place cannot be moved aside
-    QString keptAs;             // where what took the file's place was moved, when it was
+    QString error;               // the system's reason (Failed) or why the file is kept out
+    bool previousKept = false;   // when Failed
+    bool folderMissing = false;  // when Failed: the folder that should hold the file is gone
+    bool folderReplaced = false; // when Failed: another folder stands at the folder's path
+    bool inTheWay = false;       // when Failed: what took the file's place cannot be moved aside
+    QString keptAs;              // where what took the file's place was moved, when it was
 };
 
 class SavedGameStore {
@@ -71,16 +75,32 @@ public:
     SaveResult Save(const GameState& state, WindowPlace place, ScreenSize screen);
 
 private:
-    // The name to write: the file itself, or what the accepted link points
-    // to; empty when something else stands there.
-    QString WritePath() const;
+    // Where a save goes: the name itself, or the file the accepted link
+    // points to, and what stands there now.
+    struct Target {
+        bool usable = false; // false: something else stands at the name
+        int folder = -1;
+        QByteArray name;
+        FileIdentity expected;
+        bool throughLink = false;
+    };
+    void OpenTheFolder();
+    Target WriteTarget() const;
+    // The accepted link still names the target's very file.
+    bool LinkStillNames(const Target& target) const;
+    // Takes a link to the saved game `read` for the one to write through.
+    void AcceptLink(const FileIdentity& read);
+    FolderWriteResult MoveAside() const;
     // Writes the bytes, moving aside whatever is in the way first.
     SaveResult Write(const QByteArray& bytes);
 
     QString path_;
-    QString keptOut_;    // why the file is never written in this run; empty when it may be
-    QString linkText_;   // the link to a saved game accepted at start-up; empty when none
-    QString linkTarget_; // the file it pointed to then
+    QByteArray name_;       // the file's name in its folder
+    OpenFolder folder_;     // opened at start-up
+    QString keptOut_;       // why the file is never written in this run; empty when it may be
+    QByteArray linkText_;   // the link to a saved game accepted at start-up; empty when none
+    OpenFolder linkFolder_; // the folder of the file it pointed to then
+    QByteArray linkName_;   // that file's name in it
 };
 
 } // namespace fizzlebead

@@ -795,6 +795,54 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
         <source>something else keeps taking the file&apos;s place</source>
         <translation>etwas anderes nimmt immer wieder den Platz der Datei ein</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>sie ist beschädigt und lässt sich nicht beiseitelegen: %1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>es ist die Datei eines anderen Programms</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>eine neuere Version des Spiels hat sie geschrieben</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>ein anderer Ordner hat den Platz dessen eingenommen, in dem das Spiel gestartet wurde</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>es ist eine symbolische Verknüpfung, keine Datei</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>weder XDG_DATA_HOME noch HOME nennt einen Ordner</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>in den Ordner %1 kann nicht gewechselt werden: %2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>sie ist länger als ein Spielstand</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>Das Spiel kann nicht in %1 gespeichert werden: Der Ordner %2 ist nicht mehr der, in dem das Spiel gestartet wurde. Er wurde verschoben oder ersetzt, während das Spiel lief, und was jetzt dort ist, bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>Die zusätzlichen Daten des Spiels können nicht in %1 aufbewahrt werden: %2. Was dort ist, bleibt unverändert; der Spielstand ist davon nicht betroffen.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

@@ -793,6 +793,54 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
         <source>something else keeps taking the file&apos;s place</source>
         <translation>otra cosa sigue ocupando el lugar del archivo</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>está dañado y no se puede apartar: %1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>es un archivo de otro programa</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>lo escribió una versión más reciente del juego</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>otra carpeta ha ocupado el lugar de aquella en la que empezó el juego</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>es un enlace simbólico, no un archivo</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>ni XDG_DATA_HOME ni HOME indican una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>no se puede entrar en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>es más largo que una partida guardada</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>No se puede guardar la partida en %1: la carpeta %2 ya no es aquella en la que empezó el juego. Se movió o se sustituyó mientras el juego estaba abierto, y lo que hay ahora se deja como está.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>No se pueden conservar los datos adicionales del juego en %1: %2. Lo que hay se deja como está; la partida guardada no se ve afectada.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

@@ -796,6 +796,54 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
         <source>something else keeps taking the file&apos;s place</source>
         <translation>autre chose prend sans cesse la place du fichier</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>il est endommagé et ne peut pas être mis de côté : %1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>c&apos;est le fichier d&apos;un autre programme</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>une version plus récente du jeu l&apos;a écrit</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>un autre dossier a pris la place de celui où le jeu a démarré</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>c&apos;est un lien symbolique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>ni XDG_DATA_HOME ni HOME ne désigne un dossier</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>impossible d&apos;entrer dans le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>il est plus long qu&apos;une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %1 : le dossier %2 n&apos;est plus celui où le jeu a démarré. Il a été déplacé ou remplacé pendant que le jeu tournait, et ce qui s&apos;y trouve maintenant reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>Impossible de conserver les données supplémentaires du jeu dans %1 : %2. Ce qui s&apos;y trouve reste tel quel ; la partie enregistrée n&apos;est pas touchée.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

@@ -790,6 +790,54 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
         <source>something else keeps taking the file&apos;s place</source>
         <translation>qualcos&apos;altro continua a prendere il posto del file</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>è danneggiato e non può essere messo da parte: %1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>è il file di un altro programma</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>l&apos;ha scritto una versione più recente del gioco</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>un&apos;altra cartella ha preso il posto di quella in cui è stato avviato il gioco</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>è un collegamento simbolico, non un file</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>né XDG_DATA_HOME né HOME indicano una cartella</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>impossibile entrare nella cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>è più lungo di una partita salvata</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>Impossibile salvare la partita in %1: la cartella %2 non è più quella in cui è stato avviato il gioco. È stata spostata o sostituita mentre il gioco era in esecuzione, e ciò che vi si trova ora resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>Impossibile conservare i dati aggiuntivi del gioco in %1: %2. Ciò che vi si trova resta com&apos;è; la partita salvata non ne risente.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

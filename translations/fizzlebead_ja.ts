@@ -768,6 +768,54 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <source>something else keeps taking the file&apos;s place</source>
         <translation>別のものが何度もファイルの場所を占めます</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>壊れていて、よけて置くことができません: %1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>別のプログラムのファイルです</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>新しいバージョンのゲームが書き込んだものです</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>壊れています</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>ゲームを起動したフォルダーの場所に別のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>ファイルではなくシンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>XDG_DATA_HOME も HOME もフォルダーを示していません</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>フォルダー %1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>フォルダー %1 に入れません: %2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>保存ゲームより長いファイルです</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>ゲームを %1 に保存できません: フォルダー %2 はもうゲームを起動したときのフォルダーではありません。ゲームの実行中に移動または置き換えられました。今そこにあるものはそのまま残します。</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>ゲームの追加データを %1 に保存できません: %2。そこにあるものはそのまま残します。保存ゲームには影響しません。</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

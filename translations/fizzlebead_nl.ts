@@ -790,6 +790,54 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
         <source>something else keeps taking the file&apos;s place</source>
         <translation>iets anders blijft de plaats van het bestand innemen</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>het is beschadigd en kan niet opzij worden gezet: %1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>het is een bestand van een ander programma</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>een nieuwere versie van het spel heeft het geschreven</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>het is beschadigd</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>een andere map heeft de plaats ingenomen van die waarin het spel is gestart</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>het is een symbolische koppeling, geen bestand</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>XDG_DATA_HOME noch HOME wijst een map aan</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>de map %1 kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>de map %1 kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>het is langer dan een opgeslagen spel</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>Het spel kan niet worden opgeslagen in %1: de map %2 is niet meer die waarin het spel is gestart. Hij is verplaatst of vervangen terwijl het spel liep, en wat er nu staat, blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>De extra gegevens van het spel kunnen niet worden bewaard in %1: %2. Wat er staat, blijft zoals het is; het opgeslagen spel blijft onaangetast.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

@@ -787,6 +787,54 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
         <source>something else keeps taking the file&apos;s place</source>
         <translation>coś innego wciąż zajmuje miejsce pliku</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>jest uszkodzony i nie można go odłożyć na bok: %1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>to plik innego programu</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>zapisała go nowsza wersja gry</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>miejsce folderu, w którym uruchomiono grę, zajął inny folder</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>to dowiązanie symboliczne, a nie plik</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>ani XDG_DATA_HOME, ani HOME nie wskazuje folderu</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>nie można utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>nie można wejść do folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>jest dłuższy niż zapisana gra</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>Nie można zapisać gry w %1: folder %2 nie jest już tym, w którym uruchomiono grę. Został przeniesiony lub zastąpiony w trakcie gry, a to, co się tam teraz znajduje, pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>Nie można zachować dodatkowych danych gry w %1: %2. To, co się tam znajduje, pozostaje bez zmian; zapisana gra nie jest naruszona.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

@@ -785,6 +785,54 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
         <source>something else keeps taking the file&apos;s place</source>
         <translation>outra coisa continua tomando o lugar do arquivo</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>está danificado e não pode ser posto de lado: %1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>é um arquivo de outro programa</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>uma versão mais nova do jogo o gravou</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está danificado</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>outra pasta tomou o lugar daquela em que o jogo começou</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>é um link simbólico, não um arquivo</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>nem XDG_DATA_HOME nem HOME indicam uma pasta</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>não é possível entrar na pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>é mais longo que um jogo salvo</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>Não é possível salvar o jogo em %1: a pasta %2 não é mais aquela em que o jogo começou. Ela foi movida ou substituída enquanto o jogo estava aberto, e o que está lá agora fica como está.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>Não é possível guardar os dados adicionais do jogo em %1: %2. O que está lá fica como está; o jogo salvo não é afetado.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

@@ -789,6 +789,54 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <source>something else keeps taking the file&apos;s place</source>
         <translation>место файла снова и снова занимает другой объект</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>он повреждён, и его не удаётся отложить в сторону: %1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>это файл другой программы</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>его записала более новая версия игры</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>он повреждён</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>место папки, в которой была запущена игра, заняла другая папка</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>это символическая ссылка, а не файл</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>ни XDG_DATA_HOME, ни HOME не указывают на папку</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>не удаётся перейти в папку %1: %2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>он длиннее сохранённой игры</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>Не удаётся сохранить игру в %1: папка %2 уже не та, в которой была запущена игра. Её переместили или заменили, пока шла игра, и то, что там теперь, остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>Не удаётся сохранить дополнительные данные игры в %1: %2. То, что там есть, остаётся как есть; сохранённая игра не затронута.</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

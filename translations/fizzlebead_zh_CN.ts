@@ -743,6 +743,54 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <source>something else keeps taking the file&apos;s place</source>
         <translation>其他内容不断占据该文件的位置</translation>
     </message>
+    <message>
+        <source>it is damaged and cannot be moved aside: %1</source>
+        <translation>它已损坏，无法移到一旁：%1</translation>
+    </message>
+    <message>
+        <source>it is another program&apos;s file</source>
+        <translation>这是其他程序的文件</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it</source>
+        <translation>它由更新版本的游戏写入</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>它已损坏</translation>
+    </message>
+    <message>
+        <source>another folder took the place of the one the game started in</source>
+        <translation>游戏启动时所在的文件夹已被另一个文件夹取代</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, not a file</source>
+        <translation>这是符号链接，不是文件</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>XDG_DATA_HOME 和 HOME 都没有指向文件夹</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot enter the folder %1: %2</source>
+        <translation>无法进入文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>it is longer than a saved game</source>
+        <translation>它比存档更长</translation>
+    </message>
+    <message>
+        <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
+        <translation>无法将游戏保存到 %1：文件夹 %2 已不是游戏启动时所在的文件夹。它在游戏运行期间被移动或替换，现在那里的内容保持原样。</translation>
+    </message>
+    <message>
+        <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
+        <translation>无法将游戏的附加数据保存到 %1：%2。那里的内容保持原样；存档不受影响。</translation>
+    </message>
 </context>
 <context>
     <name>StatusPanel</name>

@@ -50,7 +50,7 @@ TEST_P(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
                 withoutFlock ? OnFileSystemRefusing(NOFLOCK_LIBRARY) : std::vector<std::string>{});
     KeepOnFailure keep{run};
     const std::vector<uint8_t> before = run.FileBytes();
-    EXPECT_EQ(fs::exists(LockFile(run)), withoutFlock) << "a lock file only where it must stand in";
+    EXPECT_TRUE(fs::exists(LockFile(run))) << "the lock file is held beside the folder's lock";
 
     const pid_t second = run.StartAnotherCopy();
     const std::optional<::Window> box = run.WaitForWindow("Error");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,6 +27,26 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Everything in a folder, each name with its content (a link with what it
+// says), to compare before and after.
+inline QStringList Contents(const QString& folder) {
+    QStringList contents;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            contents << entry.fileName() + " -> " + entry.symLinkTarget();
+        else if (entry.isDir())
+            contents << entry.fileName() + "/ " + Contents(entry.filePath()).join(", ");
+        else if (entry.isFile())
+            contents << entry.fileName() + ": " +
+                            QString::fromLatin1(ReadAll(entry.filePath()).toHex());
+        else
+            contents << entry.fileName() + " (not a file)";
+    }
+    return contents;
 }
 
 inline QByteArray SavedBytes(const GameState& state, WindowPlace place = {}) {

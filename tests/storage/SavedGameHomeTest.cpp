@@ -150,7 +150,7 @@ TEST_F(BringOverTest, AFailureLeavesTheOldFileAsItWasAndNothingBehind) {
         const char* reason;
         std::function<void()> limit; // set just before, undone after
     };
-    const std::string big(100000, 'x');
+    const std::string game(296, '\1');
     rlimit before{};
     ::getrlimit(RLIMIT_FSIZE, &before);
     const Case cases[] = {
@@ -159,23 +159,27 @@ TEST_F(BringOverTest, AFailureLeavesTheOldFileAsItWasAndNothingBehind) {
              fs::create_directory(home_ / "folder");
              fs::create_symlink(home_ / "folder", old);
          },
-         "not a regular file",
+         "not a file",
          {}},
-        {"named pipe",
-         [](const fs::path& old) { ::mkfifo(old.c_str(), 0600); },
-         "not a regular file",
-         {}},
+        {"named pipe", [](const fs::path& old) { ::mkfifo(old.c_str(), 0600); }, "not a file", {}},
         {"link to nothing",
          [&](const fs::path& old) { fs::create_symlink(home_ / "nowhere", old); },
          "No such file",
          {}},
-        {"full disk", [&](const fs::path& old) { Write(old, big); }, "too large",
+        {"full disk", [&](const fs::path& old) { Write(old, game); }, "too large",
          [] {
              rlimit limit{};
              ::getrlimit(RLIMIT_FSIZE, &limit);
-             limit.rlim_cur = 1000;
+             limit.rlim_cur = 100;
              ::setrlimit(RLIMIT_FSIZE, &limit);
          }},
+        // Longer than any saved game, as another program's file or one
+        // grown by mistake (gigabytes) would be: it is not read, let alone
+        // copied.
+        {"longer than a saved game",
+         [&](const fs::path& old) { Write(old, game + "x"); },
+         "longer than a saved game",
+         {}},
     };
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     for (const Case& c : cases) {
@@ -207,11 +211,27 @@ TEST_F(BringOverTest, AFailureLeavesTheOldFileAsItWasAndNothingBehind) {
     std::signal(SIGXFSZ, oldHandler);
 }
 
+// A copy cut short while bringing the old game over (a process number's
+// partial copy, of any size) leaves nothing once the next copy holds the
+// folder.
+TEST_F(BringOverTest, APartialCopyOfAnEarlierRunIsGoneUnderTheLock) {
+    Write(home_ / SavedGameFileName, std::string(296, '\1'));
+    fs::create_directories(Folder());
+    Write(Folder() / (std::string(SavedGameFileName) + ".31337.copying"), std::string(5000, 'p'));
+    {
+        const SavedGameLock lock(QString::fromStdString((Folder() / SavedGameFileName).string()));
+        ASSERT_FALSE(lock.HeldElsewhere());
+        EXPECT_EQ(BringOverSavedGame(Folder(), home_.c_str()).error, "");
+    }
+    EXPECT_EQ(Names(Folder()), std::vector<std::string>{SavedGameFileName});
+    EXPECT_EQ(Read(Folder() / SavedGameFileName), std::string(296, '\1'));
+}
+
 // Two copies started together from the menu: each takes the data folder's
 // lock first, so the old game is brought over once, whole, and no copy plays
 // on another file.
 TEST_F(BringOverTest, TwoCopiesStartedTogetherBringItOverOnce) {
-    const std::string old(300000, 'g');
+    const std::string old(296, 'g');
     Write(home_ / SavedGameFileName, old);
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
@@ -227,11 +247,15 @@ TEST_F(BringOverTest, TwoCopiesStartedTogetherBringItOverOnce) {
                 char byte = 0;
                 ::close(go[1]);
                 [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
-                const SavedGameLock lock(
-                    QString::fromStdString((Folder() / SavedGameFileName).string()));
-                if (lock.HeldElsewhere())
-                    ::_exit(3);
-                ::_exit(BringOverSavedGame(Folder(), home_.c_str()).error.empty() ? 0 : 1);
+                int code = 3;
+                {
+                    // Ended as the game ends, letting go of the lock.
+                    const SavedGameLock lock(
+                        QString::fromStdString((Folder() / SavedGameFileName).string()));
+                    if (!lock.HeldElsewhere())
+                        code = BringOverSavedGame(Folder(), home_.c_str()).error.empty() ? 0 : 1;
+                }
+                ::_exit(code);
             }
         }
         ::close(go[0]);

@@ -1,12 +1,16 @@
 // One running copy per saved game, also where the folder cannot be locked
 // itself, and never a lock left stuck by a run that died.
 #include <QDir>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <poll.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,13 +120,15 @@ public:
         inputs_.push_back(in[1]);
         outputs_.push_back(out[0]);
     }
-    // The first line the probe wrote.
+    // The first line the probe wrote; "(silent)" when it wrote none within
+    // ten seconds, as a probe stuck on something would.
     std::string Said(std::size_t i) {
         std::string line;
         char byte = 0;
-        while (::read(outputs_[i], &byte, 1) == 1 && byte != '\n')
+        pollfd out{outputs_[i], POLLIN, 0};
+        while (::poll(&out, 1, 10000) == 1 && ::read(outputs_[i], &byte, 1) == 1 && byte != '\n')
             line += byte;
-        return line;
+        return byte == '\n' ? line : "(silent)";
     }
     // Ends the probe as the game ends (or with the signal); its wait status.
     int Stop(std::size_t i, int signal = 0) {
@@ -194,6 +200,94 @@ TEST_F(SavedGameLockTest, WhereNoLockCanBeHadEachCopySaysWhyAndLeavesNothing) {
     EXPECT_EQ(probes.Said(1), expected);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{});
+}
+
+// A copy that can lock only the folder and one that can lock only the lock
+// file never both run, whichever starts first.
+TEST_F(SavedGameLockTest, ACopyWithFlockAndOneWithoutNeverBothRun) {
+    for (const bool flockFirst : {true, false}) {
+        SCOPED_TRACE(flockFirst ? "flock first" : "without flock first");
+        LockProbes probes;
+        probes.Start(dir.path(), flockFirst ? "" : NOFLOCK_LIBRARY);
+        ASSERT_EQ(probes.Said(0), "held");
+        probes.Start(dir.path(), flockFirst ? NOFLOCK_LIBRARY : "");
+        EXPECT_EQ(probes.Said(1), "elsewhere");
+        EXPECT_EQ(probes.Stop(1), 0);
+        EXPECT_EQ(probes.Stop(0), 0);
+        EXPECT_EQ(Contents(dir.path()), QStringList{}) << "nothing is left behind";
+    }
+}
+
+// Whatever stands at the lock file's name that the game did not make is
+// never waited on, written or removed, nor is anything it points to.
+TEST_F(SavedGameLockTest, WhatStandsAtTheLockFilesNameIsLeftAsItIs) {
+    QTemporaryDir outside;
+    const QString lockFile = path + QLatin1String(SavedGameLockSuffix);
+    const QString cannot = "unlockable: the folder " + dir.path() +
+                           " cannot be locked (No locks available), nor a lock file in it (%1)";
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        QString withoutFlock; // what a copy that cannot lock the folder says
+    };
+    const Case cases[] = {
+        {"a named pipe",
+         [&] { return ::mkfifo(QFile::encodeName(lockFile).constData(), 0600) == 0; },
+         cannot.arg("it is a named pipe, not a file")},
+        {"a link to a file outside",
+         [&] {
+             WriteAll(outside.filePath("notes"), "notes");
+             return QFile::link(outside.filePath("notes"), lockFile);
+         },
+         cannot.arg("it is not a regular file")},
+        {"a link to a device", [&] { return QFile::link("/dev/null", lockFile); },
+         cannot.arg("it is not a regular file")},
+        {"the player's own file",
+         [&] {
+             WriteAll(lockFile, "the player's notes");
+             return true;
+         },
+         "held"},
+    };
+    for (const Case& c : cases) {
+        for (const char* library : {"", NOFLOCK_LIBRARY}) {
+            SCOPED_TRACE(std::string(c.name) + (*library ? " without flock" : " with flock"));
+            QFile::remove(lockFile);
+            ASSERT_TRUE(c.make());
+            const QStringList before = Contents(dir.path());
+            const QStringList outsideBefore = Contents(outside.path());
+
+            LockProbes probes;
+            probes.Start(dir.path(), library);
+            EXPECT_EQ(QString::fromStdString(probes.Said(0)), *library ? c.withoutFlock : "held");
+            EXPECT_EQ(probes.Stop(0), 0);
+
+            EXPECT_EQ(Contents(dir.path()), before);
+            EXPECT_EQ(Contents(outside.path()), outsideBefore);
+        }
+    }
+}
+
+// What copies cut short left (an unfinished save or copy) goes once a copy
+// holds the folder; a copy kept out touches nothing.
+TEST_F(SavedGameLockTest, TheHolderRemovesWhatCopiesCutShortLeft) {
+    const QStringList left = {"Fizzlebe.svg.4242.copying", "Fizzlebe.svg.77.saving",
+                              "Fizzlebead.extra.9.saving"};
+    const QStringList kept = {"Fizzlebe.svg.bak", "Fizzlebe.svg.x.saving", "notes.saving",
+                              "Fizzlebe.svg.12.copying.txt"};
+    std::optional<SavedGameLock> first(path);
+    for (const QString& name : left + kept)
+        WriteAll(In(name.toLatin1().constData()), "partial");
+    EXPECT_TRUE(SavedGameLock(path).HeldElsewhere());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), (left + kept).size() + 1)
+        << "a copy kept out removes nothing";
+    first.reset();
+
+    const SavedGameLock next(path);
+    ASSERT_FALSE(next.HeldElsewhere());
+    QStringList expected = kept + QStringList{"Fizzlebe.svg.lock"};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
 }
 
 } // namespace

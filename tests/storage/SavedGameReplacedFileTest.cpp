@@ -163,21 +163,5 @@ TEST_F(SavedGameStoreTest, WhatCannotBeMovedAsideIsLeftAndTheSaveSaysWhy) {
     EXPECT_TRUE(message.contains(path) && message.contains(backup)) << message.toStdString();
 }
 
-// The second look, once the temporary file is open: a link that came in
-// between is caught there, and the write leaves everything as it was.
-TEST_F(SavedGameStoreTest, ALinkThatComesInWhileTheFileIsBeingMadeCancelsTheWrite) {
-    WriteAll(In("notes.txt"), Notes);
-    const FileWriteResult result =
-        WriteSavedGameFile(path, SavedBytes(SampleGame(Standard)), [this] {
-            EXPECT_TRUE(LinkTo(In("notes.txt")));
-            return false;
-        });
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.replaced);
-    EXPECT_EQ(ReadAll(In("notes.txt")), Notes);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System),
-              (QStringList{QString::fromLatin1(SavedGameFileName), "notes.txt"}));
-}
-
 } // namespace
 } // namespace fizzlebead

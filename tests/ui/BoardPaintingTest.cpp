@@ -7,6 +7,8 @@
 #include "BoardPainter.h"
 #include "BoardView.h"
 #include "GameState.h"
+#include "Pictures.h"
+#include "ViewChoices.h"
 
 using namespace fizzlebead;
 
@@ -266,6 +268,38 @@ TEST(BoardPainting, AtAZoomEveryPixelOfTheNormalBoardBecomesASquare) {
                 broken += zoomed.pixel(x, y) != normal.pixel(x / factor, y / factor);
         EXPECT_EQ(broken, 0) << "pixels off their square at factor " << factor;
     }
+}
+
+// Warnings printed while it lives.
+struct CountedWarnings {
+    static inline int count = 0;
+    QtMessageHandler previous;
+    CountedWarnings() {
+        count = 0;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
+                                             const QString&) { count += type != QtDebugMsg; });
+    }
+    ~CountedWarnings() { qInstallMessageHandler(previous); }
+};
+
+// The shapes have no picture without a ball: an empty cell shows the plain
+// one, looked up once, and nothing is said about it however often it is
+// drawn.
+TEST(BoardPainting, EmptyCellsWithShapesLookLikeThePlainOnesWithoutAWord) {
+    const CountedWarnings warnings;
+    GameState plain = EmptyBoard(Standard);
+    plain.Board[1][FullRows] = BlueBall;
+    GameState shapes = plain;
+    SetShapesOnBalls(shapes, true);
+    const QImage withoutShapes = Paint(plain);
+    for (int repaint = 0; repaint < 20; ++repaint) {
+        const QImage withShapes = Paint(shapes);
+        ASSERT_EQ(withShapes.copy(CellLeft(2), CellTop(1), CellSize, CellSize),
+                  withoutShapes.copy(CellLeft(2), CellTop(1), CellSize, CellSize));
+    }
+    EXPECT_TRUE(Picture("Nothing", PictureSet::Shapes).isNull());
+    EXPECT_TRUE(Picture("Nothing", PictureSet::Shapes).isNull());
+    EXPECT_EQ(warnings.count, 0);
 }
 
 TEST(BoardGeometry, CellAtPointTruncatesTowardZero) {

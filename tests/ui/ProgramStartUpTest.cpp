@@ -61,7 +61,7 @@ TEST_F(StartFromTheMenu, AnOldGameThatCannotBeBroughtOverIsLeftAsItWasAndTheBoxS
     ASSERT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(boxes.errors[0].startsWith(
         QStringLiteral("Cannot bring the saved game file \"%1\" into the data folder \"%2\": it "
-                       "is not a regular file.")
+                       "is a folder, not a file.")
             .arg(old, DataFolder())))
         << boxes.errors[0].toStdString();
     EXPECT_EQ(QFileInfo(old).symLinkTarget(), Home() + "/a folder");

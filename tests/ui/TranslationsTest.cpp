@@ -117,6 +117,48 @@ TEST(TranslationChoice, FollowsThePlayersLanguagesInOrder) {
         EXPECT_EQ(ChooseLanguage(languages), expected) << languages.join(",").toStdString();
 }
 
+// The player's languages as the environment gives them: LANGUAGE first, then
+// LC_ALL, LC_MESSAGES and LANG, each one the game has no translation for
+// skipped.
+TEST(TranslationChoice, TakesTheFirstTranslatedLanguageOfTheEnvironment) {
+    struct Case {
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"fr", nullptr, nullptr, "de_DE.UTF-8", "fr"},
+        {"xx:fr", nullptr, nullptr, nullptr, "fr"},
+        {"sv", nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {"zh_TW", nullptr, nullptr, "ja_JP.UTF-8", "ja"},
+        {"C:fr", nullptr, nullptr, nullptr, "fr"},
+        {"sv:C:pt_PT", nullptr, nullptr, nullptr, "pt_BR"},
+        {"en_GB:fr", nullptr, nullptr, nullptr, ""},
+        {"", nullptr, nullptr, "pl_PL.UTF-8", "pl"},
+        {nullptr, "it_IT.UTF-8", "nl_NL", "de_DE", "it"},
+        {nullptr, nullptr, "nl_NL@euro", "de_DE", "nl"},
+        {nullptr, "C.UTF-8", nullptr, "ru_RU.KOI8-R", "ru"},
+        {nullptr, nullptr, nullptr, "C", ""},
+        {"zh_CN.GB2312", nullptr, nullptr, nullptr, "zh_CN"},
+        {nullptr, nullptr, nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language ? c.language : "-") + " " + (c.lcAll ? c.lcAll : "-") +
+                     " " + (c.lcMessages ? c.lcMessages : "-") + " " + (c.lang ? c.lang : "-"));
+        EXPECT_EQ(ChooseLanguage(PlayersLanguages(c.language, c.lcAll, c.lcMessages, c.lang)),
+                  c.expected);
+    }
+    // A list of thousands of entries is read once, each entry once.
+    QByteArray many;
+    for (int i = 0; i < 30000; ++i)
+        many += "x" + QByteArray::number(i % 100) + ":";
+    const QStringList languages = PlayersLanguages(many + "ja", nullptr, nullptr, "de_DE");
+    EXPECT_EQ(languages.size(), 102);
+    EXPECT_EQ(ChooseLanguage(languages), "ja");
+}
+
 TEST_P(Translations, EveryTextIsTranslatedAndFits) {
     const QString language = QString::fromLatin1(GetParam());
     Look english;

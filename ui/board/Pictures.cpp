@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QColor>
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QSize>
@@ -80,19 +81,20 @@ QImage Picture(const QString& name, PictureSet set) {
     }
     const QString folder =
         set == PictureSet::Shapes ? QStringLiteral("shapes") : QStringLiteral("pictures");
-    // The board draws the same few pictures over and over; each is decoded
-    // once.
-    static QHash<QString, QImage> loaded;
+    // The board draws the same few pictures over and over: each is looked up
+    // once, a missing one too.
+    static QHash<QString, QImage> looked;
     const QString path = QStringLiteral(":/%1/%2.bmp").arg(folder, key);
-    const auto found = loaded.constFind(path);
-    if (found != loaded.constEnd()) {
+    const auto found = looked.constFind(path);
+    if (found != looked.constEnd()) {
         return *found;
     }
-    QImage picture = Decoded(path, "bmp");
-    if (picture.isNull()) {
-        return set == PictureSet::Shapes ? Picture(name, PictureSet::Plain) : picture;
+    QImage picture = QFile::exists(path) ? Decoded(path, "bmp") : QImage();
+    // The shapes have no picture without a ball: the plain one stands in.
+    if (picture.isNull() && set == PictureSet::Shapes) {
+        picture = Picture(name, PictureSet::Plain);
     }
-    loaded.insert(path, picture);
+    looked.insert(path, picture);
     return picture;
 }
 

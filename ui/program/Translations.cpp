@@ -62,13 +62,16 @@ const QStringList& TranslatedLanguages() {
 
 QString ChooseLanguage(const QStringList& uiLanguages) {
     for (const QString& tag : uiLanguages) {
-        const QStringList parts = QString(tag)
+        // "de_DE.UTF-8", "sr_RS@latin" and "zh-Hans-CN" alike: the language,
+        // then its script or country.
+        const QString name = tag.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        const QStringList parts = QString(name)
                                       .replace(QLatin1Char('-'), QLatin1Char('_'))
                                       .split(QLatin1Char('_'), Qt::SkipEmptyParts);
         if (parts.isEmpty())
             continue;
         const QString language = parts.first().toLower();
-        if (language == QLatin1String("en") || language == QLatin1String("c"))
+        if (language == QLatin1String("en"))
             return {};
         if (language == QLatin1String("pt"))
             return QStringLiteral("pt_BR");
@@ -77,6 +80,7 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
                 continue;
             return QStringLiteral("zh_CN");
         }
+        // The rest, "C" and "POSIX" among them, only where translated.
         if (TranslatedLanguages().contains(language))
             return language;
     }
@@ -105,7 +109,7 @@ bool LoadTranslations(const QString& language) {
 }
 
 void LoadSystemTranslations() {
-    LoadTranslations(ChooseLanguage(QLocale::system().uiLanguages()));
+    LoadTranslations(ChooseLanguage(PlayersLanguagesFromEnvironment()));
 }
 
 } // namespace fizzlebead

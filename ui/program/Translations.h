@@ -10,9 +10,11 @@ namespace fizzlebead {
 // The languages the game is translated into, as the translations are named.
 const QStringList& TranslatedLanguages();
 
-// The translation for the first usable language of `uiLanguages` (as
-// QLocale::uiLanguages() lists them, "de-DE", "zh-Hans-CN"...). English
-// coming first, or no language with a translation, gives "" (English).
+// The translation for the first language of `uiLanguages` that the game has
+// one for (written as the environment or QLocale::uiLanguages() write them:
+// "de_DE.UTF-8", "de-DE", "zh-Hans-CN"...), skipping those it has none for,
+// "C" included. English coming first, or no language with a translation,
+// gives "" (English).
 QString ChooseLanguage(const QStringList& uiLanguages);
 
 // Loads the game's and Qt's translations for `language` into the
@@ -22,8 +24,8 @@ QString ChooseLanguage(const QStringList& uiLanguages);
 // translation could not be loaded; the game then stays in English.
 bool LoadTranslations(const QString& language);
 
-// LoadTranslations for the system's interface languages, which LANGUAGE,
-// LC_ALL, LC_MESSAGES and LANG set.
+// LoadTranslations for the player's languages: LANGUAGE, then LC_ALL,
+// LC_MESSAGES and LANG.
 void LoadSystemTranslations();
 
 } // namespace fizzlebead
