@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Info</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>von den Fizzlebead-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead ist aus dem klassischen Rätselspiel entstanden, in dem Blöcke gleichfarbiger Steine zerplatzen.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Geschrieben von den Fizzlebead-Entwicklern. Version 1.00 entstand im Januar 2025; spätere Änderungen stehen in der Versionsgeschichte.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead darf frei kopiert und weitergegeben werden. Wer seine Dateien ändert, muss das angeben und darf das Ergebnis nicht als das ursprüngliche Spiel weitergeben.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Die Regeln wurden in vielen Testspielen so festgelegt, dass sich Geduld lohnt: Ein großer Block bringt weit mehr Punkte als mehrere kleine.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Vorschläge und Fehlerberichte sind im Fehlertracker des Projekts willkommen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -227,6 +270,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Spiel vorbei!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Spielpunkte:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Räumbonus:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Gesamtpunkte:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Durchschnittliche Punkte:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespielte Spiele:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
     </message>
 </context>
 <context>
@@ -545,6 +619,17 @@ des Bildschirmlesers.
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Handbuch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -648,6 +733,61 @@ des Bildschirmlesers.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Töne abspielen</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Spielende bestätigen</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Durchschnitt mit Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Zerplatzen zeigen</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Gastmodus</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Spielstil:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schieber</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschieber</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Gilt ab dem nächsten Spiel</translation>
     </message>
 </context>
 <context>
@@ -797,40 +937,6 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Punkte:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Endlos</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Schieber</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megaschieber</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megaschieber</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -874,35 +980,18 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Töne abspielen</translation>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Spielende bestätigen</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Durchschnitt mit Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Zerplatzen zeigen</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Gastmodus</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Spielstil:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
@@ -916,112 +1005,12 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
         <translation>Schieber</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megaschieber</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Gilt ab dem nächsten Spiel</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Spiel vorbei!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Spielpunkte:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Räumbonus:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Gesamtpunkte:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Durchschnittliche Punkte:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Gespielte Spiele:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Info</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>von den Fizzlebead-Entwicklern</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Version: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead ist aus dem klassischen Rätselspiel entstanden, in dem Blöcke gleichfarbiger Steine zerplatzen.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Geschrieben von den Fizzlebead-Entwicklern. Version 1.00 entstand im Januar 2025; spätere Änderungen stehen in der Versionsgeschichte.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead darf frei kopiert und weitergegeben werden. Wer seine Dateien ändert, muss das angeben und darf das Ergebnis nicht als das ursprüngliche Spiel weitergeben.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Die Regeln wurden in vielen Testspielen so festgelegt, dass sich Geduld lohnt: Ein großer Block bringt weit mehr Punkte als mehrere kleine.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Vorschläge und Fehlerberichte sind im Fehlertracker des Projekts willkommen.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Handbuch</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Versionsgeschichte</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megaschieber</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1189,17 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
      Statistik werden in der Spielstanddatei Fizzlebe.svg
      gespeichert.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Acerca de</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>por los desarrolladores de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nació del clásico rompecabezas de hacer estallar bloques de piezas del mismo color.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Escrito por los desarrolladores de Fizzlebead. La versión 1.00 se creó en enero de 2025; los cambios posteriores figuran en el historial de versiones.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead puede copiarse y compartirse libremente. Quien modifique sus archivos debe indicarlo y no puede distribuir el resultado como el juego original.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Las reglas se fijaron tras muchas partidas de prueba para que la paciencia tenga premio: un bloque grande da muchos más puntos que varios pequeños.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Las sugerencias y los informes de errores son bienvenidos en el gestor de incidencias del proyecto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -227,6 +270,37 @@
     <message>
         <source>Game Over!</source>
         <translation>¡Fin de la partida!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Puntuación de la partida:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonificación por limpieza:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Puntuación total:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Puntuación media:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jugadas:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
     </message>
 </context>
 <context>
@@ -543,6 +617,17 @@ total. El tablero deja la tecla Enter del teclado numérico a las
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -646,6 +731,61 @@ total. El tablero deja la tecla Enter del teclado numérico a las
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Reproducir sonidos</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmar fin de partida</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Promedios con decimales</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostrar estallidos</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modo invitado</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Estilo de juego:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadesplazamiento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Se aplica a la próxima partida</translation>
     </message>
 </context>
 <context>
@@ -795,40 +935,6 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Puntos:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Desplazamiento</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megadesplazamiento</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megadesplazamiento</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -872,35 +978,18 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
+        <source>Score:</source>
+        <translation>Puntos:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Reproducir sonidos</translation>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Confirmar fin de partida</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Promedios con decimales</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Mostrar estallidos</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Modo invitado</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Estilo de juego:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Estándar</translation>
@@ -914,112 +1003,12 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
         <translation>Desplazamiento</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megadesplazamiento</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Se aplica a la próxima partida</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>¡Fin de la partida!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Puntuación de la partida:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bonificación por limpieza:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Puntuación total:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Puntuación media:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Partidas jugadas:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nueva partida</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Acerca de</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>por los desarrolladores de Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versión: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead nació del clásico rompecabezas de hacer estallar bloques de piezas del mismo color.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Escrito por los desarrolladores de Fizzlebead. La versión 1.00 se creó en enero de 2025; los cambios posteriores figuran en el historial de versiones.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead puede copiarse y compartirse libremente. Quien modifique sus archivos debe indicarlo y no puede distribuir el resultado como el juego original.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Las reglas se fijaron tras muchas partidas de prueba para que la paciencia tenga premio: un bloque grande da muchos más puntos que varios pequeños.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Las sugerencias y los informes de errores son bienvenidos en el gestor de incidencias del proyecto.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manual</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Historial de versiones</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>MegaShift</source>
+        <translation>Megadesplazamiento</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1183,17 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
      en curso y las estadísticas guardadas en el archivo de partida
      Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Historial de versiones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - À propos</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>par les développeurs de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead est né du casse-tête classique où l&apos;on fait éclater des blocs de pièces de même couleur.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Écrit par les développeurs de Fizzlebead. La version 1.00 a vu le jour en janvier 2025 ; les changements suivants figurent dans l&apos;historique des versions.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead peut être copié et partagé librement. Quiconque modifie ses fichiers doit le signaler et ne doit pas diffuser le résultat comme le jeu d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Les règles ont été fixées au fil de nombreuses parties d&apos;essai pour que la patience paie : un grand bloc rapporte bien plus de points que plusieurs petits.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggestions et rapports d&apos;erreur sont les bienvenus dans le suivi des problèmes du projet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -227,6 +270,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Partie terminée !</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partie terminée !</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Score de la partie :</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonus de nettoyage :</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Score total :</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Score moyen :</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Parties jouées :</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
     </message>
 </context>
 <context>
@@ -546,6 +620,17 @@ du pavé numérique aux commandes du lecteur d&apos;écran.
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manuel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -649,6 +734,61 @@ du pavé numérique aux commandes du lecteur d&apos;écran.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Jouer les sons</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmer la fin de partie</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Moyennes avec décimales</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Afficher les éclatements</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Mode invité</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Style de jeu :</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Méga-décalage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>S&apos;applique à la prochaine partie</translation>
     </message>
 </context>
 <context>
@@ -798,40 +938,6 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Score :</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continu</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Décalage</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Méga-décalage</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Méga-décalage</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -875,35 +981,18 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>Score:</source>
+        <translation>Score :</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Jouer les sons</translation>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Confirmer la fin de partie</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Moyennes avec décimales</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Afficher les éclatements</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Mode invité</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Style de jeu :</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
@@ -917,112 +1006,12 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
         <translation>Décalage</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Méga-décalage</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>S&apos;applique à la prochaine partie</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Partie terminée !</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Score de la partie :</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bonus de nettoyage :</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Score total :</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Score moyen :</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Parties jouées :</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - À propos</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>par les développeurs de Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead est né du casse-tête classique où l&apos;on fait éclater des blocs de pièces de même couleur.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Écrit par les développeurs de Fizzlebead. La version 1.00 a vu le jour en janvier 2025 ; les changements suivants figurent dans l&apos;historique des versions.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead peut être copié et partagé librement. Quiconque modifie ses fichiers doit le signaler et ne doit pas diffuser le résultat comme le jeu d&apos;origine.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Les règles ont été fixées au fil de nombreuses parties d&apos;essai pour que la patience paie : un grand bloc rapporte bien plus de points que plusieurs petits.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggestions et rapports d&apos;erreur sont les bienvenus dans le suivi des problèmes du projet.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manuel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Historique des versions</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Méga-décalage</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1188,17 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
      en cours et les statistiques conservées dans le fichier de
      sauvegarde Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Historique des versions</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

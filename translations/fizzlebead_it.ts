@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Informazioni</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>dagli sviluppatori di Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nasce dal classico rompicapo in cui si fanno scoppiare blocchi di pezzi dello stesso colore.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Scritto dagli sviluppatori di Fizzlebead. La versione 1.00 è nata nel gennaio 2025; le modifiche successive sono elencate nella cronologia delle versioni.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead può essere copiato e condiviso liberamente. Chi ne modifica i file deve dichiararlo e non può diffondere il risultato come il gioco originale.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Le regole sono state fissate dopo molte partite di prova perché la pazienza venga premiata: un blocco grande vale molti più punti di tanti piccoli.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggerimenti e segnalazioni di errori sono benvenuti nel sistema di tracciamento del progetto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -227,6 +270,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Partita finita!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partita finita!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Punteggio della partita:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonus pulizia:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Punteggio totale:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Punteggio medio:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partite giocate:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
     </message>
 </context>
 <context>
@@ -540,6 +614,17 @@ di schermo.
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manuale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -643,6 +728,61 @@ di schermo.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Riproduci suoni</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Conferma fine partita</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Medie con decimali</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostra scoppi</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modalità ospite</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Stile di gioco:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Scorrimento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megascorrimento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Vale dalla prossima partita</translation>
     </message>
 </context>
 <context>
@@ -792,40 +932,6 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Punteggio:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Scorrimento</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megascorrimento</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megascorrimento</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -869,35 +975,18 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opzioni</translation>
+        <source>Score:</source>
+        <translation>Punteggio:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Riproduci suoni</translation>
+        <source>Undo</source>
+        <translation>Annulla</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Conferma fine partita</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Medie con decimali</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Mostra scoppi</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Modalità ospite</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Stile di gioco:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
@@ -911,112 +1000,12 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
         <translation>Scorrimento</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megascorrimento</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Vale dalla prossima partita</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Partita finita!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Punteggio della partita:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bonus pulizia:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Punteggio totale:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Punteggio medio:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Partite giocate:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nuova partita</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Informazioni</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>dagli sviluppatori di Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versione: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead nasce dal classico rompicapo in cui si fanno scoppiare blocchi di pezzi dello stesso colore.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Scritto dagli sviluppatori di Fizzlebead. La versione 1.00 è nata nel gennaio 2025; le modifiche successive sono elencate nella cronologia delle versioni.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead può essere copiato e condiviso liberamente. Chi ne modifica i file deve dichiararlo e non può diffondere il risultato come il gioco originale.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Le regole sono state fissate dopo molte partite di prova perché la pazienza venga premiata: un blocco grande vale molti più punti di tanti piccoli.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggerimenti e segnalazioni di errori sono benvenuti nel sistema di tracciamento del progetto.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manuale</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Cronologia delle versioni</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megascorrimento</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1181,17 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
      partita in corso e le statistiche conservate nel file di
      salvataggio Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Cronologia delle versioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - 情報</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>Fizzlebead 開発者</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead は、同じ色の駒のかたまりを割っていく昔ながらのパズルから生まれました。</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Fizzlebead 開発者が作成しました。バージョン 1.00 は 2025 年 1 月に作られ、その後の変更はバージョン履歴に記載しています。</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead は自由に複製・配布できます。ファイルを変更した場合はその旨を明記し、元のゲームとして配布しないでください。</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   ルールは多くのテストプレイを経て、辛抱が報われるように決めました。大きなかたまり一つは、小さなかたまりいくつよりもずっと多くの点になります。</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   ご提案や不具合の報告は、プロジェクトの課題トラッカーへお寄せください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -224,6 +267,37 @@
     <message>
         <source>Game Over!</source>
         <translation>ゲームオーバー！</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>ゲームオーバー！</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>ゲームのスコア:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>クリアボーナス:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>合計スコア:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>平均スコア:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>プレイ回数:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新しいゲーム</translation>
     </message>
 </context>
 <context>
@@ -518,6 +592,17 @@ commands.
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - マニュアル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -621,6 +706,61 @@ commands.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>効果音を鳴らす</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>ゲーム終了を確認</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>平均を小数で表示</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>割れる様子を表示</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>ゲストモード</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>ゲームスタイル:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>エンドレス</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>メガシフト</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>次のゲームから適用されます</translation>
     </message>
 </context>
 <context>
@@ -770,40 +910,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>スコア:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>スタンダード</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>エンドレス</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>シフト</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>メガシフト</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>メガシフト</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -847,35 +953,18 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>オプション</translation>
+        <source>Score:</source>
+        <translation>スコア:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>効果音を鳴らす</translation>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>ゲーム終了を確認</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>平均を小数で表示</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>割れる様子を表示</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>ゲストモード</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>ゲームスタイル:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>スタンダード</translation>
@@ -889,112 +978,12 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <translation>シフト</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>メガシフト</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>次のゲームから適用されます</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>ゲームオーバー！</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>ゲームのスコア:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>クリアボーナス:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>合計スコア:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>平均スコア:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>プレイ回数:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>新しいゲーム</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - 情報</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>Fizzlebead 開発者</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>バージョン: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead は、同じ色の駒のかたまりを割っていく昔ながらのパズルから生まれました。</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Fizzlebead 開発者が作成しました。バージョン 1.00 は 2025 年 1 月に作られ、その後の変更はバージョン履歴に記載しています。</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead は自由に複製・配布できます。ファイルを変更した場合はその旨を明記し、元のゲームとして配布しないでください。</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   ルールは多くのテストプレイを経て、辛抱が報われるように決めました。大きなかたまり一つは、小さなかたまりいくつよりもずっと多くの点になります。</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   ご提案や不具合の報告は、プロジェクトの課題トラッカーへお寄せください。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - マニュアル</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - バージョン履歴</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>メガシフト</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1147,17 @@ The file is left where it is, unchanged, and a new game begins in the data folde
      ニュアル、情報ウィンドウ。進行中のゲームと統計は、セーブファイ
      ル Fizzlebe.svg に保存されます。
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - バージョン履歴</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Over</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>door de ontwikkelaars van Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead is voortgekomen uit de klassieke puzzel waarin je blokken stenen van dezelfde kleur laat knallen.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Geschreven door de ontwikkelaars van Fizzlebead. Versie 1.00 verscheen in januari 2025; latere wijzigingen staan in de versiegeschiedenis.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead mag vrij gekopieerd en gedeeld worden. Wie de bestanden wijzigt, moet dat vermelden en mag het resultaat niet als het oorspronkelijke spel verspreiden.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   De regels zijn in vele testspellen zo vastgesteld dat geduld loont: één groot blok levert veel meer punten op dan meerdere kleine.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggesties en foutmeldingen zijn welkom in de issuetracker van het project.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -227,6 +270,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Spel voorbij!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spel voorbij!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Score van het spel:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Opruimbonus:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Totale score:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Gemiddelde score:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespeelde spellen:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nieuw spel</translation>
     </message>
 </context>
 <context>
@@ -540,6 +614,17 @@ van de schermlezer zelf.
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Handleiding</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -643,6 +728,61 @@ van de schermlezer zelf.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Geluiden afspelen</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Einde spel bevestigen</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Gemiddelden met decimalen</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Knallen tonen</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Gastmodus</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Spelstijl:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Doorlopend</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schuiver</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschuiver</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Geldt vanaf het volgende spel</translation>
     </message>
 </context>
 <context>
@@ -792,40 +932,6 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Score:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Ongedaan maken</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standaard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Doorlopend</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Schuiver</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megaschuiver</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megaschuiver</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -869,35 +975,18 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opties</translation>
+        <source>Score:</source>
+        <translation>Score:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Geluiden afspelen</translation>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Einde spel bevestigen</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Gemiddelden met decimalen</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Knallen tonen</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Gastmodus</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Spelstijl:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standaard</translation>
@@ -911,112 +1000,12 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
         <translation>Schuiver</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megaschuiver</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Geldt vanaf het volgende spel</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Spel voorbij!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Score van het spel:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Opruimbonus:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Totale score:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Gemiddelde score:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Gespeelde spellen:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nieuw spel</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Over</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>door de ontwikkelaars van Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versie: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead is voortgekomen uit de klassieke puzzel waarin je blokken stenen van dezelfde kleur laat knallen.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Geschreven door de ontwikkelaars van Fizzlebead. Versie 1.00 verscheen in januari 2025; latere wijzigingen staan in de versiegeschiedenis.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead mag vrij gekopieerd en gedeeld worden. Wie de bestanden wijzigt, moet dat vermelden en mag het resultaat niet als het oorspronkelijke spel verspreiden.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   De regels zijn in vele testspellen zo vastgesteld dat geduld loont: één groot blok levert veel meer punten op dan meerdere kleine.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggesties en foutmeldingen zijn welkom in de issuetracker van het project.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Handleiding</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Versiegeschiedenis</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megaschuiver</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1179,17 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
      een handleiding en het venster Over, met het lopende spel en de
      statistieken bewaard in het opgeslagen spel Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Versiegeschiedenis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - O programie</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>autorzy: twórcy Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead wywodzi się z klasycznej łamigłówki, w której zbija się bloki elementów tego samego koloru.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Napisany przez twórców Fizzlebead. Wersja 1.00 powstała w styczniu 2025 r.; późniejsze zmiany opisuje historia wersji.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead można swobodnie kopiować i udostępniać. Kto zmienia jego pliki, musi to zaznaczyć i nie może rozpowszechniać wyniku jako oryginalnej gry.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Zasady ustalono w wielu grach testowych tak, by cierpliwość się opłacała: jeden duży blok daje znacznie więcej punktów niż kilka małych.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Sugestie i zgłoszenia błędów są mile widziane w systemie zgłoszeń projektu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -230,6 +273,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Koniec gry!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Koniec gry!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Wynik gry:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Premia za oczyszczenie:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Wynik łączny:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Średni wynik:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Rozegrane gry:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
     </message>
 </context>
 <context>
@@ -537,6 +611,17 @@ poleceniom czytnika ekranu.
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Podręcznik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -640,6 +725,61 @@ poleceniom czytnika ekranu.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Odtwarzaj dźwięki</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Potwierdzaj koniec gry</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Średnie z ułamkiem dziesiętnym</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Pokazuj zbijanie</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Tryb gościa</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Styl gry:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Przesuwanie</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaprzesuwanie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Obowiązuje od następnej gry</translation>
     </message>
 </context>
 <context>
@@ -789,40 +929,6 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Wynik:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standardowy</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Ciągły</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Przesuwanie</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megaprzesuwanie</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megaprzesuwanie</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -866,35 +972,18 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
+        <source>Score:</source>
+        <translation>Wynik:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Odtwarzaj dźwięki</translation>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Potwierdzaj koniec gry</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Średnie z ułamkiem dziesiętnym</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Pokazuj zbijanie</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Tryb gościa</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Styl gry:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standardowy</translation>
@@ -908,112 +997,12 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
         <translation>Przesuwanie</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megaprzesuwanie</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Obowiązuje od następnej gry</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Koniec gry!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Wynik gry:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Premia za oczyszczenie:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Wynik łączny:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Średni wynik:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Rozegrane gry:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nowa gra</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - O programie</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>autorzy: twórcy Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Wersja: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead wywodzi się z klasycznej łamigłówki, w której zbija się bloki elementów tego samego koloru.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Napisany przez twórców Fizzlebead. Wersja 1.00 powstała w styczniu 2025 r.; późniejsze zmiany opisuje historia wersji.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead można swobodnie kopiować i udostępniać. Kto zmienia jego pliki, musi to zaznaczyć i nie może rozpowszechniać wyniku jako oryginalnej gry.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Zasady ustalono w wielu grach testowych tak, by cierpliwość się opłacała: jeden duży blok daje znacznie więcej punktów niż kilka małych.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Sugestie i zgłoszenia błędów są mile widziane w systemie zgłoszeń projektu.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Podręcznik</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Historia wersji</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megaprzesuwanie</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1173,17 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
      podręcznik i okno O programie; bieżąca gra i statystyki są
      zapisywane w pliku zapisu gry Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Historia wersji</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

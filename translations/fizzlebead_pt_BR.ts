@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Sobre</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>pelos desenvolvedores do Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nasceu do clássico quebra-cabeça de estourar blocos de peças da mesma cor.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Escrito pelos desenvolvedores do Fizzlebead. A versão 1.00 foi criada em janeiro de 2025; as mudanças seguintes estão no histórico de versões.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   O Fizzlebead pode ser copiado e compartilhado livremente. Quem alterar seus arquivos deve informar isso e não pode distribuir o resultado como o jogo original.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   As regras foram definidas em muitos jogos de teste para que a paciência compense: um bloco grande rende muito mais pontos do que vários pequenos.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Sugestões e relatos de erros são bem-vindos no rastreador de problemas do projeto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -227,6 +270,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Fim de jogo!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Fim de jogo!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Pontuação da partida:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bônus de limpeza:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Pontuação total:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Pontuação média:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jogadas:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
     </message>
 </context>
 <context>
@@ -535,6 +609,17 @@ próprio leitor de tela.
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -638,6 +723,61 @@ próprio leitor de tela.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Tocar sons</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmar fim de jogo</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Médias com decimais</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostrar estouros</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modo visitante</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Estilo de jogo:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadeslocamento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Vale a partir do próximo jogo</translation>
     </message>
 </context>
 <context>
@@ -787,40 +927,6 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Pontuação:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Contínuo</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Deslocamento</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megadeslocamento</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megadeslocamento</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -864,35 +970,18 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opções</translation>
+        <source>Score:</source>
+        <translation>Pontuação:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Tocar sons</translation>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Confirmar fim de jogo</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Médias com decimais</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Mostrar estouros</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Modo visitante</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Estilo de jogo:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Padrão</translation>
@@ -906,112 +995,12 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
         <translation>Deslocamento</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megadeslocamento</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Vale a partir do próximo jogo</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Fim de jogo!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Pontuação da partida:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bônus de limpeza:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Pontuação total:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Pontuação média:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Partidas jogadas:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Novo jogo</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Sobre</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>pelos desenvolvedores do Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versão: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead nasceu do clássico quebra-cabeça de estourar blocos de peças da mesma cor.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Escrito pelos desenvolvedores do Fizzlebead. A versão 1.00 foi criada em janeiro de 2025; as mudanças seguintes estão no histórico de versões.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   O Fizzlebead pode ser copiado e compartilhado livremente. Quem alterar seus arquivos deve informar isso e não pode distribuir o resultado como o jogo original.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   As regras foram definidas em muitos jogos de teste para que a paciência compense: um bloco grande rende muito mais pontos do que vários pequenos.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Sugestões e relatos de erros são bem-vindos no rastreador de problemas do projeto.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manual</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Histórico de versões</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megadeslocamento</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1167,17 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
      manual e a janela Sobre, com a partida em andamento e as
      estatísticas guardadas no arquivo de jogo salvo Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Histórico de versões</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

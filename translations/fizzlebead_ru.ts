@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - О программе</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>от разработчиков Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead вырос из классической головоломки, в которой лопают группы фигур одного цвета.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Написано разработчиками Fizzlebead. Версия 1.00 появилась в январе 2025 года; дальнейшие изменения перечислены в истории версий.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead можно свободно копировать и распространять. Тот, кто изменяет его файлы, должен указать это и не вправе выдавать результат за исходную игру.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Правила выверены во многих пробных играх так, чтобы терпение окупалось: одна большая группа приносит куда больше очков, чем несколько маленьких.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Предложения и сообщения об ошибках принимаются в системе отслеживания проекта.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -230,6 +273,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Игра окончена!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Игра окончена!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Очки за игру:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Бонус за расчистку:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Всего очков:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Средний счёт:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Сыграно игр:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
     </message>
 </context>
 <context>
@@ -539,6 +613,17 @@ Space или Enter действуют на клетку под курсором 
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Руководство</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -642,6 +727,61 @@ Space или Enter действуют на клетку под курсором 
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Воспроизводить звуки</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Подтверждать конец игры</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Средние с дробной частью</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Показывать лопание</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Гостевой режим</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Стиль игры:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывный</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Мегасдвиг</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Действует со следующей игры</translation>
     </message>
 </context>
 <context>
@@ -791,40 +931,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Очки:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Стандартный</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Непрерывный</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Сдвиг</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Мегасдвиг</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Мегасдвиг</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -868,35 +974,18 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
+        <source>Score:</source>
+        <translation>Очки:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Воспроизводить звуки</translation>
+        <source>Undo</source>
+        <translation>Отменить</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Подтверждать конец игры</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Средние с дробной частью</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Показывать лопание</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Гостевой режим</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Стиль игры:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Стандартный</translation>
@@ -910,112 +999,12 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <translation>Сдвиг</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Мегасдвиг</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Действует со следующей игры</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Игра окончена!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Очки за игру:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Бонус за расчистку:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Всего очков:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Средний счёт:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Сыграно игр:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Новая игра</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - О программе</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>от разработчиков Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Версия: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead вырос из классической головоломки, в которой лопают группы фигур одного цвета.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Написано разработчиками Fizzlebead. Версия 1.00 появилась в январе 2025 года; дальнейшие изменения перечислены в истории версий.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead можно свободно копировать и распространять. Тот, кто изменяет его файлы, должен указать это и не вправе выдавать результат за исходную игру.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Правила выверены во многих пробных играх так, чтобы терпение окупалось: одна большая группа приносит куда больше очков, чем несколько маленьких.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Предложения и сообщения об ошибках принимаются в системе отслеживания проекта.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Руководство</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - История версий</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>MegaShift</source>
+        <translation>Мегасдвиг</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1175,17 @@ The file is left where it is, unchanged, and a new game begins in the data folde
      руководство и окно «О программе»; текущая игра и статистика
      хранятся в файле сохранённой игры Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - История версий</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - 关于</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>Fizzlebead 开发者</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead 源自经典的同色方块消除益智游戏。</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   由 Fizzlebead 开发者编写。1.00 版首次完成于 2025 年 1 月，此后的改动列在版本历史中。</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead 可自由复制和分享。修改其文件者须注明修改，且不得将修改结果作为原版游戏发布。</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   规则经过多次试玩而定，让耐心得到回报：一个大组的得分远高于几个小组。</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   欢迎在项目的问题跟踪系统中提出建议和报告错误。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -224,6 +267,37 @@
     <message>
         <source>Game Over!</source>
         <translation>游戏结束！</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>游戏结束！</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>本局得分：</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>清场奖励：</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>总得分：</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>平均得分：</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>已玩局数：</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新游戏</translation>
     </message>
 </context>
 <context>
@@ -493,6 +567,17 @@ Fizzlebe.svg 中。
     </message>
 </context>
 <context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - 手册</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Hint</source>
@@ -596,6 +681,61 @@ Fizzlebe.svg 中。
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>播放声音</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>确认结束游戏</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>平均分显示小数</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>显示破裂效果</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>访客模式</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>游戏风格：</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>平移</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>超级平移</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>从下一局开始生效</translation>
     </message>
 </context>
 <context>
@@ -745,40 +885,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>得分：</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>撤销</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>标准</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>连续</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>平移</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>超级平移</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>超级平移</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -822,35 +928,18 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>选项</translation>
+        <source>Score:</source>
+        <translation>得分：</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>播放声音</translation>
+        <source>Undo</source>
+        <translation>撤销</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>确认结束游戏</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>平均分显示小数</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>显示破裂效果</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>访客模式</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>游戏风格：</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>标准</translation>
@@ -864,112 +953,12 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <translation>平移</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>超级平移</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>从下一局开始生效</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>游戏结束！</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>本局得分：</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>清场奖励：</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>总得分：</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>平均得分：</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>已玩局数：</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>新游戏</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - 关于</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>Fizzlebead 开发者</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>版本：%1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead 源自经典的同色方块消除益智游戏。</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   由 Fizzlebead 开发者编写。1.00 版首次完成于 2025 年 1 月，此后的改动列在版本历史中。</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead 可自由复制和分享。修改其文件者须注明修改，且不得将修改结果作为原版游戏发布。</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   规则经过多次试玩而定，让耐心得到回报：一个大组的得分远高于几个小组。</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   欢迎在项目的问题跟踪系统中提出建议和报告错误。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - 手册</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - 版本历史</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>MegaShift</source>
+        <translation>超级平移</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1112,17 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 [A] 第一个版本：标准游戏风格、声音、统计、手册和“关于”窗口，进行中
      的游戏和统计保存在存档文件 Fizzlebe.svg 中。
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - 版本历史</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 </TS>
