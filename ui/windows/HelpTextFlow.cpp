@@ -1,5 +1,6 @@
 #include "HelpTextFlow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -180,6 +181,17 @@ private:
 };
 
 } // namespace
+
+QString JoinHelpText(const char* context, std::span<const char* const> pieces) {
+    QStringList lines;
+    for (const char* piece : pieces) {
+        const QString text = QString::fromUtf8(piece);
+        lines << (text.isEmpty() || IsHyphenLine(text)
+                      ? text
+                      : QCoreApplication::translate(context, piece));
+    }
+    return lines.join('\n');
+}
 
 QString FlowHelpText(const QString& stored, const LineWidth& measure, int width) {
     const QStringList lines = stored.split('\n');
