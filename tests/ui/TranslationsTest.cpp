@@ -286,9 +286,14 @@ TEST_P(Translations, TheHelpTextsKeepTheEnglishPieces) {
         auto characters = [](const QString& line) { return static_cast<int>(line.size()); };
         const QRegularExpression opening("^ *(- |\\[[A-Z]\\] |\\d+\\. )?");
         QStringList shapes;
-        for (const QString& line : FlowHelpText(text, characters, 4000).split('\n'))
-            shapes << (line.startsWith("--") ? line : opening.match(line).captured(0));
-        return shapes;
+        for (QString line : FlowHelpText(text, characters, 4000).split('\n')) {
+            // Rules and headers by what is between their hyphens.
+            if (line.startsWith("--"))
+                shapes << "--" + line.remove(QRegularExpression("^-+|-+$")) + "--";
+            else
+                shapes << "'" + opening.match(line).captured(0) + "'";
+        }
+        return shapes.join('\n').toStdString();
     };
     const std::pair<QString (*)(), QString> texts[] = {{ManualText, ManualText()},
                                                        {VersionHistoryText, VersionHistoryText()}};

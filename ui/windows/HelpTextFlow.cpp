@@ -94,7 +94,8 @@ struct Piece {
 // counts as a space only between two words.
 QList<Piece> Pieces(const QStringList& lines) {
     QList<Piece> pieces;
-    QString opening;
+    QString opening; // opening marks, waiting for what they open
+    bool openingSpaced = false;
     for (const QString& line : lines) {
         bool lineStart = true; // the indent is no space between pieces
         bool space = false;
@@ -107,6 +108,8 @@ QList<Piece> Pieces(const QStringList& lines) {
             const bool afterTogether = !pieces.isEmpty() && RunsTogether(pieces.last().text.back());
             const bool spaced = lineStart ? !together && !afterTogether : space;
             if (together && OpensText(c)) {
+                if (opening.isEmpty())
+                    openingSpaced = spaced; // the space before the marks stays
                 opening += c;
             } else if (together && ClosesText(c) && !pieces.isEmpty()) {
                 pieces.last().text += c;
@@ -114,7 +117,7 @@ QList<Piece> Pieces(const QStringList& lines) {
                        opening.isEmpty()) {
                 pieces.last().text += c; // the word goes on
             } else {
-                pieces.append(Piece{opening + c, spaced});
+                pieces.append(Piece{opening + c, opening.isEmpty() ? spaced : openingSpaced});
                 opening.clear();
             }
             lineStart = false;
@@ -122,7 +125,7 @@ QList<Piece> Pieces(const QStringList& lines) {
         }
     }
     if (!opening.isEmpty())
-        pieces.append(Piece{opening, false});
+        pieces.append(Piece{opening, openingSpaced});
     return pieces;
 }
 
