@@ -67,6 +67,9 @@ public:
     explicit GameDriver(std::unique_ptr<RandomSource> random) : random_(std::move(random)) {}
 
     const GameState& State() const { return state_; }
+    // Plays from the given state: a loaded saved game, or a position that a
+    // test or a benchmark sets up.
+    void Load(const GameState& state) { state_ = state; }
     // The state to load a saved game into, and for tests and benchmarks to
     // set up a position.
     GameState& EditState() { return state_; }

@@ -150,7 +150,7 @@ public:
     // Shows the state before the release, outside the timed span: the
     // score label is emptied so that the burst's new score is drawn afresh.
     void Prepare(const ReleaseCase& release) {
-        main_.Game() = release.before;
+        main_.Session().Load(release.before);
         main_.scoreLabel()->setText(QString());
         main_.board()->repaint();
         QCoreApplication::processEvents();
@@ -173,7 +173,7 @@ public:
             QCoreApplication::processEvents();
             const Clock::time_point end = Clock::now();
 
-            if (counter_.paints == paintsBefore || !DidItsWork(release, main_.Game()) ||
+            if (counter_.paints == paintsBefore || !DidItsWork(release, main_.State()) ||
                 (release.expected == ReleaseAction::Burst && cues_.played == cuesBefore)) {
                 std::fprintf(stderr, "%s: the release did not do its work\n", release.name.c_str());
                 return false;
@@ -190,7 +190,7 @@ public:
     // The board widget (status panel included) rendered into an image on its
     // own, with a block highlighted: the drawing part of a release.
     Figures RenderAlone(const GameState& shown) {
-        main_.Game() = shown;
+        main_.Session().Load(shown);
         QImage image(main_.board()->size(), QImage::Format_ARGB32_Premultiplied);
         std::vector<double> micros;
         for (int round = 0; round < repetitions_; ++round) {
@@ -237,7 +237,7 @@ int main(int argc, char* argv[]) {
     MainWindowServices services;
     services.random = std::make_unique<SeededRandom>(7);
     services.cues = &cues;
-    services.pause = [](int) {};
+    services.pause = [](int, QObject*, std::function<void()> then) { then(); };
     FizzlebeadWindows windows = CreateWindows(std::move(services));
     MainWindow& main = *windows.mainWindow;
     main.show();
@@ -247,7 +247,7 @@ int main(int argc, char* argv[]) {
     }
 
     // The loaded game, a full Standard board, with bursts shown and sounds on.
-    GameState standard = main.Game();
+    GameState standard = main.State();
     standard.GameVars[DisplayBursts] = 1;
     standard.GameVars[PlaySounds] = 1;
     const Cell cell = SelectableCell(standard);
@@ -306,7 +306,7 @@ int main(int argc, char* argv[]) {
         status = 1;
     }
 
-    main.Game() = standard;
+    main.Session().Load(standard);
     windows = FizzlebeadWindows{};
     QDir::setCurrent(previous);
     return status;

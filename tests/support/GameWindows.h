@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "BoardText.h"
@@ -51,6 +52,14 @@ public:
     void PlayCue(Cue cue) override { played << NameOf(cue); }
     QStringList played;
 };
+
+// Sets up a position as a test wants it: the game session plays from a
+// changed copy of the game in play.
+inline void Edit(MainWindow& main, const std::function<void(GameState&)>& change) {
+    GameState state = main.State();
+    change(state);
+    main.Session().Load(state);
+}
 
 // Closes a window as its title bar's close button does.
 inline void CloseByTitleBar(QWidget* window) {
@@ -112,7 +121,10 @@ public:
         MainWindowServices services;
         services.random = std::make_unique<SharedRandom>(random_);
         services.cues = &cues;
-        services.pause = [this](int milliseconds) { pauses << milliseconds; };
+        services.pause = [this](int milliseconds, QObject*, std::function<void()> then) {
+            pauses << milliseconds;
+            then();
+        };
         windows_ = CreateWindows(std::move(services));
         windows_.mainWindow->show();
         // Shortcuts act only in the active window.

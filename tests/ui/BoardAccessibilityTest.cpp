@@ -74,7 +74,7 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
         EXPECT_EQ(grid->cellAt(rows, 0), nullptr) << "a row outside play";
         EXPECT_EQ(grid->cellAt(0, 11), nullptr);
 
-        const GameState& state = game.main().Game();
+        const GameState& state = game.main().State();
         for (int row = 1; row <= rows; ++row)
             for (int column = 1; column <= Columns; ++column) {
                 QAccessibleInterface* c = cell(column, row);
@@ -153,13 +153,15 @@ TEST_F(BoardAccessibility, ReleasesShowInTheSelectionAndAreSpoken) {
 
 TEST_F(BoardAccessibility, FeedingStylesSpeakTheNextColumnAndANewStyleResizesTheTable) {
     MainWindow& main = game.startWith(Standard, TwoBlocks);
-    main.GameVars(NextStyle) = MegaShift;
-    main.GameVars(ConfirmEndGame) = 0;
+    Edit(main, [&](GameState& s) {
+        s.GameVars[NextStyle] = MegaShift;
+        s.GameVars[ConfirmEndGame] = 0;
+    });
     ASSERT_EQ(table()->tableInterface()->rowCount(), 12);
     main.newGameAction()->trigger();
     EXPECT_EQ(table()->tableInterface()->rowCount(), 11);
     EXPECT_EQ(table()->childCount(), 121);
-    const GameState& state = main.Game();
+    const GameState& state = main.State();
     EXPECT_EQ(notice()->text(QAccessible::Name),
               QString::fromStdString("New game, MegaShift. Score 0. " + BarColumnSentence(state)));
     const std::string next = BarColumnSentence(state);
@@ -207,8 +209,8 @@ TEST_F(BoardAccessibility, APointNamesTheSameCellForTheMouseAndTheScreenReader) 
 
         main.MouseReleasedAt(c.point.x(), c.point.y());
         if (c.column) {
-            EXPECT_EQ(main.Game().ClickColumn, c.column);
-            EXPECT_EQ(main.Game().ClickRow, c.row);
+            EXPECT_EQ(main.State().ClickColumn, c.column);
+            EXPECT_EQ(main.State().ClickRow, c.row);
         }
     }
 }

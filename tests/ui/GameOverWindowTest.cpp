@@ -40,22 +40,26 @@ protected:
     // The finished game as the game hands it to the window.
     GameOverHandOff HandOff(bool guest, bool highScore) {
         const GameOverReport report = Report(guest, highScore);
-        return {report, main->Driver().Heard(GameOverCue(report)), "Totals"};
+        return {report, main->Session().Heard(GameOverCue(report)), "Totals"};
     }
 
     void SetUp() override {
         main = &game.start();
         window = game.windows().gameOver.get();
-        main->GameVars(PlaySounds) = 1;
-        main->GameVars(ConfirmEndGame) = 1;
-        main->GameVars(CurrentStyle) = Standard;
-        main->GameVars(NextStyle) = Standard;
+        Edit(*main, [&](GameState& s) {
+            s.GameVars[PlaySounds] = 1;
+            s.GameVars[ConfirmEndGame] = 1;
+            s.GameVars[CurrentStyle] = Standard;
+            s.GameVars[NextStyle] = Standard;
+        });
     }
 
     // A game ends: the window opens as the end of a game opens it.
     void EndGame(bool guest, bool highScore) {
-        main->GameVars(GuestGame) = guest ? 1 : 0;
-        main->GameVars(GuestMode) = guest ? 1 : 0;
+        Edit(*main, [&](GameState& s) {
+            s.GameVars[GuestGame] = guest ? 1 : 0;
+            s.GameVars[GuestMode] = guest ? 1 : 0;
+        });
         game.cues.played.clear();
         window->Open(HandOff(guest, highScore));
         ASSERT_TRUE(window->isVisible());
@@ -112,7 +116,7 @@ TEST_F(GameOverWindow, AGuestGameGreysTheStyleFiguresAndTheNextGameRestoresThem)
 }
 
 TEST_F(GameOverWindow, IsSilentWithoutSounds) {
-    main->GameVars(PlaySounds) = 0;
+    Edit(*main, [&](GameState& s) { s.GameVars[PlaySounds] = 0; });
     game.cues.played.clear();
     window->Open(HandOff(false, true));
     EXPECT_TRUE(game.cues.played.isEmpty());
@@ -135,8 +139,10 @@ TEST_F(GameOverWindow, EveryWayOfClosingBeginsTheNextGameWithoutAQuestion) {
          }},
     };
     for (const Way& way : ways) {
-        main->GameVars(GamesPlayed(Standard)) = 2;
-        main->GameVars(GameInProgress) = 1;
+        Edit(*main, [&](GameState& s) {
+            s.GameVars[GamesPlayed(Standard)] = 2;
+            s.GameVars[GameInProgress] = 1;
+        });
         EndGame(false, false);
         way.close(window);
 
@@ -144,19 +150,19 @@ TEST_F(GameOverWindow, EveryWayOfClosingBeginsTheNextGameWithoutAQuestion) {
         EXPECT_TRUE(main->isEnabled()) << way.name;
         EXPECT_TRUE(game.boxes.questions.isEmpty()) << way.name;
         // The finished game is counted and a new one is under way.
-        EXPECT_EQ(main->GameVars(GamesPlayed(Standard)), 3) << way.name;
-        EXPECT_EQ(main->GameVars(GameInProgress), 1) << way.name;
+        EXPECT_EQ(main->State().GameVars[GamesPlayed(Standard)], 3) << way.name;
+        EXPECT_EQ(main->State().GameVars[GameInProgress], 1) << way.name;
         EXPECT_EQ(game.cues.played, (QStringList{"GameOver", "NewGame"})) << way.name;
     }
 }
 
 TEST_F(GameOverWindow, ClosingAHiddenWindowAgainStartsNoSecondGame) {
-    main->GameVars(GamesPlayed(Standard)) = 2;
+    Edit(*main, [&](GameState& s) { s.GameVars[GamesPlayed(Standard)] = 2; });
     EndGame(false, false);
     window->close();
     window->close();
     window->reject();
-    EXPECT_EQ(main->GameVars(GamesPlayed(Standard)), 3);
+    EXPECT_EQ(main->State().GameVars[GamesPlayed(Standard)], 3);
 }
 
 } // namespace

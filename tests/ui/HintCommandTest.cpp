@@ -23,11 +23,10 @@ protected:
 
     // Lets the worker answer; true once it has.
     bool waitForAnswer() {
-        return QTest::qWaitFor([this] { return !game.main().findChild<HintSearch*>()->Running(); },
-                               5000);
+        return QTest::qWaitFor([this] { return !game.main().Session().HintRunning(); }, 5000);
     }
 
-    const GameState& state() { return game.main().Driver().State(); }
+    const GameState& state() { return game.main().State(); }
 
     GameWindows game;
 };
@@ -61,7 +60,7 @@ TEST_F(HintCommand, AReleaseWhileItThinksCancelsIt) {
     pressCtrlH();
     // A release on the left red pair, before the answer can come back.
     QTest::mouseRelease(main.board(), Qt::LeftButton, {}, QPoint(CellLeft(7) + 9, CellTop(12) + 9));
-    EXPECT_FALSE(main.findChild<HintSearch*>()->Running());
+    EXPECT_FALSE(main.Session().HintRunning());
     QTest::qWait(300);
     EXPECT_EQ(state().SelectionShown, 1);
     EXPECT_EQ(state().Selection[7][12], 1) << "the player's block stays";
@@ -74,12 +73,12 @@ TEST_F(HintCommand, AReleaseWhileItThinksCancelsIt) {
 TEST_F(HintCommand, AModifierAloneLetsItThinkAnyOtherKeyCancelsIt) {
     MainWindow& main = game.startWith(Standard, SaveTheReds);
     pressCtrlH();
-    auto* search = main.findChild<HintSearch*>();
+    GameSession& session = main.Session();
     QTest::keyPress(main.board(), Qt::Key_Control);
     QTest::keyPress(main.board(), Qt::Key_Shift);
-    EXPECT_TRUE(search->Running());
+    EXPECT_TRUE(session.HintRunning());
     QTest::keyPress(main.board(), Qt::Key_Right);
-    EXPECT_FALSE(search->Running());
+    EXPECT_FALSE(session.HintRunning());
 }
 
 TEST_F(HintCommand, DoesNothingUnderADialog) {
@@ -87,7 +86,7 @@ TEST_F(HintCommand, DoesNothingUnderADialog) {
     main.statisticsAction()->trigger();
     ASSERT_FALSE(main.isEnabled());
     main.hintAction()->trigger();
-    EXPECT_FALSE(main.findChild<HintSearch*>()->Running());
+    EXPECT_FALSE(main.Session().HintRunning());
     QTest::qWait(100);
     EXPECT_EQ(state().SelectionShown, 0);
 }
@@ -95,7 +94,7 @@ TEST_F(HintCommand, DoesNothingUnderADialog) {
 TEST_F(HintCommand, DoesNothingWithoutABlock) {
     MainWindow& main = game.startWith(Standard, {"......RGBGC", "....BCYRYBG"});
     pressCtrlH();
-    EXPECT_FALSE(main.findChild<HintSearch*>()->Running());
+    EXPECT_FALSE(main.Session().HintRunning());
     QTest::qWait(100);
     EXPECT_EQ(state().SelectionShown, 0);
     EXPECT_FALSE(main.board()->CursorCell().has_value());

@@ -54,8 +54,10 @@ protected:
     void SetUp() override {
         main = &game.start();
         main->move(120, 80);
-        main->GameVars(PlaySounds) = 1;
-        main->GameVars(ConfirmEndGame) = 0;
+        Edit(*main, [&](GameState& s) {
+            s.GameVars[PlaySounds] = 1;
+            s.GameVars[ConfirmEndGame] = 0;
+        });
     }
 
     struct Window {

@@ -41,14 +41,16 @@ protected:
 
     void ResetSettings() {
         // Sounds on, confirmation off, decimals on, bursts off, no guests, MegaShift next.
-        main->GameVars(PlaySounds) = 1;
-        main->GameVars(ConfirmEndGame) = 0;
-        main->GameVars(DecimalAverages) = 1;
-        main->GameVars(DisplayBursts) = 0;
-        main->GameVars(GuestMode) = 0;
-        main->GameVars(GuestGame) = 0;
-        main->GameVars(NextStyle) = MegaShift;
-        main->GameVars(CurrentStyle) = Standard;
+        Edit(*main, [&](GameState& s) {
+            s.GameVars[PlaySounds] = 1;
+            s.GameVars[ConfirmEndGame] = 0;
+            s.GameVars[DecimalAverages] = 1;
+            s.GameVars[DisplayBursts] = 0;
+            s.GameVars[GuestMode] = 0;
+            s.GameVars[GuestGame] = 0;
+            s.GameVars[NextStyle] = MegaShift;
+            s.GameVars[CurrentStyle] = Standard;
+        });
     }
 
     void Open() {
@@ -63,7 +65,7 @@ protected:
 };
 
 TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
-    const GameVarsArray before = main->Game().GameVars;
+    const GameVarsArray before = main->State().GameVars;
     Open();
     EXPECT_TRUE(Box(window, "soundsBox")->isChecked());
     EXPECT_FALSE(Box(window, "confirmBox")->isChecked());
@@ -80,7 +82,7 @@ TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
     QTest::mouseClick(Ok(window), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(main->Game().GameVars, before);
+    EXPECT_EQ(main->State().GameVars, before);
 }
 
 TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {
@@ -121,15 +123,15 @@ TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {
 
         EXPECT_FALSE(window->isVisible()) << way.name;
         EXPECT_TRUE(main->isEnabled()) << way.name;
-        EXPECT_EQ(main->GameVars(PlaySounds), 0) << way.name;
-        EXPECT_EQ(main->GameVars(ConfirmEndGame), 1) << way.name;
-        EXPECT_EQ(main->GameVars(DecimalAverages), 0) << way.name;
-        EXPECT_EQ(main->GameVars(DisplayBursts), 1) << way.name;
-        EXPECT_EQ(main->GameVars(GuestMode), 1) << way.name;
-        EXPECT_EQ(main->GameVars(GuestGame), 1) << way.name;
-        EXPECT_EQ(main->GameVars(NextStyle), Continuous) << way.name;
+        EXPECT_EQ(main->State().GameVars[PlaySounds], 0) << way.name;
+        EXPECT_EQ(main->State().GameVars[ConfirmEndGame], 1) << way.name;
+        EXPECT_EQ(main->State().GameVars[DecimalAverages], 0) << way.name;
+        EXPECT_EQ(main->State().GameVars[DisplayBursts], 1) << way.name;
+        EXPECT_EQ(main->State().GameVars[GuestMode], 1) << way.name;
+        EXPECT_EQ(main->State().GameVars[GuestGame], 1) << way.name;
+        EXPECT_EQ(main->State().GameVars[NextStyle], Continuous) << way.name;
         // The game on the board keeps its style until the next New Game.
-        EXPECT_EQ(main->GameVars(CurrentStyle), Standard) << way.name;
+        EXPECT_EQ(main->State().GameVars[CurrentStyle], Standard) << way.name;
     }
 }
 
@@ -154,30 +156,30 @@ TEST_F(OptionsWindow, GuestModeMakesAGuestGameAtOnceButClearingWaitsForTheNextGa
     Open();
     Box(window, "guestBox")->setChecked(true);
     window->close();
-    EXPECT_EQ(main->GameVars(GuestMode), 1);
-    EXPECT_EQ(main->GameVars(GuestGame), 1);
+    EXPECT_EQ(main->State().GameVars[GuestMode], 1);
+    EXPECT_EQ(main->State().GameVars[GuestGame], 1);
 
     Open();
     EXPECT_TRUE(Box(window, "guestBox")->isChecked());
     Box(window, "guestBox")->setChecked(false);
     window->close();
-    EXPECT_EQ(main->GameVars(GuestMode), 0);
-    EXPECT_EQ(main->GameVars(GuestGame), 1);
+    EXPECT_EQ(main->State().GameVars[GuestMode], 0);
+    EXPECT_EQ(main->State().GameVars[GuestGame], 1);
 
     // The box shows the option as last chosen, not the guest game on the board.
     Open();
     EXPECT_FALSE(Box(window, "guestBox")->isChecked());
     window->close();
-    EXPECT_EQ(main->GameVars(GuestGame), 1);
+    EXPECT_EQ(main->State().GameVars[GuestGame], 1);
 }
 
 TEST_F(OptionsWindow, AStyleOutsideTheListSelectsNothingAndStoresNoStyle) {
     for (int32_t stored : {0, 5, -1}) {
-        main->GameVars(NextStyle) = stored;
+        Edit(*main, [&](GameState& s) { s.GameVars[NextStyle] = stored; });
         Open();
         EXPECT_EQ(StyleList(window)->currentIndex(), -1) << stored;
         window->close();
-        EXPECT_EQ(main->GameVars(NextStyle), 0) << stored;
+        EXPECT_EQ(main->State().GameVars[NextStyle], 0) << stored;
     }
 }
 

@@ -55,14 +55,16 @@ protected:
         const int32_t averages[] = {1205, 1250, 1350, 0};
         const int32_t highs[] = {1200, 4599, 90000, 0};
         for (int style = 1; style <= 4; ++style) {
-            main->GameVars(GamesPlayed(style)) = games[style - 1];
-            main->GameVars(AverageScore(style)) = averages[style - 1];
-            main->GameVars(HighScore(style)) = highs[style - 1];
+            Edit(*main, [&](GameState& s) {
+                s.GameVars[GamesPlayed(style)] = games[style - 1];
+                s.GameVars[AverageScore(style)] = averages[style - 1];
+                s.GameVars[HighScore(style)] = highs[style - 1];
+            });
         }
     }
 
     void Open(bool decimals) {
-        main->GameVars(DecimalAverages) = decimals ? 1 : 0;
+        Edit(*main, [&](GameState& s) { s.GameVars[DecimalAverages] = decimals ? 1 : 0; });
         main->statisticsAction()->trigger();
         ASSERT_TRUE(window->isVisible());
     }
@@ -113,9 +115,11 @@ TEST_F(StatisticsWindow, AScreenReaderHearsEachFigureWithItsStyleAndHeading) {
 }
 
 TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
-    main->GameVars(PlaySounds) = 0; // options must survive
-    main->GameVars(NextStyle) = 3;
-    const GameVarsArray before = main->Game().GameVars;
+    Edit(*main, [&](GameState& s) {
+        s.GameVars[PlaySounds] = 0; // options must survive
+        s.GameVars[NextStyle] = 3;
+    });
+    const GameVarsArray before = main->State().GameVars;
     Open(true);
     game.boxes.answers = {true};
     QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
@@ -128,7 +132,7 @@ TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
     GameVarsArray expected = before;
     for (int slot = 1; slot <= 12; ++slot)
         expected[slot] = 0;
-    EXPECT_EQ(main->Game().GameVars, expected);
+    EXPECT_EQ(main->State().GameVars, expected);
 
     const GameVarsArray onDisk = StatisticsOnDisk(game.scratch.savedGame());
     for (int slot = 1; slot <= 12; ++slot)
@@ -141,7 +145,7 @@ TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
 }
 
 TEST_F(StatisticsWindow, ResetOnNoKeepsTheStatisticsAndClosesAllTheSame) {
-    const GameVarsArray before = main->Game().GameVars;
+    const GameVarsArray before = main->State().GameVars;
     Open(true);
     game.boxes.answers = {false};
     QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
@@ -149,7 +153,7 @@ TEST_F(StatisticsWindow, ResetOnNoKeepsTheStatisticsAndClosesAllTheSame) {
     EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(main->Game().GameVars, before);
+    EXPECT_EQ(main->State().GameVars, before);
     EXPECT_EQ(Row(window, 1), (QStringList{"3", "12.05", "12"}));
 }
 

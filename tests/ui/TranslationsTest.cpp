@@ -134,9 +134,11 @@ TEST_P(Translations, EveryTextIsTranslatedAndFits) {
     FizzlebeadWindows& w = game.windows();
     // The widest figures the windows can show.
     for (int style = 1; style <= 4; ++style) {
-        main.GameVars(GamesPlayed(style)) = 99999;
-        main.GameVars(AverageScore(style)) = 999999;
-        main.GameVars(HighScore(style)) = 6553500;
+        Edit(main, [&](GameState& s) {
+            s.GameVars[GamesPlayed(style)] = 99999;
+            s.GameVars[AverageScore(style)] = 999999;
+            s.GameVars[HighScore(style)] = 6553500;
+        });
     }
     main.statisticsAction()->trigger();
     w.statistics->close();

@@ -225,7 +225,7 @@ TEST_F(ViewMenu, TheZoomIsKeptAndTheGameGoesOnAtIt) {
     // A release lands on the cell under it: the red pair at the bottom left.
     QTest::mouseRelease(again.board(), Qt::LeftButton, {},
                         QPoint(CellLeft(1) + 9, CellTop(FedRows) + 9));
-    EXPECT_EQ(again.Game().SelectedCount, 3);
+    EXPECT_EQ(again.State().SelectedCount, 3);
 
     again.normalSizeAction()->trigger();
     QApplication::processEvents();

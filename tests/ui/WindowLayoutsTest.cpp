@@ -81,9 +81,11 @@ TEST(SecondaryWindowLayouts, ValuesFitTheirCells) {
     MainWindow& main = game.start();
     // The largest figures a style can show.
     for (int style = 1; style <= 4; ++style) {
-        main.GameVars(fizzlebead::GamesPlayed(style)) = 99999;
-        main.GameVars(fizzlebead::AverageScore(style)) = 999999;
-        main.GameVars(fizzlebead::HighScore(style)) = 6553500;
+        fizzlebead::testing::Edit(main, [&](fizzlebead::GameState& s) {
+            s.GameVars[fizzlebead::GamesPlayed(style)] = 99999;
+            s.GameVars[fizzlebead::AverageScore(style)] = 999999;
+            s.GameVars[fizzlebead::HighScore(style)] = 6553500;
+        });
     }
     main.statisticsAction()->trigger();
     ExpectNoTextCut(game.windows().statistics.get(), "Statistics");

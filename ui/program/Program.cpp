@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QThread>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -102,12 +101,12 @@ void BringOverOldSavedGame() {
                                                   QString::fromStdString(result.error)));
 }
 
-MainWindowServices ProgramServices::ForMainWindow() {
+MainWindowServices ProgramServices::ForMainWindow(std::unique_ptr<SavedGameLock> lock) {
     MainWindowServices services;
+    services.lock = std::move(lock);
     services.random = std::make_unique<SeededRandom>(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     services.cues = &cues_;
-    services.pause = [](int milliseconds) { QThread::msleep(milliseconds); };
     return services;
 }
 
@@ -126,13 +125,13 @@ int RunProgram(int argc, char* argv[], std::function<void()> onFirstFrame) {
     LoadSystemTranslations();
     SetUpFonts();
     const bool dataFolder = EnterDataFolderAsAsked(argc, argv);
-    const std::unique_ptr<SavedGameLock> lock = LockSavedGame();
+    std::unique_ptr<SavedGameLock> lock = LockSavedGame();
     if (!lock)
         return 1;
     if (dataFolder)
         BringOverOldSavedGame();
     ProgramServices services;
-    FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
+    FizzlebeadWindows windows = CreateWindows(services.ForMainWindow(std::move(lock)));
     ShowMainWindow(app, *windows.mainWindow, std::move(onFirstFrame));
     return app.exec();
 }

@@ -10,7 +10,7 @@
 //   auto lock = LockSavedGame();   (nothing: another copy runs, leave)
 //   if (dataFolder) BringOverOldSavedGame();
 //   ProgramServices services;
-//   FizzlebeadWindows windows = CreateWindows(services.ForMainWindow());
+//   FizzlebeadWindows windows = CreateWindows(services.ForMainWindow(lock));
 //   ShowMainWindow(app, *windows.mainWindow, onFirstFrame);
 //   app.exec();
 #pragma once
@@ -57,7 +57,8 @@ void BringOverOldSavedGame();
 // which loads the audio machinery only when the first cue plays.
 class ProgramServices {
 public:
-    MainWindowServices ForMainWindow();
+    // The game session holds the lock on the saved game from here on.
+    MainWindowServices ForMainWindow(std::unique_ptr<SavedGameLock> lock = nullptr);
 
 private:
     AudioCuePlayer cues_;

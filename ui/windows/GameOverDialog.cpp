@@ -48,10 +48,10 @@ void GameOverDialog::CoverGuestFigures() {
     for (QWidget* label :
          {ui_->averageLabel, ui_->gamesLabel, ui_->averageCaption, ui_->gamesCaption})
         label->setEnabled(!guest);
-    Main().PlayCue(cue_);
+    Main().Session().PlayCue(cue_);
 }
 
 void GameOverDialog::Closing() {
-    Main().Apply(Main().Driver().GameOverClosed());
+    Main().Session().GameOverClosed();
     DialogWindow::Closing();
 }

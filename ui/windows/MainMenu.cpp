@@ -18,7 +18,7 @@ void MainWindow::BuildMenu() {
         // dialog has disabled the main window.
         action->setShortcutContext(Qt::ApplicationShortcut);
         // A menu command cancels a hint still being searched; Hint starts anew.
-        connect(action, &QAction::triggered, hintSearch_, &HintSearch::Cancel);
+        connect(action, &QAction::triggered, &session_, &GameSession::CancelHint);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };

@@ -23,9 +23,6 @@
 #include "OptionsDialog.h"
 #include "OuterPlacement.h"
 #include "Pictures.h"
-#include "SavedGameMessages.h"
-#include "SavedGameStore.h"
-#include "StartUp.h"
 #include "StatisticsDialog.h"
 #include "Texts.h"
 #include "VersionHistoryWindow.h"
@@ -34,9 +31,7 @@
 
 using namespace fizzlebead;
 
-MainWindow::MainWindow(MainWindowServices services)
-    : services_(std::move(services)), store_(services_.savedGamePath),
-      driver_(std::move(services_.random)) {
+MainWindow::MainWindow(MainWindowServices services) : session_(std::move(services), *this) {
     setWindowTitle(QStringLiteral("Fizzlebead"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -44,7 +39,7 @@ MainWindow::MainWindow(MainWindowServices services)
     setFont(UiFont(8));
     KeepLookWhileDisabled(*this);
 
-    board_ = new BoardView(driver_.State(), this);
+    board_ = new BoardView(session_.State(), this);
     board_->onRelease = [this](int x, int y) { MouseReleasedAt(x, y); };
     board_->onCellKey = [this](Cell cell) { ReleaseOn(cell); };
     board_->takesKeys = [this] { return CommandsAllowed(); };
@@ -53,8 +48,6 @@ MainWindow::MainWindow(MainWindowServices services)
     // Decoding every size of the icon takes a few milliseconds: it follows
     // the first frame.
     CallAfterFirstPaint(board_, [this] { setWindowIcon(ProgramIcon()); });
-    hintSearch_ = new HintSearch(this);
-    qApp->installEventFilter(this);
     BuildMenu();
     BuildStatusPanel();
     layout()->setSizeConstraint(SizesAreFixed() ? QLayout::SetFixedSize : QLayout::SetMinimumSize);
@@ -72,10 +65,13 @@ MainWindow::MainWindow(MainWindowServices services)
     };
     placement_->onMovedByPlayer = [this](QPoint corner) {
         if (WindowPlacesKnown())
-            place_ = corner * AppliedZoom();
+            session_.SetPlace(corner * AppliedZoom());
     };
 
-    LoadSavedGame();
+    session_.LoadSavedGame();
+    styleLabel_->setText(QString::fromStdString(StyleName(State().style(), true)));
+    ShowState();
+    ShowViewChoices();
 }
 
 MainWindow::~MainWindow() {
@@ -83,7 +79,6 @@ MainWindow::~MainWindow() {
     // hear of that once its own members are gone.
     placement_->onMovedByPlayer = nullptr;
     placement_->onFramed = nullptr;
-    qApp->removeEventFilter(this);
 }
 
 void MainWindow::AttachWindows(const SecondaryWindows& windows) {
@@ -101,34 +96,33 @@ ScreenSize MainWindow::Screen() const {
                       screen->size().height() * AppliedZoom()};
 }
 
-void MainWindow::LoadSavedGame() {
-    const WindowPlace place = store_.Load(
-        driver_.Random(), Screen(), driver_.EditState(), [this](const LoadNotice& notice) {
-            ShowError(nullptr, LoadMessage(store_.path(), notice));
-        });
-    place_ = QPoint(place.Left, place.Top);
-    styleLabel_->setText(QString::fromStdString(StyleName(driver_.State().style(), true)));
-    ShowState();
-    ShowViewChoices();
-}
-
-SaveResult MainWindow::SaveGame() {
-    // A move the window system has not reported yet is the player's too.
+std::optional<QPoint> MainWindow::UntoldPlace() const {
     if (isVisible() && WindowPlacesKnown() && placement_->Corner() != placement_->Placed())
-        place_ = placement_->Corner() * AppliedZoom();
-    const SaveResult result =
-        store_.Save(driver_.State(), WindowPlace{place_.x(), place_.y()}, Screen());
-    // What took the file's place while the game ran was moved aside first.
-    if (!result.keptAs.isEmpty())
-        ShowError(isVisible() ? this : nullptr, MovedAsideMessage(store_.path(), result));
-    return result;
+        return placement_->Corner() * AppliedZoom();
+    return std::nullopt;
 }
 
-void MainWindow::SaveDuringPlay() {
-    const SaveResult result = SaveGame();
-    // Over the dialog that asked for the save, when one did.
-    if (result.status == SaveResult::Failed)
-        ShowError(openDialog_ ? openDialog_ : this, SaveFailedMessage(store_.path(), result));
+void MainWindow::TellPlayer(const QString& message, BoxMoment moment) {
+    QWidget* over = nullptr;
+    switch (moment) {
+    case BoxMoment::Starting:
+        break;
+    case BoxMoment::Playing:
+        // Over the dialog that asked for the save, when one did.
+        over = openDialog_ ? openDialog_ : this;
+        break;
+    case BoxMoment::AfterMoving:
+        over = isVisible() ? this : nullptr;
+        break;
+    case BoxMoment::Ending:
+        over = this;
+        break;
+    }
+    ShowError(over, message);
+}
+
+bool MainWindow::AskQuitWithoutSaving(const QString& message) {
+    return ::AskQuitWithoutSaving(this, message);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -136,16 +130,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // session ending): its choices are stored first, as its own close would.
     if (openDialog_ && openDialog_ == windows_.Options.made())
         windows_.Options->close();
-    const SaveResult result = quitWithoutSaving_ ? SaveResult{} : SaveGame();
-    if (result.status == SaveResult::KeptOut) {
-        // Nothing to try again: say why the game is not saved, and end.
-        ShowError(this, SaveFailedMessage(store_.path(), result));
-    } else if (result.status == SaveResult::Failed) {
-        quitWithoutSaving_ = AskQuitWithoutSaving(this, SaveFailedMessage(store_.path(), result));
-        if (!quitWithoutSaving_) {
-            event->ignore();
-            return;
-        }
+    if (!session_.SaveAtExit()) {
+        event->ignore();
+        return;
     }
     event->accept();
     emit Closed();
@@ -165,7 +152,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     // new zoom), the window's outer corner goes to the player's place, moved
     // in where the window would leave the screen.
     if (!event->spontaneous())
-        placement_->MoveTo(AtZoom(place_, AppliedZoom()));
+        placement_->MoveTo(AtZoom(session_.Place(), AppliedZoom()));
     QMainWindow::showEvent(event);
 }
 
@@ -175,7 +162,7 @@ QPoint MainWindow::OuterCorner() const {
 
 void MainWindow::ShowAt(QPoint corner) {
     if (WindowPlacesKnown())
-        place_ = OnScreen(corner, OuterPlacement::OuterSize(*this)) * AppliedZoom();
+        session_.SetPlace(OnScreen(corner, OuterPlacement::OuterSize(*this)) * AppliedZoom());
     show();
 }
 
@@ -184,23 +171,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         close();
     // Undo's shortcut reaches the window only while undo is unavailable:
     // the rules say so.
-    else if (event->matches(QKeySequence::Undo) && CommandsAllowed())
-        Apply(driver_.Undo());
+    else if (event->matches(QKeySequence::Undo))
+        session_.Undo();
 }
 
 // ------------------------------------------------------------ the commands
 
-bool MainWindow::CommandsAllowed() const {
-    return openDialog_ == nullptr;
-}
-
-void MainWindow::PlayCue(Cue cue) {
-    if (cue != Cue::None && services_.cues)
-        services_.cues->PlayCue(cue);
-}
-
 void MainWindow::ShowState() {
-    const GameState& game = driver_.State();
+    const GameState& game = session_.State();
     scoreLabel_->setText(QString::fromStdString(PointsText(game.Score)));
     scoreLabel_->adjustSize();
     styleLabel_->adjustSize();
@@ -217,14 +195,9 @@ void MainWindow::TellScreenReader(const std::string& sentence) {
         board_->Announce(QString::fromStdString(sentence));
 }
 
-void MainWindow::Apply(const GameReply& reply) {
-    if (reply.burst)
-        ShowBurst(*reply.burst);
-    PlayCue(reply.cue);
-    if (reply.burst && services_.pause)
-        services_.pause(200);
+void MainWindow::ShowReply(const GameReply& reply) {
     if (reply.newGame)
-        styleLabel_->setText(QString::fromStdString(StyleName(driver_.State().style(), false)));
+        styleLabel_->setText(QString::fromStdString(StyleName(session_.State().style(), false)));
     if (reply.boardChanged) {
         ShowState();
         board_->repaint();
@@ -233,10 +206,11 @@ void MainWindow::Apply(const GameReply& reply) {
     }
     if (reply.changed() || !reply.sentence.empty())
         TellScreenReader(reply.sentence);
-    if (reply.saveNow)
-        SaveDuringPlay();
-    if (reply.gameOver && windows_.GameOver)
-        windows_.GameOver->Open(*reply.gameOver);
+}
+
+void MainWindow::OpenGameOver(const GameOverHandOff& handOff) {
+    if (windows_.GameOver)
+        windows_.GameOver->Open(handOff);
 }
 
 void MainWindow::ShowBurst(const BurstFrame& frame) {
@@ -251,82 +225,29 @@ void MainWindow::MouseReleasedAt(int x, int y) {
 }
 
 void MainWindow::ReleaseOn(Cell cell) {
-    if (CommandsAllowed())
-        Apply(driver_.Release(cell, board_->CursorCell()));
+    session_.Release(cell, board_->CursorCell());
 }
 
 void MainWindow::NewGameChosen() {
     if (!CommandsAllowed())
         return;
-    if (driver_.NewGameNeedsQuestion() &&
+    if (session_.NewGameNeedsQuestion() &&
         !AskConfirmation(this, QCoreApplication::translate(
                                    "Questions", "Do you really want to begin a new game?")))
         return;
-    Apply(driver_.NewGame());
+    session_.NewGame();
 }
 
 void MainWindow::HintChosen() {
-    if (!CommandsAllowed() || !HasMoveLeft(driver_.State()))
-        return;
-    hintSearch_->Start(driver_.State(), [this](const Hint& hint) { ShowHint(hint); });
+    session_.StartHint();
 }
 
-void MainWindow::ShowHint(const Hint& hint) {
-    if (!CommandsAllowed())
-        return;
-    const GameReply reply = driver_.ShowHint(hint);
-    if (!reply.changed())
-        return;
-    // Space or Enter bursts the block from here.
-    board_->ShowCursorAt({hint.column, hint.row});
-    Apply(reply);
-}
-
-namespace {
-
-// Ctrl, Shift, Alt and the like: pressed alone, they ask for nothing. A
-// screen reader's bridge also hands a modifier's press on after the
-// shortcut it began has already run.
-bool IsModifierKey(const QEvent* event) {
-    switch (static_cast<const QKeyEvent*>(event)->key()) {
-    case Qt::Key_Control:
-    case Qt::Key_Shift:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (hintSearch_ && hintSearch_->Running()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease:
-            hintSearch_->Cancel();
-            break;
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-            if (!IsModifierKey(event))
-                hintSearch_->Cancel();
-            break;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+void MainWindow::ShowHintAt(Cell cell) {
+    board_->ShowCursorAt(cell);
 }
 
 void MainWindow::UndoChosen() {
-    if (CommandsAllowed())
-        Apply(driver_.Undo(board_->CursorCell()));
+    session_.Undo(board_->CursorCell());
 }
 
 void MainWindow::UndoButtonClicked() {
@@ -366,11 +287,13 @@ void MainWindow::AboutChosen() {
 // ---------------------------------------------------------- dialogs held
 
 void MainWindow::DialogOpened(QWidget* dialog) {
+    session_.DialogOpened();
     openDialog_ = dialog;
     setEnabled(false);
 }
 
 void MainWindow::DialogClosed() {
+    session_.DialogClosed();
     openDialog_ = nullptr;
     setEnabled(true);
     if (isVisible())

@@ -1,5 +1,6 @@
 // The main window: the board, the status panel with the score and the style
-// name, the undo button and the menu bar. It owns the one game state.
+// name, the undo button and the menu bar. It shows the game that its game
+// session plays, and gives the session the player's commands.
 #pragma once
 
 #include <QAction>
@@ -12,16 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "BoardGeometry.h"
-#include "GameDriver.h"
-#include "GameState.h"
-#include "HintSearch.h"
+#include "GameSession.h"
 #include "LazyWindow.h"
 #include "MainWindowLink.h"
-#include "Random.h"
-#include "SavedGameCodec.h"
-#include "SavedGameStore.h"
-#include "SoundCues.h"
+#include "SessionScreen.h"
 
 class StatisticsDialog;
 class OptionsDialog;
@@ -45,16 +40,11 @@ struct SecondaryWindows {
     WindowAccess<VersionHistoryWindow> VersionHistory;
 };
 
-// What the main window needs from the outside world; tests pass their own.
-struct MainWindowServices {
-    std::unique_ptr<fizzlebead::RandomSource> random;
-    fizzlebead::CueSink* cues = nullptr;
-    QString savedGamePath = QString::fromLatin1(fizzlebead::SavedGameFileName);
-    // Holds the burst pictures on the screen for the given milliseconds.
-    std::function<void(int)> pause;
-};
+// What the main window's game session needs from the outside world; tests
+// pass their own.
+using MainWindowServices = fizzlebead::SessionServices;
 
-class MainWindow : public QMainWindow, public MainWindowLink {
+class MainWindow : public QMainWindow, public MainWindowLink, public fizzlebead::SessionScreen {
     Q_OBJECT
 
 public:
@@ -64,16 +54,20 @@ public:
     void AttachWindows(const SecondaryWindows& windows);
 
     // The game the windows play.
-    fizzlebead::GameDriver& Driver() override { return driver_; }
+    fizzlebead::GameSession& Session() override { return session_; }
+    const fizzlebead::GameState& State() const { return session_.State(); }
     QWidget& Window() override { return *this; }
     QList<QAction*> MenuCommands() const override;
-    // The one game state, for tests and benchmarks to set up a position.
-    fizzlebead::GameState& Game() { return driver_.EditState(); }
-    int32_t& GameVars(int slot) { return Game().GameVars[slot]; }
 
-    // Shows what a command of the game did: the one place where the windows
-    // follow the game.
-    void Apply(const fizzlebead::GameReply& reply) override;
+    // What the session tells the window (SessionScreen).
+    void ShowBurst(const fizzlebead::BurstFrame& frame) override;
+    void ShowReply(const fizzlebead::GameReply& reply) override;
+    void ShowHintAt(fizzlebead::Cell cell) override;
+    void OpenGameOver(const fizzlebead::GameOverHandOff& handOff) override;
+    void TellPlayer(const QString& message, fizzlebead::BoxMoment moment) override;
+    bool AskQuitWithoutSaving(const QString& message) override;
+    std::optional<QPoint> UntoldPlace() const override;
+    fizzlebead::ScreenSize Screen() const override;
 
     // A dialog (Statistics, Options, Game Over) holds the main window: it is
     // disabled and no command runs until DialogClosed.
@@ -83,18 +77,12 @@ public:
     // The main window's outer corner as the game keeps it, in the pixels of
     // the normal size: where the player left it, whatever the zoom and the
     // window manager have done since.
-    QPoint Place() const { return place_; }
+    QPoint Place() const { return session_.Place(); }
     // Where the outer corner is on the screen now, at the zoom applied.
     QPoint OuterCorner() const override;
     // Shows the main window again with its outer corner at `corner` (at the
     // zoom applied): an information window that took its place has closed.
     void ShowAt(QPoint corner) override;
-
-    // Writes the saved-game file now: the one way the game is saved.
-    fizzlebead::SaveResult SaveGame();
-
-    // Plays the cue the game asked for; None plays nothing.
-    void PlayCue(fizzlebead::Cue cue) override;
 
     // Places the status panel's texts after they change: where they are laid
     // out in English, moved along where a longer caption or name needs it.
@@ -128,8 +116,6 @@ signals:
 
 public slots:
     void NewGameChosen();
-    // Game > Hint: the search runs away from the window's thread and its
-    // block shows when it answers.
     void HintChosen();
     void ExitChosen();
     void UndoChosen();
@@ -152,13 +138,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Any release, key or menu command cancels a hint still being searched.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void LoadSavedGame();
     void BuildMenu();
     // The View menu's items as the zoom and the screen allow them.
     void ShowViewChoices();
@@ -166,19 +149,10 @@ private:
     void ZoomTo(int factor);
     void BuildStatusPanel();
     void ShowState();
-    void ShowBurst(const fizzlebead::BurstFrame& frame);
-    bool CommandsAllowed() const;
-    void ShowHint(const fizzlebead::Hint& hint);
-    // A save during play (a finished game, a counted new game, a reset of
-    // the statistics): a failed write is told at once, in the words of the
-    // save at exit, and nothing is tried again behind the player's back. A
-    // file kept out since start-up, whose box said so then, is told again
-    // only at exit.
-    void SaveDuringPlay();
+    bool CommandsAllowed() const { return session_.CommandsAllowed(); }
     // Tells a screen reader that the board has changed, with a sentence to
     // speak when there is one.
     void TellScreenReader(const std::string& sentence);
-    fizzlebead::ScreenSize Screen() const;
 
     // The menu's commands, the status panel's controls and the board.
     QAction* newGameAction_ = nullptr;
@@ -200,13 +174,8 @@ private:
     QLabel* styleLabel_ = nullptr;
     QToolButton* undoButton_ = nullptr;
     BoardView* board_ = nullptr;
-    MainWindowServices services_;
     fizzlebead::OuterPlacement* placement_ = nullptr;
-    QPoint place_;
-    fizzlebead::SavedGameStore store_;
-    fizzlebead::GameDriver driver_;
-    HintSearch* hintSearch_ = nullptr;
+    fizzlebead::GameSession session_;
     SecondaryWindows windows_;
     QWidget* openDialog_ = nullptr; // the dialog holding the main window
-    bool quitWithoutSaving_ = false;
 };

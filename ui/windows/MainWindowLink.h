@@ -6,7 +6,7 @@
 #include <QList>
 #include <QPoint>
 
-#include "GameDriver.h"
+#include "GameSession.h"
 
 class QAction;
 class QWidget;
@@ -20,11 +20,9 @@ public:
     // Shows it again with its outer corner there: an information window
     // that took its place has closed.
     virtual void ShowAt(QPoint corner) = 0;
-    // The game, for reading its figures and giving its commands.
-    virtual fizzlebead::GameDriver& Driver() = 0;
-    // Shows what a command of the game did.
-    virtual void Apply(const fizzlebead::GameReply& reply) = 0;
-    virtual void PlayCue(fizzlebead::Cue cue) = 0;
+    // The game session, for reading the game's figures and giving its
+    // commands; it tells the main window what they did.
+    virtual fizzlebead::GameSession& Session() = 0;
     // A dialog holds the main window from its opening to its closing.
     virtual void DialogOpened(QWidget* dialog) = 0;
     virtual void DialogClosed() = 0;

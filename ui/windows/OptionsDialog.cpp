@@ -40,7 +40,7 @@ void OptionsDialog::Open() {
 }
 
 void OptionsDialog::FillControls() {
-    const OptionChoices choices = CurrentOptions(Main().Driver().State());
+    const OptionChoices choices = CurrentOptions(Main().Session().State());
     ui_->soundsBox->setChecked(choices.PlaySounds);
     ui_->confirmBox->setChecked(choices.ConfirmEndGame);
     ui_->decimalsBox->setChecked(choices.DecimalAverages);
@@ -59,7 +59,7 @@ void OptionsDialog::StoreSettings() {
     choices.DisplayBursts = ui_->burstsBox->isChecked();
     choices.GuestMode = ui_->guestBox->isChecked();
     choices.NextStyle = ui_->styleList->currentIndex() + 1;
-    Main().Apply(Main().Driver().StoreOptions(choices));
+    Main().Session().StoreOptions(choices);
 }
 
 void OptionsDialog::Closing() {

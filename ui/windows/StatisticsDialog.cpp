@@ -33,7 +33,7 @@ void StatisticsDialog::FillCells() {
                              ui_->megaShiftHigh};
     QLabel* const styles[] = {ui_->standardName, ui_->continuousName, ui_->shifterName,
                               ui_->megaShiftName};
-    const GameState& game = Main().Driver().State();
+    const GameState& game = Main().Session().State();
     const bool decimals = game.flag(DecimalAverages);
     for (int style = Standard; style <= MegaShift; ++style) {
         const int row = style - 1;
@@ -57,9 +57,8 @@ void StatisticsDialog::NameFigure(QLabel& figure, const QLabel& style, const QLa
 void StatisticsDialog::ResetClicked() {
     if (AskConfirmation(this, QCoreApplication::translate(
                                   "Questions", "Do you really want to reset your statistics?"))) {
-        const GameReply reply = Main().Driver().ResetStatistics();
+        Main().Session().ResetStatistics();
         FillCells();
-        Main().Apply(reply);
     }
     close();
 }

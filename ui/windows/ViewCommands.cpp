@@ -17,7 +17,7 @@ void MainWindow::ShowViewChoices() {
     zoomInAction_->setEnabled(ZoomInFits());
     zoomOutAction_->setEnabled(ZoomAvailable() && AppliedZoom() > SmallestZoom);
     normalSizeAction_->setEnabled(ZoomAvailable());
-    shapesAction_->setChecked(ShowsShapes(driver_.State()));
+    shapesAction_->setChecked(ShowsShapes(State()));
 }
 
 bool MainWindow::ZoomInFits() const {
@@ -25,14 +25,14 @@ bool MainWindow::ZoomInFits() const {
 }
 
 void MainWindow::ZoomTo(int factor) {
-    driver_.SetZoom(factor);
+    session_.SetZoom(factor);
     // The windows are made anew at the new size once the menu or the key
     // that asked for it is done with them.
     QTimer::singleShot(0, this, [this, factor] {
         ApplyZoom(factor);
         // A zoom the windows did not follow is not kept either.
         if (!ZoomAvailable())
-            driver_.SetZoom(AppliedZoom());
+            session_.SetZoom(AppliedZoom());
         ShowViewChoices();
     });
 }
@@ -54,7 +54,7 @@ void MainWindow::NormalSizeChosen() {
 
 void MainWindow::ShapesOnBallsChosen() {
     if (CommandsAllowed()) {
-        driver_.SetShapes(!ShowsShapes(driver_.State()));
+        session_.SetShapes(!ShowsShapes(State()));
         board_->update();
     }
     ShowViewChoices();

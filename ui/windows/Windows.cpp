@@ -30,6 +30,6 @@ FizzlebeadWindows CreateWindows(MainWindowServices services) {
     // The windows show at the zoom the saved game was left at, or at the
     // largest one that fits this screen.
     fizzlebead::ApplyZoom(
-        fizzlebead::LargestZoomThatFits(&main, fizzlebead::ZoomFactor(main.Game())));
+        fizzlebead::LargestZoomThatFits(&main, fizzlebead::ZoomFactor(main.State())));
     return windows;
 }

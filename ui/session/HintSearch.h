@@ -9,7 +9,7 @@
 #include "GameState.h"
 #include "Hint.h"
 
-class HintSearch : public QObject {
+class HintSearch final : public QObject {
     Q_OBJECT
 
 public:
