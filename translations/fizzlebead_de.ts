@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Info</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>von den Fizzlebead-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead ist aus dem klassischen Rätselspiel entstanden, in dem Blöcke gleichfarbiger Steine zerplatzen.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Geschrieben von den Fizzlebead-Entwicklern. Version 1.00 entstand im Januar 2025; spätere Änderungen stehen in der Versionsgeschichte.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead darf frei kopiert und weitergegeben werden. Wer seine Dateien ändert, muss das angeben und darf das Ergebnis nicht als das ursprüngliche Spiel weitergeben.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Die Regeln wurden in vielen Testspielen so festgelegt, dass sich Geduld lohnt: Ein großer Block bringt weit mehr Punkte als mehrere kleine.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Vorschläge und Fehlerberichte sind im Fehlertracker des Projekts willkommen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -230,31 +273,89 @@
     </message>
 </context>
 <context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Spielpunkte:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Räumbonus:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Gesamtpunkte:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Durchschnittliche Punkte:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespielte Spiele:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Help
---------------------------------------------------------------------
-
-   Contents:
-1. Playing Fizzlebead
-2. Setting Fizzlebead Options
-3. Statistics
-4. The View Menu
-5. Playing with the Keyboard
---------------------------------------------------------------------
-
-   1. Playing Fizzlebead
-
-   The board holds fizzlebeads of five colours, 11 columns wide and
+        <source>   Fizzlebead Help</source>
+        <translation>   Fizzlebead-Hilfe</translation>
+    </message>
+    <message>
+        <source>   Contents:</source>
+        <translation>   Inhalt:</translation>
+    </message>
+    <message>
+        <source>1. Playing Fizzlebead</source>
+        <translation>1. Fizzlebead spielen</translation>
+    </message>
+    <message>
+        <source>2. Setting Fizzlebead Options</source>
+        <translation>2. Optionen von Fizzlebead einstellen</translation>
+    </message>
+    <message>
+        <source>3. Statistics</source>
+        <translation>3. Statistik</translation>
+    </message>
+    <message>
+        <source>4. The View Menu</source>
+        <translation>4. Das Menü Ansicht</translation>
+    </message>
+    <message>
+        <source>5. Playing with the Keyboard</source>
+        <translation>5. Mit der Tastatur spielen</translation>
+    </message>
+    <message>
+        <source>   1. Playing Fizzlebead</source>
+        <translation>   1. Fizzlebead spielen</translation>
+    </message>
+    <message>
+        <source>   The board holds fizzlebeads of five colours, 11 columns wide and
 12 rows high. Your aim is to line up fizzlebeads of the same colour
 into large blocks before you burst them: the more fizzlebeads a
 block holds, the more points it brings. A block of n fizzlebeads is
 worth n x (n - 1) points, so one block of ten (90 points) beats five
 blocks of two (10 points in all). Plan ahead: bursting a small block
-first can join two parts of a larger block.
-
-   To burst a block, a fizzlebead must touch at least one other of
+first can join two parts of a larger block.</source>
+        <translation>   Auf dem Spielfeld liegen Kugeln in fünf Farben, 11 Spalten breit
+und 12 Zeilen hoch. Dein Ziel ist es, Kugeln gleicher Farbe zu
+großen Blöcken zusammenzubringen, bevor du sie zerplatzen lässt: Je
+mehr Kugeln ein Block hat, desto mehr Punkte bringt er. Ein Block
+aus n Kugeln ist n x (n - 1) Punkte wert, ein Block aus zehn (90
+Punkte) schlägt also fünf Blöcke aus zwei (zusammen 10 Punkte).
+Plane voraus: Lässt du zuerst einen kleinen Block zerplatzen, können
+sich zwei Teile eines größeren Blocks verbinden.</translation>
+    </message>
+    <message>
+        <source>   To burst a block, a fizzlebead must touch at least one other of
 its colour to its left or right, above or below it. The first click
 highlights the whole block that it belongs to, and a new fizzlebead
 pops up beside it showing the points that the block would bring. A
@@ -262,106 +363,254 @@ second click on the highlighted block bursts it: the fizzlebeads
 above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
-when no two touching fizzlebeads share a colour.
-
-   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+when no two touching fizzlebeads share a colour.</source>
+        <translation>   Damit ein Block zerplatzen kann, muss eine Kugel mindestens eine
+andere ihrer Farbe links oder rechts, über oder unter sich berühren.
+Der erste Klick hebt den ganzen Block hervor, zu dem sie gehört, und
+daneben erscheint eine neue Kugel mit den Punkten, die der Block
+bringen würde. Ein zweiter Klick auf den hervorgehobenen Block lässt
+ihn zerplatzen: Die Kugeln darüber fallen nach unten, und das
+Spielfeld rückt zusammen. Ein Klick an eine andere Stelle hebt nur
+die Hervorhebung auf. Ist im Fenster Optionen „Zerplatzen zeigen“
+angekreuzt, siehst du den Block zerbrechen, bevor er verschwindet.
+Das Spiel endet, wenn keine zwei benachbarten Kugeln mehr die
+gleiche Farbe haben.</translation>
+    </message>
+    <message>
+        <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
 board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
-Over window, and the total is what the statistics count.
-
-   Undo. The last move can be taken back with the Undo button beside
+Over window, and the total is what the statistics count.</source>
+        <translation>   Räumbonus. Bleiben weniger als 5 Kugeln auf dem Spielfeld übrig,
+bekommst du am Ende des Spiels zusätzliche Punkte: 100 Punkte für
+ein leeres Spielfeld und 80, 60, 40 oder 20 Punkte für 1, 2, 3 oder
+4 übrige Kugeln. Der Bonus wird im Fenster „Spiel vorbei!“ zur Summe
+des Spiels addiert, und diese Summe zählt für die Statistik.</translation>
+    </message>
+    <message>
+        <source>   Undo. The last move can be taken back with the Undo button beside
 the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
-ended.
-
-   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+ended.</source>
+        <translation>   Rückgängig. Der letzte Zug lässt sich mit dem Knopf Rückgängig
+neben den Punkten oder mit Rückgängig im Menü Optionen (Ctrl+Z)
+zurücknehmen. Dabei werden auch die Punkte und in Endlos und
+Megaschieber die neuen Spalten zurückgenommen. Nur ein Zug kann
+zurückgenommen werden, und nicht mehr, wenn das Spiel zu Ende ist.</translation>
+    </message>
+    <message>
+        <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
 searches for the block that leads to the best final score, breaker
 bonus included, and highlights it as a click would. The keyboard
 cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
-thinks stops it.
---------------------------------------------------------------------
-
-   2. Setting Fizzlebead Options
-
-   To open the Options window:
-- Click Options in the menu bar.
-- Choose Options... (or press Ctrl+O).
-- Change the settings, then click OK or press Enter.
-
-   Every way of closing the window (OK, Enter, Esc or the close
-button of its title bar) keeps your changes. The options:
-    - Play Sounds: plays a sound when fizzlebeads burst, when a move
-      is undone, when a game ends and when a new game begins.
-    - Confirm End Game: asks a confirmation question before the
+thinks stops it.</source>
+        <translation>   Tipp. Wähle Tipp im Menü Spiel (oder drücke Ctrl+H), und das
+Spiel sucht den Block, der zum besten Endergebnis führt, Räumbonus
+eingeschlossen, und hebt ihn hervor, wie es ein Klick tun würde. Der
+Cursor der Tastatur springt auf ihn, sodass Space oder Enter ihn
+zerplatzen lässt. Die Suche sieht nur, was du siehst: das Spielfeld
+und in Endlos und Megaschieber die nächste Spalte im Balken. Ein
+Klick, eine Taste oder ein Menübefehl, während sie nachdenkt, hält
+sie an.</translation>
+    </message>
+    <message>
+        <source>   2. Setting Fizzlebead Options</source>
+        <translation>   2. Optionen von Fizzlebead einstellen</translation>
+    </message>
+    <message>
+        <source>   To open the Options window:</source>
+        <translation>   So öffnest du das Fenster Optionen:</translation>
+    </message>
+    <message>
+        <source>- Click Options in the menu bar.</source>
+        <translation>- Klicke in der Menüleiste auf Optionen.</translation>
+    </message>
+    <message>
+        <source>- Choose Options... (or press Ctrl+O).</source>
+        <translation>- Wähle Optionen … (oder drücke Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>- Change the settings, then click OK or press Enter.</source>
+        <translation>- Ändere die Einstellungen und klicke dann auf OK oder drücke Enter.</translation>
+    </message>
+    <message>
+        <source>   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:</source>
+        <translation>   Wie auch immer du das Fenster schließt (OK, Enter, Esc oder der
+Schließknopf seiner Titelleiste), deine Änderungen bleiben erhalten.
+Die Optionen:</translation>
+    </message>
+    <message>
+        <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.</source>
+        <translation>    - Töne abspielen: spielt einen Ton, wenn Kugeln zerplatzen, wenn
+      ein Zug rückgängig gemacht wird, wenn ein Spiel endet und wenn
+      ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>    - Confirm End Game: asks a confirmation question before the
       current game is ended by New Game; the game that follows a
-      finished game starts without a question.
-    - Guest Mode: guests play without affecting the statistics.
+      finished game starts without a question.</source>
+        <translation>    - Spielende bestätigen: fragt nach, bevor Neues Spiel das
+      laufende Spiel beendet; das Spiel nach einem beendeten Spiel
+      beginnt ohne Frage.</translation>
+    </message>
+    <message>
+        <source>    - Guest Mode: guests play without affecting the statistics.
       Ticking it makes the current game a guest game at once;
       clearing it affects only games started afterwards. At the end
       of a guest game the window shows --- for the average and the
-      games played.
-    - Game Style: affects only games started afterwards. The styles:
-        - Standard: a set number of fizzlebeads that never grows;
-          the columns close up towards the right.
-        - Continuous: whenever a vertical set is burst and the rest
+      games played.</source>
+        <translation>    - Gastmodus: Gäste spielen, ohne die Statistik zu verändern. Das
+      Ankreuzen macht das laufende Spiel sofort zu einem Gastspiel;
+      das Entfernen des Häkchens wirkt erst auf danach begonnene
+      Spiele. Am Ende eines Gastspiels zeigt das Fenster --- für den
+      Durchschnitt und die gespielten Spiele.</translation>
+    </message>
+    <message>
+        <source>    - Game Style: affects only games started afterwards. The styles:</source>
+        <translation>    - Spielstil: wirkt erst auf danach begonnene Spiele. Die
+      Spielstile:</translation>
+    </message>
+    <message>
+        <source>        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.</source>
+        <translation>        - Standard: eine feste Zahl von Kugeln, die nie wächst; die
+          Spalten rücken nach rechts zusammen.</translation>
+    </message>
+    <message>
+        <source>        - Continuous: whenever a vertical set is burst and the rest
           have shifted right, a new random column pops up on the
           left, so a game can go on for a long time. A bar below the
-          board shows the next column.
-        - Shifter: after a burst all remaining fizzlebeads above and
-          to the left shift down and to the right.
-        - MegaShift: Shifter and Continuous together: fizzlebeads
-          shift down and right while empty columns fill on the left.
---------------------------------------------------------------------
-
-   3. Statistics 
-
-   Statistics are recorded for each game style separately and kept
+          board shows the next column.</source>
+        <translation>        - Endlos: Sobald eine senkrechte Reihe zerplatzt ist und der
+          Rest nach rechts gerückt ist, erscheint links eine neue
+          zufällige Spalte, sodass ein Spiel lange dauern kann. Ein
+          Balken unter dem Spielfeld zeigt die nächste Spalte.</translation>
+    </message>
+    <message>
+        <source>        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.</source>
+        <translation>        - Schieber: Nach dem Zerplatzen rücken alle übrigen Kugeln
+          darüber und links davon nach unten und nach rechts.</translation>
+    </message>
+    <message>
+        <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.</source>
+        <translation>        - Megaschieber: Schieber und Endlos zusammen: Die Kugeln
+          rücken nach unten und nach rechts, während sich leere
+          Spalten von links füllen.</translation>
+    </message>
+    <message>
+        <source>   3. Statistics </source>
+        <translation>   3. Statistik</translation>
+    </message>
+    <message>
+        <source>   Statistics are recorded for each game style separately and kept
 with the game in progress in the file Fizzlebe.svg; guest games are
-not counted. To open the Statistics window:
-- Click Options in the menu bar.
-- Choose Statistics... (or press Ctrl+S).
-
-   For each style the window shows three figures:
-- Games: the number of games played.
-- Average: the average score over the style&apos;s games, with
-  two decimals when Display Decimal Averages is ticked.
-- High: the style&apos;s high score.
-
-   Scores count the breaker bonus. The Reset button, after a
+not counted. To open the Statistics window:</source>
+        <translation>   Die Statistik wird für jeden Spielstil getrennt geführt und mit
+dem laufenden Spiel in der Datei Fizzlebe.svg gespeichert;
+Gastspiele werden nicht gezählt. So öffnest du das Fenster
+Statistik:</translation>
+    </message>
+    <message>
+        <source>- Choose Statistics... (or press Ctrl+S).</source>
+        <translation>- Wähle Statistik … (oder drücke Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>   For each style the window shows three figures:</source>
+        <translation>   Für jeden Spielstil zeigt das Fenster drei Werte:</translation>
+    </message>
+    <message>
+        <source>- Games: the number of games played.</source>
+        <translation>- Spiele: die Zahl der gespielten Spiele.</translation>
+    </message>
+    <message>
+        <source>- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.</source>
+        <translation>- Durchschnitt: die durchschnittlichen Punkte der Spiele dieses
+  Stils, mit zwei Nachkommastellen, wenn „Durchschnitt mit
+  Nachkommastellen“ angekreuzt ist.</translation>
+    </message>
+    <message>
+        <source>- High: the style&apos;s high score.</source>
+        <translation>- Bestwert: die höchste Punktzahl dieses Stils.</translation>
+    </message>
+    <message>
+        <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
-progress and the options stay as they are.
---------------------------------------------------------------------
-
-   4. The View Menu
-
-   The View menu changes how the game looks. Both choices are kept
-with the game in progress in the file Fizzlebe.svg.
-- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+progress and the options stay as they are.</source>
+        <translation>   Die Punkte enthalten den Räumbonus. Der Knopf Zurücksetzen löscht
+nach einer Rückfrage die gesamte Statistik aller Spielstile. Das
+laufende Spiel und die Optionen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>   4. The View Menu</source>
+        <translation>   4. Das Menü Ansicht</translation>
+    </message>
+    <message>
+        <source>   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.</source>
+        <translation>   Das Menü Ansicht ändert, wie das Spiel aussieht. Beide
+Einstellungen werden mit dem laufenden Spiel in der Datei
+Fizzlebe.svg gespeichert.</translation>
+    </message>
+    <message>
+        <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
-  greyed out when the next size would not fit on the screen.
-- Zoom Out (Ctrl+-): one size smaller again.
-- Normal Size (Ctrl+0): back to the size the game was made for.
-- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  greyed out when the next size would not fit on the screen.</source>
+        <translation>- Vergrößern (Ctrl++ oder Ctrl+=): zeichnet jedes Fenster des Spiels
+  zwei-, drei- oder viermal so groß, jeden Punkt als scharfes
+  Quadrat. Vergrößern ist ausgegraut, wenn die nächste Größe nicht
+  auf den Bildschirm passt.</translation>
+    </message>
+    <message>
+        <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
+        <translation>- Verkleinern (Ctrl+-): wieder eine Größe kleiner.</translation>
+    </message>
+    <message>
+        <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
+        <translation>- Normale Größe (Ctrl+0): zurück zu der Größe, für die das Spiel
+  gemacht ist.</translation>
+    </message>
+    <message>
+        <source>- Shapes on Balls: a small symbol on every fizzlebead, one shape for
   each colour, so the colours can be told apart without seeing them:
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
-  them too.
---------------------------------------------------------------------
-
-   5. Playing with the Keyboard
-
-   An arrow key shows a cursor on the board, a dashed black and
+  them too.</source>
+        <translation>- Formen auf Kugeln: ein kleines Zeichen auf jeder Kugel, eine Form
+  für jede Farbe, sodass sich die Farben unterscheiden lassen, ohne
+  sie zu sehen: ein Ring auf Blau, ein Quadrat auf Magenta, ein
+  Dreieck auf Grün, ein Plus auf Rot und ein Kreuz auf Gelb. Die
+  nächste Spalte und das Zerplatzen zeigen sie ebenfalls.</translation>
+    </message>
+    <message>
+        <source>   5. Playing with the Keyboard</source>
+        <translation>   5. Mit der Tastatur spielen</translation>
+    </message>
+    <message>
+        <source>   An arrow key shows a cursor on the board, a dashed black and
 white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key.
-
-   With a screen reader such as Orca, the cell under the cursor has
+next arrow key.</source>
+        <translation>   Eine Pfeiltaste zeigt auf dem Spielfeld einen Cursor, einen
+gestrichelten schwarz-weißen Rahmen in einem Feld, zuerst dort, wo
+die Maus zuletzt losgelassen wurde, oder auf dem Feld unten links;
+weitere Pfeiltasten bewegen ihn um ein Feld, Home und End an die
+Enden seiner Zeile. Space oder Enter wirkt auf das Feld des Cursors
+wie ein Klick dorthin. Ein Klick auf das Spielfeld verbirgt den
+Cursor bis zur nächsten Pfeiltaste.</translation>
+    </message>
+    <message>
+        <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
 cell. A cell is read by its colour, its highlight and its place:
@@ -377,152 +626,8 @@ score, or &quot;Nothing to undo&quot;. The score and the style are the
 window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
 window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Fizzlebead-Hilfe
---------------------------------------------------------------------
-
-   Inhalt:
-1. Fizzlebead spielen
-2. Optionen von Fizzlebead einstellen
-3. Statistik
-4. Das Menü Ansicht
-5. Mit der Tastatur spielen
---------------------------------------------------------------------
-
-   1. Fizzlebead spielen
-
-   Auf dem Spielfeld liegen Kugeln in fünf Farben, 11 Spalten breit
-und 12 Zeilen hoch. Dein Ziel ist es, Kugeln gleicher Farbe zu
-großen Blöcken zusammenzubringen, bevor du sie zerplatzen lässt: Je
-mehr Kugeln ein Block hat, desto mehr Punkte bringt er. Ein Block
-aus n Kugeln ist n x (n - 1) Punkte wert, ein Block aus zehn (90
-Punkte) schlägt also fünf Blöcke aus zwei (zusammen 10 Punkte).
-Plane voraus: Lässt du zuerst einen kleinen Block zerplatzen, können
-sich zwei Teile eines größeren Blocks verbinden.
-
-   Damit ein Block zerplatzen kann, muss eine Kugel mindestens eine
-andere ihrer Farbe links oder rechts, über oder unter sich berühren.
-Der erste Klick hebt den ganzen Block hervor, zu dem sie gehört, und
-daneben erscheint eine neue Kugel mit den Punkten, die der Block
-bringen würde. Ein zweiter Klick auf den hervorgehobenen Block lässt
-ihn zerplatzen: Die Kugeln darüber fallen nach unten, und das
-Spielfeld rückt zusammen. Ein Klick an eine andere Stelle hebt nur
-die Hervorhebung auf. Ist im Fenster Optionen „Zerplatzen zeigen“
-angekreuzt, siehst du den Block zerbrechen, bevor er verschwindet.
-Das Spiel endet, wenn keine zwei benachbarten Kugeln mehr die
-gleiche Farbe haben.
-
-   Räumbonus. Bleiben weniger als 5 Kugeln auf dem Spielfeld übrig,
-bekommst du am Ende des Spiels zusätzliche Punkte: 100 Punkte für
-ein leeres Spielfeld und 80, 60, 40 oder 20 Punkte für 1, 2, 3 oder
-4 übrige Kugeln. Der Bonus wird im Fenster „Spiel vorbei!“ zur Summe
-des Spiels addiert, und diese Summe zählt für die Statistik.
-
-   Rückgängig. Der letzte Zug lässt sich mit dem Knopf Rückgängig
-neben den Punkten oder mit Rückgängig im Menü Optionen (Ctrl+Z)
-zurücknehmen. Dabei werden auch die Punkte und in Endlos und
-Megaschieber die neuen Spalten zurückgenommen. Nur ein Zug kann
-zurückgenommen werden, und nicht mehr, wenn das Spiel zu Ende ist.
-
-   Tipp. Wähle Tipp im Menü Spiel (oder drücke Ctrl+H), und das
-Spiel sucht den Block, der zum besten Endergebnis führt, Räumbonus
-eingeschlossen, und hebt ihn hervor, wie es ein Klick tun würde. Der
-Cursor der Tastatur springt auf ihn, sodass Space oder Enter ihn
-zerplatzen lässt. Die Suche sieht nur, was du siehst: das Spielfeld
-und in Endlos und Megaschieber die nächste Spalte im Balken. Ein
-Klick, eine Taste oder ein Menübefehl, während sie nachdenkt, hält
-sie an.
---------------------------------------------------------------------
-
-   2. Optionen von Fizzlebead einstellen
-
-   So öffnest du das Fenster Optionen:
-- Klicke in der Menüleiste auf Optionen.
-- Wähle Optionen … (oder drücke Ctrl+O).
-- Ändere die Einstellungen und klicke dann auf OK oder drücke Enter.
-
-   Wie auch immer du das Fenster schließt (OK, Enter, Esc oder der
-Schließknopf seiner Titelleiste), deine Änderungen bleiben erhalten.
-Die Optionen:
-    - Töne abspielen: spielt einen Ton, wenn Kugeln zerplatzen, wenn
-      ein Zug rückgängig gemacht wird, wenn ein Spiel endet und wenn
-      ein neues Spiel beginnt.
-    - Spielende bestätigen: fragt nach, bevor Neues Spiel das
-      laufende Spiel beendet; das Spiel nach einem beendeten Spiel
-      beginnt ohne Frage.
-    - Gastmodus: Gäste spielen, ohne die Statistik zu verändern. Das
-      Ankreuzen macht das laufende Spiel sofort zu einem Gastspiel;
-      das Entfernen des Häkchens wirkt erst auf danach begonnene
-      Spiele. Am Ende eines Gastspiels zeigt das Fenster --- für den
-      Durchschnitt und die gespielten Spiele.
-    - Spielstil: wirkt erst auf danach begonnene Spiele. Die
-      Spielstile:
-        - Standard: eine feste Zahl von Kugeln, die nie wächst; die
-          Spalten rücken nach rechts zusammen.
-        - Endlos: Sobald eine senkrechte Reihe zerplatzt ist und der
-          Rest nach rechts gerückt ist, erscheint links eine neue
-          zufällige Spalte, sodass ein Spiel lange dauern kann. Ein
-          Balken unter dem Spielfeld zeigt die nächste Spalte.
-        - Schieber: Nach dem Zerplatzen rücken alle übrigen Kugeln
-          darüber und links davon nach unten und nach rechts.
-        - Megaschieber: Schieber und Endlos zusammen: Die Kugeln
-          rücken nach unten und nach rechts, während sich leere
-          Spalten von links füllen.
---------------------------------------------------------------------
-
-   3. Statistik
-
-   Die Statistik wird für jeden Spielstil getrennt geführt und mit
-dem laufenden Spiel in der Datei Fizzlebe.svg gespeichert;
-Gastspiele werden nicht gezählt. So öffnest du das Fenster
-Statistik:
-- Klicke in der Menüleiste auf Optionen.
-- Wähle Statistik … (oder drücke Ctrl+S).
-
-   Für jeden Spielstil zeigt das Fenster drei Werte:
-- Spiele: die Zahl der gespielten Spiele.
-- Durchschnitt: die durchschnittlichen Punkte der Spiele dieses
-  Stils, mit zwei Nachkommastellen, wenn „Durchschnitt mit
-  Nachkommastellen“ angekreuzt ist.
-- Bestwert: die höchste Punktzahl dieses Stils.
-
-   Die Punkte enthalten den Räumbonus. Der Knopf Zurücksetzen löscht
-nach einer Rückfrage die gesamte Statistik aller Spielstile. Das
-laufende Spiel und die Optionen bleiben, wie sie sind.
---------------------------------------------------------------------
-
-   4. Das Menü Ansicht
-
-   Das Menü Ansicht ändert, wie das Spiel aussieht. Beide
-Einstellungen werden mit dem laufenden Spiel in der Datei
-Fizzlebe.svg gespeichert.
-- Vergrößern (Ctrl++ oder Ctrl+=): zeichnet jedes Fenster des Spiels
-  zwei-, drei- oder viermal so groß, jeden Punkt als scharfes
-  Quadrat. Vergrößern ist ausgegraut, wenn die nächste Größe nicht
-  auf den Bildschirm passt.
-- Verkleinern (Ctrl+-): wieder eine Größe kleiner.
-- Normale Größe (Ctrl+0): zurück zu der Größe, für die das Spiel
-  gemacht ist.
-- Formen auf Kugeln: ein kleines Zeichen auf jeder Kugel, eine Form
-  für jede Farbe, sodass sich die Farben unterscheiden lassen, ohne
-  sie zu sehen: ein Ring auf Blau, ein Quadrat auf Magenta, ein
-  Dreieck auf Grün, ein Plus auf Rot und ein Kreuz auf Gelb. Die
-  nächste Spalte und das Zerplatzen zeigen sie ebenfalls.
---------------------------------------------------------------------
-
-   5. Mit der Tastatur spielen
-
-   Eine Pfeiltaste zeigt auf dem Spielfeld einen Cursor, einen
-gestrichelten schwarz-weißen Rahmen in einem Feld, zuerst dort, wo
-die Maus zuletzt losgelassen wurde, oder auf dem Feld unten links;
-weitere Pfeiltasten bewegen ihn um ein Feld, Home und End an die
-Enden seiner Zeile. Space oder Enter wirkt auf das Feld des Cursors
-wie ein Klick dorthin. Ein Klick auf das Spielfeld verbirgt den
-Cursor bis zur nächsten Pfeiltaste.
-
-   Mit einem Bildschirmleser wie Orca hat das Feld unter dem Cursor
+commands.</source>
+        <translation>   Mit einem Bildschirmleser wie Orca hat das Feld unter dem Cursor
 den Fokus, sobald das Fenster des Spiels aktiv ist, vom Start an und
 nach jedem Menü und Fenster; die erste Pfeiltaste bewegt den Cursor
 von dort aus. Ein Feld wird mit seiner Farbe, seiner Hervorhebung
@@ -540,8 +645,18 @@ machen“. Punktestand und Spielstil stehen in der Statusleiste des
 Fensters („Punkte 90, Standard“), und das Fenster „Spiel vorbei!“
 liest beim Öffnen die übrigen Kugeln, den Bonus und die Summe. Das
 Spielfeld überlässt die Enter-Taste des Ziffernblocks den Befehlen
-des Bildschirmlesers.
---------------------------------------------------------------------</translation>
+des Bildschirmlesers.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Handbuch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -648,6 +763,61 @@ des Bildschirmlesers.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Töne abspielen</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Spielende bestätigen</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Durchschnitt mit Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Zerplatzen zeigen</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Gastmodus</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Spielstil:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schieber</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschieber</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Gilt ab dem nächsten Spiel</translation>
     </message>
 </context>
 <context>
@@ -845,40 +1015,6 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Punkte:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Endlos</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Schieber</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megaschieber</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megaschieber</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -922,35 +1058,18 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Töne abspielen</translation>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Spielende bestätigen</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Durchschnitt mit Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Zerplatzen zeigen</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Gastmodus</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Spielstil:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
@@ -964,101 +1083,214 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
         <translation>Schieber</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megaschieber</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Gilt ab dem nächsten Spiel</translation>
+        <source>MegaShift</source>
+        <translation>Megaschieber</translation>
     </message>
 </context>
 <context>
-    <name>GameOverDialog</name>
+    <name>VersionHistory</name>
     <message>
-        <source>Game Over!</source>
-        <translation>Spiel vorbei!</translation>
+        <source>   Fizzlebead Version History</source>
+        <translation>   Fizzlebead-Versionsgeschichte</translation>
     </message>
     <message>
-        <source>Game Score:</source>
-        <translation>Spielpunkte:</translation>
+        <source>   Description of the symbols:</source>
+        <translation>   Bedeutung der Zeichen:</translation>
     </message>
     <message>
-        <source>Breaker Bonus:</source>
-        <translation>Räumbonus:</translation>
+        <source>[A] - Added</source>
+        <translation>[A] - Hinzugefügt</translation>
     </message>
     <message>
-        <source>Total Score:</source>
-        <translation>Gesamtpunkte:</translation>
+        <source>[R] - Removed</source>
+        <translation>[R] - Entfernt</translation>
     </message>
     <message>
-        <source>Average Score:</source>
-        <translation>Durchschnittliche Punkte:</translation>
+        <source>[C] - Changed</source>
+        <translation>[C] - Geändert</translation>
     </message>
     <message>
-        <source>Games Played:</source>
-        <translation>Gespielte Spiele:</translation>
+        <source>[F] - Fixed</source>
+        <translation>[F] - Behoben</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Info</translation>
+        <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.</source>
+        <translation>[A] Tipp im Menü Spiel (Ctrl+H) hebt den Block hervor, der zum
+     besten Endergebnis führt, das sich finden lässt.</translation>
     </message>
     <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
+        <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.</source>
+        <translation>[A] Fizzlebead spricht Deutsch, Französisch, Spanisch, Italienisch,
+     brasilianisches Portugiesisch, Niederländisch, Polnisch,
+     Russisch, Japanisch und vereinfachtes Chinesisch, je nach
+     Sprache des Systems.</translation>
     </message>
     <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>von den Fizzlebead-Entwicklern</translation>
+        <source>[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.</source>
+        <translation>[A] Mit einem Bildschirmleser wie Orca werden jedes Feld, jeder Zug
+     und das Ende eines Spiels in einem kurzen Satz angesagt.</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <translation>Version: %1</translation>
+        <source>[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.</source>
+        <translation>[F] Das Hauptfenster behält seinen Platz unter jeder
+     Fensterverwaltung: Nach jedem Neustart und jedem Zoomen
+     erscheint es dort, wo es verlassen wurde, mit seiner
+     Titelleiste auf dem Bildschirm.</translation>
     </message>
     <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead ist aus dem klassischen Rätselspiel entstanden, in dem Blöcke gleichfarbiger Steine zerplatzen.</translation>
+        <source>[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.</source>
+        <translation>[F] Die Fenster Optionen, Statistik und „Spiel vorbei!“ bleiben über
+     dem Hauptfenster, zu dem sie gehören, und kein Knopf einer
+     Titelleiste kann das Spiel beenden, ohne es zu speichern.</translation>
     </message>
     <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Geschrieben von den Fizzlebead-Entwicklern. Version 1.00 entstand im Januar 2025; spätere Änderungen stehen in der Versionsgeschichte.</translation>
+        <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
+        <translation>[C] Das Zoomen bietet nur Größen an, die auf den Bildschirm passen,
+     und stellt nur solche wieder her.</translation>
     </message>
     <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead darf frei kopiert und weitergegeben werden. Wer seine Dateien ändert, muss das angeben und darf das Ergebnis nicht als das ursprüngliche Spiel weitergeben.</translation>
+        <source>[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.</source>
+        <translation>[F] Das Kreuz der gelben Kugel ist so kräftig wie die anderen
+     Formen, und die Punkteblase ist bei jeder Vergrößerung scharf,
+     ihre Ziffern frei vom Kreis.</translation>
     </message>
     <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Die Regeln wurden in vielen Testspielen so festgelegt, dass sich Geduld lohnt: Ein großer Block bringt weit mehr Punkte als mehrere kleine.</translation>
+        <source>[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.</source>
+        <translation>[C] Viele kleinere Verbesserungen am Spiel, an dem, was ein
+     Bildschirmleser sagt, und an der Sicherheit des gespeicherten
+     Spiels.</translation>
     </message>
     <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Vorschläge und Fehlerberichte sind im Fehlertracker des Projekts willkommen.</translation>
+        <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.</source>
+        <translation>[A] Das Menü Ansicht: Vergrößern, Verkleinern und Normale Größe
+     zeichnen jedes Fenster zwei-, drei- oder viermal so groß, mit
+     scharfen Bildern.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Handbuch</translation>
+        <source>[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.</source>
+        <translation>[A] Formen auf Kugeln: ein Zeichen in der eigenen Form seiner Farbe
+     auf jeder Kugel, sodass sich die Farben unterscheiden lassen,
+     ohne sie zu sehen.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.</source>
+        <translation>[A] Mit der Tastatur spielen: Die Pfeiltasten, Home und End bewegen
+     einen Cursor über das Spielfeld; Space oder Enter wirkt auf
+     seine Kugel wie ein Mausklick.</translation>
+    </message>
+    <message>
+        <source>[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.</source>
+        <translation>[A] Ein Bildschirmleser liest das Spielfeld Feld für Feld, den
+     hervorgehobenen Block, seine Punkte, den Punktestand und die
+     nächste Spalte.</translation>
+    </message>
+    <message>
+        <source>[A] The undo button has a name a screen reader can speak.</source>
+        <translation>[A] Der Knopf Rückgängig hat einen Namen, den ein Bildschirmleser
+     sprechen kann.</translation>
+    </message>
+    <message>
+        <source>[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.</source>
+        <translation>[F] Die Statistik wird gespeichert, sobald sie zurückgesetzt ist,
+     und bleibt so auch dann gelöscht, wenn das Programm nicht
+     normal endet.</translation>
+    </message>
+    <message>
+        <source>[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.</source>
+        <translation>[C] Das Fenster Info nennt die Fizzlebead-Entwickler und verweist
+     für Vorschläge und Fehlerberichte auf den Issue-Tracker des
+     Projekts.</translation>
+    </message>
+    <message>
+        <source>[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.</source>
+        <translation>[F] Wird das Fenster Optionen mit Esc geschlossen, während die Liste
+     der Spielstile den Fokus hat, bleiben die Änderungen erhalten
+     wie bei OK.</translation>
+    </message>
+    <message>
+        <source>[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.</source>
+        <translation>[A] Gastmodus: Gäste können spielen, ohne die Statistik der
+     Spielstile zu verändern.</translation>
+    </message>
+    <message>
+        <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
+        <translation>[A] Megaschieber, der Spielstil, der Schieber und Endlos vereint.</translation>
+    </message>
+    <message>
+        <source>[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.</source>
+        <translation>[R] Der Ton beim Hervorheben eines Blocks; Töne gibt es jetzt beim
+     Zerplatzen, beim Rückgängigmachen sowie zu Beginn und Ende
+     eines Spiels.</translation>
+    </message>
+    <message>
+        <source>[A] Continuous game style, with a bar below the board that shows the
+     next column.</source>
+        <translation>[A] Spielstil Endlos, mit einem Balken unter dem Spielfeld, der die
+     nächste Spalte zeigt.</translation>
+    </message>
+    <message>
+        <source>[A] Shifter game style.</source>
+        <translation>[A] Spielstil Schieber.</translation>
+    </message>
+    <message>
+        <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
+        <translation>[A] Räumbonus, wenn weniger als 5 Kugeln auf dem Spielfeld bleiben.</translation>
+    </message>
+    <message>
+        <source>[A] Undo button beside the score.</source>
+        <translation>[A] Knopf Rückgängig neben den Punkten.</translation>
+    </message>
+    <message>
+        <source>[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.</source>
+        <translation>[A] Option „Durchschnitt mit Nachkommastellen“ für die Fenster
+     Statistik und „Spiel vorbei!“.</translation>
+    </message>
+    <message>
+        <source>[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).</source>
+        <translation>[C] Neues Spiel fragt nach, bevor es ein laufendes Spiel beendet
+     (Option „Spielende bestätigen“).</translation>
+    </message>
+    <message>
+        <source>[F] The main window comes back at the place where it was left.</source>
+        <translation>[F] Das Hauptfenster erscheint wieder an der Stelle, an der es
+     verlassen wurde.</translation>
+    </message>
+    <message>
+        <source>[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.</source>
+        <translation>[A] Erste Version: der Spielstil Standard, Töne, Statistik, ein
+     Handbuch und das Fenster Info; das laufende Spiel und die
+     Statistik werden in der Spielstanddatei Fizzlebe.svg
+     gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1070,184 +1302,6 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistory</name>
-    <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Version History
---------------------------------------------------------------------
-
-   Description of the symbols:
-[A] - Added
-[R] - Removed
-[C] - Changed
-[F] - Fixed
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
-     to the best final score it can find.
-[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
-     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
-     Chinese, in the language of the system.
-[A] With a screen reader such as Orca, every cell, every move and
-     the end of a game are spoken in one short sentence.
-[F] The main window keeps its place under every window manager:
-     restart after restart and zoom after zoom it comes back where
-     it was left, with its title bar on the screen.
-[F] The Options, Statistics and Game Over windows stay above the
-     main window they belong to, and no title-bar button can end
-     the game without saving it.
-[C] The zoom offers and restores only sizes that fit the screen.
-[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
-     and the points bubble is crisp at every zoom, with its digits
-     clear of the circle.
-[C] Many smaller mends to play, to what a screen reader says and to
-     keeping the saved game safe.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
-     window two, three or four times as large, with crisp pictures.
-[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
-     fizzlebead, so the colours can be told apart without seeing
-     them.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Play with the keyboard: the arrow keys, Home and End move a
-     cursor over the board; Space or Enter acts on its ball as a
-     mouse click does.
-[A] A screen reader reads the board cell by cell, the highlighted
-     block, its points, the score and the next column.
-[A] The undo button has a name a screen reader can speak.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] The statistics are saved as soon as they are reset, so they stay
-     cleared even when the program does not end normally.
-[C] The About window names the Fizzlebead developers and points to
-     the project&apos;s issue tracker for suggestions and error reports.
-[F] Closing the Options window with Esc while the game style list
-     has the focus keeps the changes, as OK does.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Guest Mode: guests can play without affecting the statistics of
-     the game styles.
-[A] MegaShift, the game style that joins Shifter and Continuous.
-[R] The sound played when a block is highlighted; sounds now mark
-     bursts, undo and the start and end of a game.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Continuous game style, with a bar below the board that shows the
-     next column.
-[A] Shifter game style.
-[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
-[A] Undo button beside the score.
-[A] Option Display Decimal Averages for the Statistics and Game Over
-     windows.
-[C] New Game asks before it ends a game in progress (option Confirm
-     End Game).
-[F] The main window comes back at the place where it was left.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] First version: the Standard game style, sounds, statistics, a
-     manual and the About window, with the game in progress and the
-     statistics kept in the saved-game file Fizzlebe.svg.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Fizzlebead-Versionsgeschichte
---------------------------------------------------------------------
-
-   Bedeutung der Zeichen:
-[A] - Hinzugefügt
-[R] - Entfernt
-[C] - Geändert
-[F] - Behoben
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Tipp im Menü Spiel (Ctrl+H) hebt den Block hervor, der zum
-     besten Endergebnis führt, das sich finden lässt.
-[A] Fizzlebead spricht Deutsch, Französisch, Spanisch, Italienisch,
-     brasilianisches Portugiesisch, Niederländisch, Polnisch,
-     Russisch, Japanisch und vereinfachtes Chinesisch, je nach
-     Sprache des Systems.
-[A] Mit einem Bildschirmleser wie Orca werden jedes Feld, jeder Zug
-     und das Ende eines Spiels in einem kurzen Satz angesagt.
-[F] Das Hauptfenster behält seinen Platz unter jeder
-     Fensterverwaltung: Nach jedem Neustart und jedem Zoomen
-     erscheint es dort, wo es verlassen wurde, mit seiner
-     Titelleiste auf dem Bildschirm.
-[F] Die Fenster Optionen, Statistik und „Spiel vorbei!“ bleiben über
-     dem Hauptfenster, zu dem sie gehören, und kein Knopf einer
-     Titelleiste kann das Spiel beenden, ohne es zu speichern.
-[C] Das Zoomen bietet nur Größen an, die auf den Bildschirm passen,
-     und stellt nur solche wieder her.
-[F] Das Kreuz der gelben Kugel ist so kräftig wie die anderen
-     Formen, und die Punkteblase ist bei jeder Vergrößerung scharf,
-     ihre Ziffern frei vom Kreis.
-[C] Viele kleinere Verbesserungen am Spiel, an dem, was ein
-     Bildschirmleser sagt, und an der Sicherheit des gespeicherten
-     Spiels.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] Das Menü Ansicht: Vergrößern, Verkleinern und Normale Größe
-     zeichnen jedes Fenster zwei-, drei- oder viermal so groß, mit
-     scharfen Bildern.
-[A] Formen auf Kugeln: ein Zeichen in der eigenen Form seiner Farbe
-     auf jeder Kugel, sodass sich die Farben unterscheiden lassen,
-     ohne sie zu sehen.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Mit der Tastatur spielen: Die Pfeiltasten, Home und End bewegen
-     einen Cursor über das Spielfeld; Space oder Enter wirkt auf
-     seine Kugel wie ein Mausklick.
-[A] Ein Bildschirmleser liest das Spielfeld Feld für Feld, den
-     hervorgehobenen Block, seine Punkte, den Punktestand und die
-     nächste Spalte.
-[A] Der Knopf Rückgängig hat einen Namen, den ein Bildschirmleser
-     sprechen kann.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] Die Statistik wird gespeichert, sobald sie zurückgesetzt ist,
-     und bleibt so auch dann gelöscht, wenn das Programm nicht
-     normal endet.
-[C] Das Fenster Info nennt die Fizzlebead-Entwickler und verweist
-     für Vorschläge und Fehlerberichte auf den Issue-Tracker des
-     Projekts.
-[F] Wird das Fenster Optionen mit Esc geschlossen, während die Liste
-     der Spielstile den Fokus hat, bleiben die Änderungen erhalten
-     wie bei OK.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Gastmodus: Gäste können spielen, ohne die Statistik der
-     Spielstile zu verändern.
-[A] Megaschieber, der Spielstil, der Schieber und Endlos vereint.
-[R] Der Ton beim Hervorheben eines Blocks; Töne gibt es jetzt beim
-     Zerplatzen, beim Rückgängigmachen sowie zu Beginn und Ende
-     eines Spiels.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Spielstil Endlos, mit einem Balken unter dem Spielfeld, der die
-     nächste Spalte zeigt.
-[A] Spielstil Schieber.
-[A] Räumbonus, wenn weniger als 5 Kugeln auf dem Spielfeld bleiben.
-[A] Knopf Rückgängig neben den Punkten.
-[A] Option „Durchschnitt mit Nachkommastellen“ für die Fenster
-     Statistik und „Spiel vorbei!“.
-[C] Neues Spiel fragt nach, bevor es ein laufendes Spiel beendet
-     (Option „Spielende bestätigen“).
-[F] Das Hauptfenster erscheint wieder an der Stelle, an der es
-     verlassen wurde.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] Erste Version: der Spielstil Standard, Töne, Statistik, ein
-     Handbuch und das Fenster Info; das laufende Spiel und die
-     Statistik werden in der Spielstanddatei Fizzlebe.svg
-     gespeichert.
---------------------------------------------------------------------</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Acerca de</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>por los desarrolladores de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nació del clásico rompecabezas de hacer estallar bloques de piezas del mismo color.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Escrito por los desarrolladores de Fizzlebead. La versión 1.00 se creó en enero de 2025; los cambios posteriores figuran en el historial de versiones.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead puede copiarse y compartirse libremente. Quien modifique sus archivos debe indicarlo y no puede distribuir el resultado como el juego original.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Las reglas se fijaron tras muchas partidas de prueba para que la paciencia tenga premio: un bloque grande da muchos más puntos que varios pequeños.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Las sugerencias y los informes de errores son bienvenidos en el gestor de incidencias del proyecto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -230,31 +273,88 @@
     </message>
 </context>
 <context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Puntuación de la partida:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonificación por limpieza:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Puntuación total:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Puntuación media:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jugadas:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Help
---------------------------------------------------------------------
-
-   Contents:
-1. Playing Fizzlebead
-2. Setting Fizzlebead Options
-3. Statistics
-4. The View Menu
-5. Playing with the Keyboard
---------------------------------------------------------------------
-
-   1. Playing Fizzlebead
-
-   The board holds fizzlebeads of five colours, 11 columns wide and
+        <source>   Fizzlebead Help</source>
+        <translation>   Ayuda de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   Contents:</source>
+        <translation>   Contenido:</translation>
+    </message>
+    <message>
+        <source>1. Playing Fizzlebead</source>
+        <translation>1. Cómo jugar a Fizzlebead</translation>
+    </message>
+    <message>
+        <source>2. Setting Fizzlebead Options</source>
+        <translation>2. Ajustar las opciones de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>3. Statistics</source>
+        <translation>3. Estadísticas</translation>
+    </message>
+    <message>
+        <source>4. The View Menu</source>
+        <translation>4. El menú Ver</translation>
+    </message>
+    <message>
+        <source>5. Playing with the Keyboard</source>
+        <translation>5. Jugar con el teclado</translation>
+    </message>
+    <message>
+        <source>   1. Playing Fizzlebead</source>
+        <translation>   1. Cómo jugar a Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   The board holds fizzlebeads of five colours, 11 columns wide and
 12 rows high. Your aim is to line up fizzlebeads of the same colour
 into large blocks before you burst them: the more fizzlebeads a
 block holds, the more points it brings. A block of n fizzlebeads is
 worth n x (n - 1) points, so one block of ten (90 points) beats five
 blocks of two (10 points in all). Plan ahead: bursting a small block
-first can join two parts of a larger block.
-
-   To burst a block, a fizzlebead must touch at least one other of
+first can join two parts of a larger block.</source>
+        <translation>   El tablero contiene bolas de cinco colores, en 11 columnas y 12
+filas. Tu objetivo es juntar bolas del mismo color en bloques
+grandes antes de hacerlos estallar: cuantas más bolas tiene un
+bloque, más puntos da. Un bloque de n bolas vale n x (n - 1) puntos,
+así que un bloque de diez (90 puntos) supera a cinco bloques de dos
+(10 puntos en total). Piensa con antelación: hacer estallar primero
+un bloque pequeño puede unir dos partes de un bloque mayor.</translation>
+    </message>
+    <message>
+        <source>   To burst a block, a fizzlebead must touch at least one other of
 its colour to its left or right, above or below it. The first click
 highlights the whole block that it belongs to, and a new fizzlebead
 pops up beside it showing the points that the block would bring. A
@@ -262,106 +362,254 @@ second click on the highlighted block bursts it: the fizzlebeads
 above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
-when no two touching fizzlebeads share a colour.
-
-   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+when no two touching fizzlebeads share a colour.</source>
+        <translation>   Para hacer estallar un bloque, una bola debe tocar al menos otra
+de su color a su izquierda o a su derecha, encima o debajo. El
+primer clic resalta todo el bloque al que pertenece, y a su lado
+aparece una bola nueva con los puntos que daría el bloque. Un
+segundo clic sobre el bloque resaltado lo hace estallar: las bolas
+de encima caen y el tablero se compacta. Un clic en cualquier otro
+sitio solo quita el resaltado. Si «Mostrar estallidos» está marcado
+en la ventana Opciones, verás cómo se rompe el bloque antes de
+desaparecer. La partida termina cuando no quedan dos bolas vecinas
+del mismo color.</translation>
+    </message>
+    <message>
+        <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
 board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
-Over window, and the total is what the statistics count.
-
-   Undo. The last move can be taken back with the Undo button beside
+Over window, and the total is what the statistics count.</source>
+        <translation>   Bonificación por limpieza. Si dejas menos de 5 bolas en el
+tablero, ganas puntos extra al final de la partida: 100 puntos por
+un tablero vacío, y 80, 60, 40 o 20 puntos si quedan 1, 2, 3 o 4
+bolas. La bonificación se suma al total de la partida en la ventana
+«¡Fin de la partida!», y ese total es el que cuentan las
+estadísticas.</translation>
+    </message>
+    <message>
+        <source>   Undo. The last move can be taken back with the Undo button beside
 the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
-ended.
-
-   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+ended.</source>
+        <translation>   Deshacer. La última jugada se puede deshacer con el botón
+Deshacer junto a la puntuación, o con Deshacer en el menú Opciones
+(Ctrl+Z). Deshacer también resta los puntos ganados y, en Continuo y
+Megadesplazamiento, retira las columnas nuevas. Solo se puede
+deshacer una jugada, y no una vez terminada la partida.</translation>
+    </message>
+    <message>
+        <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
 searches for the block that leads to the best final score, breaker
 bonus included, and highlights it as a click would. The keyboard
 cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
-thinks stops it.
---------------------------------------------------------------------
-
-   2. Setting Fizzlebead Options
-
-   To open the Options window:
-- Click Options in the menu bar.
-- Choose Options... (or press Ctrl+O).
-- Change the settings, then click OK or press Enter.
-
-   Every way of closing the window (OK, Enter, Esc or the close
-button of its title bar) keeps your changes. The options:
-    - Play Sounds: plays a sound when fizzlebeads burst, when a move
-      is undone, when a game ends and when a new game begins.
-    - Confirm End Game: asks a confirmation question before the
+thinks stops it.</source>
+        <translation>   Pista. Elige Pista en el menú Juego (o pulsa Ctrl+H) y el juego
+busca el bloque que lleva a la mejor puntuación final, con la
+bonificación por limpieza incluida, y lo resalta como lo haría un
+clic. El cursor del teclado se coloca sobre él, así que Space o
+Enter lo hace estallar. La búsqueda solo ve lo que ves tú: el
+tablero y, en Continuo y Megadesplazamiento, la siguiente columna en
+la barra. Un clic, una tecla o una orden de menú mientras piensa la
+detiene.</translation>
+    </message>
+    <message>
+        <source>   2. Setting Fizzlebead Options</source>
+        <translation>   2. Ajustar las opciones de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   To open the Options window:</source>
+        <translation>   Para abrir la ventana Opciones:</translation>
+    </message>
+    <message>
+        <source>- Click Options in the menu bar.</source>
+        <translation>- Haz clic en Opciones en la barra de menús.</translation>
+    </message>
+    <message>
+        <source>- Choose Options... (or press Ctrl+O).</source>
+        <translation>- Elige Opciones… (o pulsa Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>- Change the settings, then click OK or press Enter.</source>
+        <translation>- Cambia los ajustes y haz clic en Aceptar o pulsa Enter.</translation>
+    </message>
+    <message>
+        <source>   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:</source>
+        <translation>   Cualquier forma de cerrar la ventana (Aceptar, Enter, Esc o el
+botón de cierre de su barra de título) conserva tus cambios. Las
+opciones:</translation>
+    </message>
+    <message>
+        <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.</source>
+        <translation>    - Reproducir sonidos: suena un efecto cuando estallan bolas,
+      cuando se deshace una jugada, cuando termina una partida y
+      cuando empieza una nueva.</translation>
+    </message>
+    <message>
+        <source>    - Confirm End Game: asks a confirmation question before the
       current game is ended by New Game; the game that follows a
-      finished game starts without a question.
-    - Guest Mode: guests play without affecting the statistics.
+      finished game starts without a question.</source>
+        <translation>    - Confirmar fin de partida: pide confirmación antes de que Nueva
+      partida termine la partida en curso; la partida que sigue a
+      una partida acabada empieza sin preguntar.</translation>
+    </message>
+    <message>
+        <source>    - Guest Mode: guests play without affecting the statistics.
       Ticking it makes the current game a guest game at once;
       clearing it affects only games started afterwards. At the end
       of a guest game the window shows --- for the average and the
-      games played.
-    - Game Style: affects only games started afterwards. The styles:
-        - Standard: a set number of fizzlebeads that never grows;
-          the columns close up towards the right.
-        - Continuous: whenever a vertical set is burst and the rest
+      games played.</source>
+        <translation>    - Modo invitado: los invitados juegan sin afectar a las
+      estadísticas. Marcarlo convierte al instante la partida en
+      curso en una partida de invitado; desmarcarlo solo afecta a
+      las partidas que se empiecen después. Al final de una partida
+      de invitado, la ventana muestra --- en el promedio y en las
+      partidas jugadas.</translation>
+    </message>
+    <message>
+        <source>    - Game Style: affects only games started afterwards. The styles:</source>
+        <translation>    - Estilo de juego: solo afecta a las partidas que se empiecen
+      después. Los estilos:</translation>
+    </message>
+    <message>
+        <source>        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.</source>
+        <translation>        - Estándar: un número fijo de bolas que nunca crece; las
+          columnas se juntan hacia la derecha.</translation>
+    </message>
+    <message>
+        <source>        - Continuous: whenever a vertical set is burst and the rest
           have shifted right, a new random column pops up on the
           left, so a game can go on for a long time. A bar below the
-          board shows the next column.
-        - Shifter: after a burst all remaining fizzlebeads above and
-          to the left shift down and to the right.
-        - MegaShift: Shifter and Continuous together: fizzlebeads
-          shift down and right while empty columns fill on the left.
---------------------------------------------------------------------
-
-   3. Statistics 
-
-   Statistics are recorded for each game style separately and kept
+          board shows the next column.</source>
+        <translation>        - Continuo: cada vez que estalla una columna entera y el
+          resto se ha desplazado a la derecha, aparece una columna
+          nueva al azar a la izquierda, así que una partida puede
+          durar mucho. Una barra bajo el tablero muestra la
+          siguiente columna.</translation>
+    </message>
+    <message>
+        <source>        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.</source>
+        <translation>        - Desplazamiento: tras un estallido, todas las bolas que
+          quedan encima y a la izquierda se desplazan hacia abajo y
+          hacia la derecha.</translation>
+    </message>
+    <message>
+        <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.</source>
+        <translation>        - Megadesplazamiento: Desplazamiento y Continuo a la vez:
+          las bolas se desplazan hacia abajo y a la derecha mientras
+          las columnas vacías se llenan por la izquierda.</translation>
+    </message>
+    <message>
+        <source>   3. Statistics </source>
+        <translation>   3. Estadísticas</translation>
+    </message>
+    <message>
+        <source>   Statistics are recorded for each game style separately and kept
 with the game in progress in the file Fizzlebe.svg; guest games are
-not counted. To open the Statistics window:
-- Click Options in the menu bar.
-- Choose Statistics... (or press Ctrl+S).
-
-   For each style the window shows three figures:
-- Games: the number of games played.
-- Average: the average score over the style&apos;s games, with
-  two decimals when Display Decimal Averages is ticked.
-- High: the style&apos;s high score.
-
-   Scores count the breaker bonus. The Reset button, after a
+not counted. To open the Statistics window:</source>
+        <translation>   Las estadísticas se llevan por separado para cada estilo de juego
+y se guardan con la partida en curso en el archivo Fizzlebe.svg; las
+partidas de invitado no cuentan. Para abrir la ventana Estadísticas:</translation>
+    </message>
+    <message>
+        <source>- Choose Statistics... (or press Ctrl+S).</source>
+        <translation>- Elige Estadísticas… (o pulsa Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>   For each style the window shows three figures:</source>
+        <translation>   Para cada estilo, la ventana muestra tres cifras:</translation>
+    </message>
+    <message>
+        <source>- Games: the number of games played.</source>
+        <translation>- Partidas: el número de partidas jugadas.</translation>
+    </message>
+    <message>
+        <source>- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.</source>
+        <translation>- Promedio: la puntuación media de las partidas del estilo, con dos
+  decimales cuando «Promedios con decimales» está marcado.</translation>
+    </message>
+    <message>
+        <source>- High: the style&apos;s high score.</source>
+        <translation>- Récord: la puntuación más alta del estilo.</translation>
+    </message>
+    <message>
+        <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
-progress and the options stay as they are.
---------------------------------------------------------------------
-
-   4. The View Menu
-
-   The View menu changes how the game looks. Both choices are kept
-with the game in progress in the file Fizzlebe.svg.
-- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+progress and the options stay as they are.</source>
+        <translation>   Las puntuaciones incluyen la bonificación por limpieza. El botón
+Restablecer, tras pedir confirmación, borra todas las estadísticas
+de todos los estilos. La partida en curso y las opciones no cambian.</translation>
+    </message>
+    <message>
+        <source>   4. The View Menu</source>
+        <translation>   4. El menú Ver</translation>
+    </message>
+    <message>
+        <source>   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.</source>
+        <translation>   El menú Ver cambia el aspecto del juego. Las dos opciones se
+guardan con la partida en curso en el archivo Fizzlebe.svg.</translation>
+    </message>
+    <message>
+        <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
-  greyed out when the next size would not fit on the screen.
-- Zoom Out (Ctrl+-): one size smaller again.
-- Normal Size (Ctrl+0): back to the size the game was made for.
-- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  greyed out when the next size would not fit on the screen.</source>
+        <translation>- Ampliar (Ctrl++ o Ctrl+=): dibuja cada ventana del juego dos, tres
+  o cuatro veces más grande, cada punto como un cuadrado nítido.
+  Ampliar aparece en gris cuando el siguiente tamaño no cabría en la
+  pantalla.</translation>
+    </message>
+    <message>
+        <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
+        <translation>- Reducir (Ctrl+-): vuelve a un tamaño menor.</translation>
+    </message>
+    <message>
+        <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
+        <translation>- Tamaño normal (Ctrl+0): vuelve al tamaño para el que se hizo el
+  juego.</translation>
+    </message>
+    <message>
+        <source>- Shapes on Balls: a small symbol on every fizzlebead, one shape for
   each colour, so the colours can be told apart without seeing them:
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
-  them too.
---------------------------------------------------------------------
-
-   5. Playing with the Keyboard
-
-   An arrow key shows a cursor on the board, a dashed black and
+  them too.</source>
+        <translation>- Formas en las bolas: un pequeño símbolo en cada bola, una forma
+  por color, para distinguir los colores sin verlos: un anillo en el
+  azul, un cuadrado en el magenta, un triángulo en el verde, un
+  signo más en el rojo y una cruz en el amarillo. La siguiente
+  columna y los estallidos también los muestran.</translation>
+    </message>
+    <message>
+        <source>   5. Playing with the Keyboard</source>
+        <translation>   5. Jugar con el teclado</translation>
+    </message>
+    <message>
+        <source>   An arrow key shows a cursor on the board, a dashed black and
 white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key.
-
-   With a screen reader such as Orca, the cell under the cursor has
+next arrow key.</source>
+        <translation>   Una tecla de flecha muestra un cursor en el tablero, un marco
+discontinuo blanco y negro dentro de una casilla, primero donde se
+soltó el ratón por última vez o en la casilla de abajo a la
+izquierda; las siguientes flechas lo mueven una casilla, y Home y
+End a los extremos de su fila. Space o Enter actúa sobre la casilla
+del cursor como un clic en ella. Un clic en el tablero oculta el
+cursor hasta la siguiente tecla de flecha.</translation>
+    </message>
+    <message>
+        <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
 cell. A cell is read by its colour, its highlight and its place:
@@ -377,151 +625,8 @@ score, or &quot;Nothing to undo&quot;. The score and the style are the
 window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
 window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Ayuda de Fizzlebead
---------------------------------------------------------------------
-
-   Contenido:
-1. Cómo jugar a Fizzlebead
-2. Ajustar las opciones de Fizzlebead
-3. Estadísticas
-4. El menú Ver
-5. Jugar con el teclado
---------------------------------------------------------------------
-
-   1. Cómo jugar a Fizzlebead
-
-   El tablero contiene bolas de cinco colores, en 11 columnas y 12
-filas. Tu objetivo es juntar bolas del mismo color en bloques
-grandes antes de hacerlos estallar: cuantas más bolas tiene un
-bloque, más puntos da. Un bloque de n bolas vale n x (n - 1) puntos,
-así que un bloque de diez (90 puntos) supera a cinco bloques de dos
-(10 puntos en total). Piensa con antelación: hacer estallar primero
-un bloque pequeño puede unir dos partes de un bloque mayor.
-
-   Para hacer estallar un bloque, una bola debe tocar al menos otra
-de su color a su izquierda o a su derecha, encima o debajo. El
-primer clic resalta todo el bloque al que pertenece, y a su lado
-aparece una bola nueva con los puntos que daría el bloque. Un
-segundo clic sobre el bloque resaltado lo hace estallar: las bolas
-de encima caen y el tablero se compacta. Un clic en cualquier otro
-sitio solo quita el resaltado. Si «Mostrar estallidos» está marcado
-en la ventana Opciones, verás cómo se rompe el bloque antes de
-desaparecer. La partida termina cuando no quedan dos bolas vecinas
-del mismo color.
-
-   Bonificación por limpieza. Si dejas menos de 5 bolas en el
-tablero, ganas puntos extra al final de la partida: 100 puntos por
-un tablero vacío, y 80, 60, 40 o 20 puntos si quedan 1, 2, 3 o 4
-bolas. La bonificación se suma al total de la partida en la ventana
-«¡Fin de la partida!», y ese total es el que cuentan las
-estadísticas.
-
-   Deshacer. La última jugada se puede deshacer con el botón
-Deshacer junto a la puntuación, o con Deshacer en el menú Opciones
-(Ctrl+Z). Deshacer también resta los puntos ganados y, en Continuo y
-Megadesplazamiento, retira las columnas nuevas. Solo se puede
-deshacer una jugada, y no una vez terminada la partida.
-
-   Pista. Elige Pista en el menú Juego (o pulsa Ctrl+H) y el juego
-busca el bloque que lleva a la mejor puntuación final, con la
-bonificación por limpieza incluida, y lo resalta como lo haría un
-clic. El cursor del teclado se coloca sobre él, así que Space o
-Enter lo hace estallar. La búsqueda solo ve lo que ves tú: el
-tablero y, en Continuo y Megadesplazamiento, la siguiente columna en
-la barra. Un clic, una tecla o una orden de menú mientras piensa la
-detiene.
---------------------------------------------------------------------
-
-   2. Ajustar las opciones de Fizzlebead
-
-   Para abrir la ventana Opciones:
-- Haz clic en Opciones en la barra de menús.
-- Elige Opciones… (o pulsa Ctrl+O).
-- Cambia los ajustes y haz clic en Aceptar o pulsa Enter.
-
-   Cualquier forma de cerrar la ventana (Aceptar, Enter, Esc o el
-botón de cierre de su barra de título) conserva tus cambios. Las
-opciones:
-    - Reproducir sonidos: suena un efecto cuando estallan bolas,
-      cuando se deshace una jugada, cuando termina una partida y
-      cuando empieza una nueva.
-    - Confirmar fin de partida: pide confirmación antes de que Nueva
-      partida termine la partida en curso; la partida que sigue a
-      una partida acabada empieza sin preguntar.
-    - Modo invitado: los invitados juegan sin afectar a las
-      estadísticas. Marcarlo convierte al instante la partida en
-      curso en una partida de invitado; desmarcarlo solo afecta a
-      las partidas que se empiecen después. Al final de una partida
-      de invitado, la ventana muestra --- en el promedio y en las
-      partidas jugadas.
-    - Estilo de juego: solo afecta a las partidas que se empiecen
-      después. Los estilos:
-        - Estándar: un número fijo de bolas que nunca crece; las
-          columnas se juntan hacia la derecha.
-        - Continuo: cada vez que estalla una columna entera y el
-          resto se ha desplazado a la derecha, aparece una columna
-          nueva al azar a la izquierda, así que una partida puede
-          durar mucho. Una barra bajo el tablero muestra la
-          siguiente columna.
-        - Desplazamiento: tras un estallido, todas las bolas que
-          quedan encima y a la izquierda se desplazan hacia abajo y
-          hacia la derecha.
-        - Megadesplazamiento: Desplazamiento y Continuo a la vez:
-          las bolas se desplazan hacia abajo y a la derecha mientras
-          las columnas vacías se llenan por la izquierda.
---------------------------------------------------------------------
-
-   3. Estadísticas
-
-   Las estadísticas se llevan por separado para cada estilo de juego
-y se guardan con la partida en curso en el archivo Fizzlebe.svg; las
-partidas de invitado no cuentan. Para abrir la ventana Estadísticas:
-- Haz clic en Opciones en la barra de menús.
-- Elige Estadísticas… (o pulsa Ctrl+S).
-
-   Para cada estilo, la ventana muestra tres cifras:
-- Partidas: el número de partidas jugadas.
-- Promedio: la puntuación media de las partidas del estilo, con dos
-  decimales cuando «Promedios con decimales» está marcado.
-- Récord: la puntuación más alta del estilo.
-
-   Las puntuaciones incluyen la bonificación por limpieza. El botón
-Restablecer, tras pedir confirmación, borra todas las estadísticas
-de todos los estilos. La partida en curso y las opciones no cambian.
---------------------------------------------------------------------
-
-   4. El menú Ver
-
-   El menú Ver cambia el aspecto del juego. Las dos opciones se
-guardan con la partida en curso en el archivo Fizzlebe.svg.
-- Ampliar (Ctrl++ o Ctrl+=): dibuja cada ventana del juego dos, tres
-  o cuatro veces más grande, cada punto como un cuadrado nítido.
-  Ampliar aparece en gris cuando el siguiente tamaño no cabría en la
-  pantalla.
-- Reducir (Ctrl+-): vuelve a un tamaño menor.
-- Tamaño normal (Ctrl+0): vuelve al tamaño para el que se hizo el
-  juego.
-- Formas en las bolas: un pequeño símbolo en cada bola, una forma
-  por color, para distinguir los colores sin verlos: un anillo en el
-  azul, un cuadrado en el magenta, un triángulo en el verde, un
-  signo más en el rojo y una cruz en el amarillo. La siguiente
-  columna y los estallidos también los muestran.
---------------------------------------------------------------------
-
-   5. Jugar con el teclado
-
-   Una tecla de flecha muestra un cursor en el tablero, un marco
-discontinuo blanco y negro dentro de una casilla, primero donde se
-soltó el ratón por última vez o en la casilla de abajo a la
-izquierda; las siguientes flechas lo mueven una casilla, y Home y
-End a los extremos de su fila. Space o Enter actúa sobre la casilla
-del cursor como un clic en ella. Un clic en el tablero oculta el
-cursor hasta la siguiente tecla de flecha.
-
-   Con un lector de pantalla como Orca, la casilla bajo el cursor
+commands.</source>
+        <translation>   Con un lector de pantalla como Orca, la casilla bajo el cursor
 tiene el foco siempre que la ventana del juego está activa, desde el
 inicio y después de cada menú y ventana; la primera flecha parte de
 ella. Una casilla se lee por su color, su resaltado y su posición:
@@ -538,8 +643,18 @@ que deshacer». La puntuación y el estilo forman la barra de estado
 de la ventana («Puntuación 90, Estándar»), y la ventana «¡Fin de la
 partida!» lee al abrirse las bolas que quedan, la bonificación y el
 total. El tablero deja la tecla Enter del teclado numérico a las
-órdenes del propio lector de pantalla.
---------------------------------------------------------------------</translation>
+órdenes del propio lector de pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -646,6 +761,61 @@ total. El tablero deja la tecla Enter del teclado numérico a las
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Reproducir sonidos</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmar fin de partida</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Promedios con decimales</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostrar estallidos</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modo invitado</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Estilo de juego:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadesplazamiento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Se aplica a la próxima partida</translation>
     </message>
 </context>
 <context>
@@ -843,40 +1013,6 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Puntos:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Desplazamiento</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megadesplazamiento</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megadesplazamiento</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -920,35 +1056,18 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
+        <source>Score:</source>
+        <translation>Puntos:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Reproducir sonidos</translation>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Confirmar fin de partida</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Promedios con decimales</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Mostrar estallidos</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Modo invitado</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Estilo de juego:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Estándar</translation>
@@ -962,101 +1081,210 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
         <translation>Desplazamiento</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megadesplazamiento</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Se aplica a la próxima partida</translation>
+        <source>MegaShift</source>
+        <translation>Megadesplazamiento</translation>
     </message>
 </context>
 <context>
-    <name>GameOverDialog</name>
+    <name>VersionHistory</name>
     <message>
-        <source>Game Over!</source>
-        <translation>¡Fin de la partida!</translation>
+        <source>   Fizzlebead Version History</source>
+        <translation>   Historial de versiones de Fizzlebead</translation>
     </message>
     <message>
-        <source>Game Score:</source>
-        <translation>Puntuación de la partida:</translation>
+        <source>   Description of the symbols:</source>
+        <translation>   Significado de los símbolos:</translation>
     </message>
     <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bonificación por limpieza:</translation>
+        <source>[A] - Added</source>
+        <translation>[A] - Añadido</translation>
     </message>
     <message>
-        <source>Total Score:</source>
-        <translation>Puntuación total:</translation>
+        <source>[R] - Removed</source>
+        <translation>[R] - Eliminado</translation>
     </message>
     <message>
-        <source>Average Score:</source>
-        <translation>Puntuación media:</translation>
+        <source>[C] - Changed</source>
+        <translation>[C] - Cambiado</translation>
     </message>
     <message>
-        <source>Games Played:</source>
-        <translation>Partidas jugadas:</translation>
+        <source>[F] - Fixed</source>
+        <translation>[F] - Corregido</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nueva partida</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Acerca de</translation>
+        <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.</source>
+        <translation>[A] Pista en el menú Juego (Ctrl+H) resalta el bloque que lleva a la
+     mejor puntuación final que puede encontrar.</translation>
     </message>
     <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
+        <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.</source>
+        <translation>[A] Fizzlebead habla alemán, francés, español, italiano, portugués
+     de Brasil, neerlandés, polaco, ruso, japonés y chino
+     simplificado, según el idioma del sistema.</translation>
     </message>
     <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>por los desarrolladores de Fizzlebead</translation>
+        <source>[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.</source>
+        <translation>[A] Con un lector de pantalla como Orca, cada casilla, cada jugada y
+     el final de una partida se anuncian en una sola frase corta.</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <translation>Versión: %1</translation>
+        <source>[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.</source>
+        <translation>[F] La ventana principal conserva su sitio con cualquier gestor de
+     ventanas: reinicio tras reinicio y zoom tras zoom vuelve donde
+     se dejó, con su barra de título dentro de la pantalla.</translation>
     </message>
     <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead nació del clásico rompecabezas de hacer estallar bloques de piezas del mismo color.</translation>
+        <source>[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.</source>
+        <translation>[F] Las ventanas Opciones, Estadísticas y «¡Fin de la partida!» se
+     quedan encima de la ventana principal a la que pertenecen, y
+     ningún botón de la barra de título puede terminar la partida
+     sin guardarla.</translation>
     </message>
     <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Escrito por los desarrolladores de Fizzlebead. La versión 1.00 se creó en enero de 2025; los cambios posteriores figuran en el historial de versiones.</translation>
+        <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
+        <translation>[C] El zoom solo ofrece y restaura tamaños que caben en la pantalla.</translation>
     </message>
     <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead puede copiarse y compartirse libremente. Quien modifique sus archivos debe indicarlo y no puede distribuir el resultado como el juego original.</translation>
+        <source>[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.</source>
+        <translation>[F] La cruz de la bola amarilla es tan gruesa como las demás formas,
+     y la burbuja de los puntos se ve nítida con cualquier zoom, con
+     sus cifras separadas del círculo.</translation>
     </message>
     <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Las reglas se fijaron tras muchas partidas de prueba para que la paciencia tenga premio: un bloque grande da muchos más puntos que varios pequeños.</translation>
+        <source>[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.</source>
+        <translation>[C] Muchas mejoras menores en el juego, en lo que dice un lector de
+     pantalla y en la seguridad de la partida guardada.</translation>
     </message>
     <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Las sugerencias y los informes de errores son bienvenidos en el gestor de incidencias del proyecto.</translation>
+        <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.</source>
+        <translation>[A] El menú Ver: Ampliar, Reducir y Tamaño normal dibujan cada
+     ventana dos, tres o cuatro veces más grande, con imágenes
+     nítidas.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manual</translation>
+        <source>[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.</source>
+        <translation>[A] Formas en las bolas: en cada bola, un símbolo con la forma
+     propia de su color, para distinguir los colores sin verlos.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.</source>
+        <translation>[A] Jugar con el teclado: las flechas, Home y End mueven un cursor
+     por el tablero; Space o Enter actúa sobre su bola como un clic
+     del ratón.</translation>
+    </message>
+    <message>
+        <source>[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.</source>
+        <translation>[A] Un lector de pantalla lee el tablero casilla por casilla, el
+     bloque resaltado, sus puntos, la puntuación y la siguiente
+     columna.</translation>
+    </message>
+    <message>
+        <source>[A] The undo button has a name a screen reader can speak.</source>
+        <translation>[A] El botón Deshacer tiene un nombre que un lector de pantalla
+     puede decir.</translation>
+    </message>
+    <message>
+        <source>[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.</source>
+        <translation>[F] Las estadísticas se guardan en cuanto se restablecen, así que
+     siguen borradas aunque el programa no termine con normalidad.</translation>
+    </message>
+    <message>
+        <source>[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.</source>
+        <translation>[C] La ventana Acerca de nombra a los desarrolladores de Fizzlebead
+     y remite al gestor de incidencias del proyecto para sugerencias
+     e informes de errores.</translation>
+    </message>
+    <message>
+        <source>[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.</source>
+        <translation>[F] Cerrar la ventana Opciones con Esc mientras la lista de estilos
+     de juego tiene el foco conserva los cambios, como Aceptar.</translation>
+    </message>
+    <message>
+        <source>[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.</source>
+        <translation>[A] Modo invitado: los invitados pueden jugar sin afectar a las
+     estadísticas de los estilos de juego.</translation>
+    </message>
+    <message>
+        <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
+        <translation>[A] Megadesplazamiento, el estilo de juego que une Desplazamiento y
+     Continuo.</translation>
+    </message>
+    <message>
+        <source>[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.</source>
+        <translation>[R] El sonido al resaltar un bloque; ahora los sonidos marcan los
+     estallidos, el deshacer y el principio y el final de una
+     partida.</translation>
+    </message>
+    <message>
+        <source>[A] Continuous game style, with a bar below the board that shows the
+     next column.</source>
+        <translation>[A] Estilo de juego Continuo, con una barra bajo el tablero que
+     muestra la siguiente columna.</translation>
+    </message>
+    <message>
+        <source>[A] Shifter game style.</source>
+        <translation>[A] Estilo de juego Desplazamiento.</translation>
+    </message>
+    <message>
+        <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
+        <translation>[A] Bonificación por limpieza al dejar menos de 5 bolas en el
+     tablero.</translation>
+    </message>
+    <message>
+        <source>[A] Undo button beside the score.</source>
+        <translation>[A] Botón Deshacer junto a la puntuación.</translation>
+    </message>
+    <message>
+        <source>[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.</source>
+        <translation>[A] Opción Promedios con decimales para las ventanas Estadísticas y
+     de fin de partida.</translation>
+    </message>
+    <message>
+        <source>[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).</source>
+        <translation>[C] Nueva partida pregunta antes de terminar una partida en curso
+     (opción Confirmar fin de partida).</translation>
+    </message>
+    <message>
+        <source>[F] The main window comes back at the place where it was left.</source>
+        <translation>[F] La ventana principal vuelve a aparecer en el lugar donde se
+     dejó.</translation>
+    </message>
+    <message>
+        <source>[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.</source>
+        <translation>[A] Primera versión: el estilo de juego Estándar, sonidos,
+     estadísticas, un manual y la ventana Acerca de, con la partida
+     en curso y las estadísticas guardadas en el archivo de partida
+     Fizzlebe.svg.</translation>
     </message>
 </context>
 <context>
@@ -1068,180 +1296,6 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistory</name>
-    <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Version History
---------------------------------------------------------------------
-
-   Description of the symbols:
-[A] - Added
-[R] - Removed
-[C] - Changed
-[F] - Fixed
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
-     to the best final score it can find.
-[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
-     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
-     Chinese, in the language of the system.
-[A] With a screen reader such as Orca, every cell, every move and
-     the end of a game are spoken in one short sentence.
-[F] The main window keeps its place under every window manager:
-     restart after restart and zoom after zoom it comes back where
-     it was left, with its title bar on the screen.
-[F] The Options, Statistics and Game Over windows stay above the
-     main window they belong to, and no title-bar button can end
-     the game without saving it.
-[C] The zoom offers and restores only sizes that fit the screen.
-[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
-     and the points bubble is crisp at every zoom, with its digits
-     clear of the circle.
-[C] Many smaller mends to play, to what a screen reader says and to
-     keeping the saved game safe.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
-     window two, three or four times as large, with crisp pictures.
-[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
-     fizzlebead, so the colours can be told apart without seeing
-     them.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Play with the keyboard: the arrow keys, Home and End move a
-     cursor over the board; Space or Enter acts on its ball as a
-     mouse click does.
-[A] A screen reader reads the board cell by cell, the highlighted
-     block, its points, the score and the next column.
-[A] The undo button has a name a screen reader can speak.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] The statistics are saved as soon as they are reset, so they stay
-     cleared even when the program does not end normally.
-[C] The About window names the Fizzlebead developers and points to
-     the project&apos;s issue tracker for suggestions and error reports.
-[F] Closing the Options window with Esc while the game style list
-     has the focus keeps the changes, as OK does.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Guest Mode: guests can play without affecting the statistics of
-     the game styles.
-[A] MegaShift, the game style that joins Shifter and Continuous.
-[R] The sound played when a block is highlighted; sounds now mark
-     bursts, undo and the start and end of a game.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Continuous game style, with a bar below the board that shows the
-     next column.
-[A] Shifter game style.
-[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
-[A] Undo button beside the score.
-[A] Option Display Decimal Averages for the Statistics and Game Over
-     windows.
-[C] New Game asks before it ends a game in progress (option Confirm
-     End Game).
-[F] The main window comes back at the place where it was left.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] First version: the Standard game style, sounds, statistics, a
-     manual and the About window, with the game in progress and the
-     statistics kept in the saved-game file Fizzlebe.svg.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Historial de versiones de Fizzlebead
---------------------------------------------------------------------
-
-   Significado de los símbolos:
-[A] - Añadido
-[R] - Eliminado
-[C] - Cambiado
-[F] - Corregido
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Pista en el menú Juego (Ctrl+H) resalta el bloque que lleva a la
-     mejor puntuación final que puede encontrar.
-[A] Fizzlebead habla alemán, francés, español, italiano, portugués
-     de Brasil, neerlandés, polaco, ruso, japonés y chino
-     simplificado, según el idioma del sistema.
-[A] Con un lector de pantalla como Orca, cada casilla, cada jugada y
-     el final de una partida se anuncian en una sola frase corta.
-[F] La ventana principal conserva su sitio con cualquier gestor de
-     ventanas: reinicio tras reinicio y zoom tras zoom vuelve donde
-     se dejó, con su barra de título dentro de la pantalla.
-[F] Las ventanas Opciones, Estadísticas y «¡Fin de la partida!» se
-     quedan encima de la ventana principal a la que pertenecen, y
-     ningún botón de la barra de título puede terminar la partida
-     sin guardarla.
-[C] El zoom solo ofrece y restaura tamaños que caben en la pantalla.
-[F] La cruz de la bola amarilla es tan gruesa como las demás formas,
-     y la burbuja de los puntos se ve nítida con cualquier zoom, con
-     sus cifras separadas del círculo.
-[C] Muchas mejoras menores en el juego, en lo que dice un lector de
-     pantalla y en la seguridad de la partida guardada.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] El menú Ver: Ampliar, Reducir y Tamaño normal dibujan cada
-     ventana dos, tres o cuatro veces más grande, con imágenes
-     nítidas.
-[A] Formas en las bolas: en cada bola, un símbolo con la forma
-     propia de su color, para distinguir los colores sin verlos.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Jugar con el teclado: las flechas, Home y End mueven un cursor
-     por el tablero; Space o Enter actúa sobre su bola como un clic
-     del ratón.
-[A] Un lector de pantalla lee el tablero casilla por casilla, el
-     bloque resaltado, sus puntos, la puntuación y la siguiente
-     columna.
-[A] El botón Deshacer tiene un nombre que un lector de pantalla
-     puede decir.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] Las estadísticas se guardan en cuanto se restablecen, así que
-     siguen borradas aunque el programa no termine con normalidad.
-[C] La ventana Acerca de nombra a los desarrolladores de Fizzlebead
-     y remite al gestor de incidencias del proyecto para sugerencias
-     e informes de errores.
-[F] Cerrar la ventana Opciones con Esc mientras la lista de estilos
-     de juego tiene el foco conserva los cambios, como Aceptar.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Modo invitado: los invitados pueden jugar sin afectar a las
-     estadísticas de los estilos de juego.
-[A] Megadesplazamiento, el estilo de juego que une Desplazamiento y
-     Continuo.
-[R] El sonido al resaltar un bloque; ahora los sonidos marcan los
-     estallidos, el deshacer y el principio y el final de una
-     partida.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Estilo de juego Continuo, con una barra bajo el tablero que
-     muestra la siguiente columna.
-[A] Estilo de juego Desplazamiento.
-[A] Bonificación por limpieza al dejar menos de 5 bolas en el
-     tablero.
-[A] Botón Deshacer junto a la puntuación.
-[A] Opción Promedios con decimales para las ventanas Estadísticas y
-     de fin de partida.
-[C] Nueva partida pregunta antes de terminar una partida en curso
-     (opción Confirmar fin de partida).
-[F] La ventana principal vuelve a aparecer en el lugar donde se
-     dejó.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] Primera versión: el estilo de juego Estándar, sonidos,
-     estadísticas, un manual y la ventana Acerca de, con la partida
-     en curso y las estadísticas guardadas en el archivo de partida
-     Fizzlebe.svg.
---------------------------------------------------------------------</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - À propos</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>par les développeurs de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead est né du casse-tête classique où l&apos;on fait éclater des blocs de pièces de même couleur.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Écrit par les développeurs de Fizzlebead. La version 1.00 a vu le jour en janvier 2025 ; les changements suivants figurent dans l&apos;historique des versions.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead peut être copié et partagé librement. Quiconque modifie ses fichiers doit le signaler et ne doit pas diffuser le résultat comme le jeu d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Les règles ont été fixées au fil de nombreuses parties d&apos;essai pour que la patience paie : un grand bloc rapporte bien plus de points que plusieurs petits.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggestions et rapports d&apos;erreur sont les bienvenus dans le suivi des problèmes du projet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -230,31 +273,89 @@
     </message>
 </context>
 <context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partie terminée !</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Score de la partie :</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonus de nettoyage :</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Score total :</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Score moyen :</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Parties jouées :</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Help
---------------------------------------------------------------------
-
-   Contents:
-1. Playing Fizzlebead
-2. Setting Fizzlebead Options
-3. Statistics
-4. The View Menu
-5. Playing with the Keyboard
---------------------------------------------------------------------
-
-   1. Playing Fizzlebead
-
-   The board holds fizzlebeads of five colours, 11 columns wide and
+        <source>   Fizzlebead Help</source>
+        <translation>   Aide de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   Contents:</source>
+        <translation>   Sommaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1. Playing Fizzlebead</source>
+        <translation>1. Jouer à Fizzlebead</translation>
+    </message>
+    <message>
+        <source>2. Setting Fizzlebead Options</source>
+        <translation>2. Régler les options de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>3. Statistics</source>
+        <translation>3. Statistiques</translation>
+    </message>
+    <message>
+        <source>4. The View Menu</source>
+        <translation>4. Le menu Affichage</translation>
+    </message>
+    <message>
+        <source>5. Playing with the Keyboard</source>
+        <translation>5. Jouer au clavier</translation>
+    </message>
+    <message>
+        <source>   1. Playing Fizzlebead</source>
+        <translation>   1. Jouer à Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   The board holds fizzlebeads of five colours, 11 columns wide and
 12 rows high. Your aim is to line up fizzlebeads of the same colour
 into large blocks before you burst them: the more fizzlebeads a
 block holds, the more points it brings. A block of n fizzlebeads is
 worth n x (n - 1) points, so one block of ten (90 points) beats five
 blocks of two (10 points in all). Plan ahead: bursting a small block
-first can join two parts of a larger block.
-
-   To burst a block, a fizzlebead must touch at least one other of
+first can join two parts of a larger block.</source>
+        <translation>   Le plateau contient des billes de cinq couleurs, sur 11 colonnes
+et 12 rangées. Votre but est de rassembler les billes d&apos;une même
+couleur en grands blocs avant de les faire éclater&#xa0;: plus un bloc
+contient de billes, plus il rapporte de points. Un bloc de n billes
+vaut n x (n - 1) points&#xa0;; un bloc de dix (90 points) vaut donc bien
+plus que cinq blocs de deux (10 points en tout). Prévoyez vos
+coups&#xa0;: faire éclater d&apos;abord un petit bloc peut réunir deux parties
+d&apos;un bloc plus grand.</translation>
+    </message>
+    <message>
+        <source>   To burst a block, a fizzlebead must touch at least one other of
 its colour to its left or right, above or below it. The first click
 highlights the whole block that it belongs to, and a new fizzlebead
 pops up beside it showing the points that the block would bring. A
@@ -262,106 +363,256 @@ second click on the highlighted block bursts it: the fizzlebeads
 above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
-when no two touching fizzlebeads share a colour.
-
-   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+when no two touching fizzlebeads share a colour.</source>
+        <translation>   Pour faire éclater un bloc, une bille doit toucher au moins une
+autre bille de sa couleur à sa gauche ou à sa droite, au-dessus ou
+au-dessous d&apos;elle. Le premier clic met en évidence tout le bloc
+auquel elle appartient, et une nouvelle bille apparaît à côté en
+indiquant les points que le bloc rapporterait. Un second clic sur le
+bloc mis en évidence le fait éclater&#xa0;: les billes du dessus tombent
+et le plateau se resserre. Un clic ailleurs annule seulement la mise
+en évidence. Si «&#xa0;Afficher les éclatements&#xa0;» est coché dans la
+fenêtre Options, vous voyez le bloc se briser avant de disparaître.
+La partie se termine quand plus aucune paire de billes voisines n&apos;a
+la même couleur.</translation>
+    </message>
+    <message>
+        <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
 board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
-Over window, and the total is what the statistics count.
-
-   Undo. The last move can be taken back with the Undo button beside
+Over window, and the total is what the statistics count.</source>
+        <translation>   Bonus de nettoyage. Laissez moins de 5 billes sur le plateau et
+vous gagnez des points en plus à la fin de la partie&#xa0;: 100 points
+pour un plateau vide, et 80, 60, 40 ou 20 points s&apos;il reste 1, 2, 3
+ou 4 billes. Le bonus s&apos;ajoute au total de la partie dans la fenêtre
+«&#xa0;Partie terminée&#xa0;!&#xa0;», et c&apos;est ce total que comptent les
+statistiques.</translation>
+    </message>
+    <message>
+        <source>   Undo. The last move can be taken back with the Undo button beside
 the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
-ended.
-
-   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+ended.</source>
+        <translation>   Annuler. Le dernier coup peut être annulé avec le bouton Annuler
+à côté du score, ou avec Annuler dans le menu Options (Ctrl+Z).
+L&apos;annulation retire aussi les points et, en Continu et en
+Méga-décalage, les nouvelles colonnes. Un seul coup peut être
+annulé, et plus aucun une fois la partie terminée.</translation>
+    </message>
+    <message>
+        <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
 searches for the block that leads to the best final score, breaker
 bonus included, and highlights it as a click would. The keyboard
 cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
-thinks stops it.
---------------------------------------------------------------------
-
-   2. Setting Fizzlebead Options
-
-   To open the Options window:
-- Click Options in the menu bar.
-- Choose Options... (or press Ctrl+O).
-- Change the settings, then click OK or press Enter.
-
-   Every way of closing the window (OK, Enter, Esc or the close
-button of its title bar) keeps your changes. The options:
-    - Play Sounds: plays a sound when fizzlebeads burst, when a move
-      is undone, when a game ends and when a new game begins.
-    - Confirm End Game: asks a confirmation question before the
+thinks stops it.</source>
+        <translation>   Indice. Choisissez Indice dans le menu Jeu (ou appuyez sur
+Ctrl+H) et le jeu cherche le bloc qui mène au meilleur score final,
+bonus de nettoyage compris, puis le met en évidence comme le ferait
+un clic. Le curseur du clavier se place dessus, si bien que Space ou
+Enter le fait éclater. La recherche ne voit que ce que vous voyez&#xa0;:
+le plateau et, en Continu et en Méga-décalage, la colonne suivante
+dans la barre. Un clic, une touche ou une commande de menu pendant
+qu&apos;elle réfléchit l&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>   2. Setting Fizzlebead Options</source>
+        <translation>   2. Régler les options de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   To open the Options window:</source>
+        <translation>   Pour ouvrir la fenêtre Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>- Click Options in the menu bar.</source>
+        <translation>- Cliquez sur Options dans la barre de menus.</translation>
+    </message>
+    <message>
+        <source>- Choose Options... (or press Ctrl+O).</source>
+        <translation>- Choisissez Options… (ou appuyez sur Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>- Change the settings, then click OK or press Enter.</source>
+        <translation>- Modifiez les réglages, puis cliquez sur OK ou appuyez sur Enter.</translation>
+    </message>
+    <message>
+        <source>   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:</source>
+        <translation>   Quelle que soit la façon de fermer la fenêtre (OK, Enter, Esc ou
+le bouton de fermeture de sa barre de titre), vos modifications sont
+conservées. Les options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.</source>
+        <translation>    - Jouer les sons&#xa0;: joue un son quand des billes éclatent, quand
+      un coup est annulé, quand une partie se termine et quand une
+      nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>    - Confirm End Game: asks a confirmation question before the
       current game is ended by New Game; the game that follows a
-      finished game starts without a question.
-    - Guest Mode: guests play without affecting the statistics.
+      finished game starts without a question.</source>
+        <translation>    - Confirmer la fin de partie&#xa0;: demande une confirmation avant
+      que Nouvelle partie ne termine la partie en cours&#xa0;; la partie
+      qui suit une partie terminée commence sans question.</translation>
+    </message>
+    <message>
+        <source>    - Guest Mode: guests play without affecting the statistics.
       Ticking it makes the current game a guest game at once;
       clearing it affects only games started afterwards. At the end
       of a guest game the window shows --- for the average and the
-      games played.
-    - Game Style: affects only games started afterwards. The styles:
-        - Standard: a set number of fizzlebeads that never grows;
-          the columns close up towards the right.
-        - Continuous: whenever a vertical set is burst and the rest
+      games played.</source>
+        <translation>    - Mode invité&#xa0;: les invités jouent sans modifier les
+      statistiques. Le cocher fait aussitôt de la partie en cours
+      une partie d&apos;invité&#xa0;; le décocher ne concerne que les parties
+      commencées ensuite. À la fin d&apos;une partie d&apos;invité, la fenêtre
+      affiche --- pour la moyenne et les parties jouées.</translation>
+    </message>
+    <message>
+        <source>    - Game Style: affects only games started afterwards. The styles:</source>
+        <translation>    - Style de jeu&#xa0;: ne concerne que les parties commencées ensuite.
+      Les styles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.</source>
+        <translation>        - Standard&#xa0;: un nombre fixe de billes qui n&apos;augmente
+          jamais&#xa0;; les colonnes se resserrent vers la droite.</translation>
+    </message>
+    <message>
+        <source>        - Continuous: whenever a vertical set is burst and the rest
           have shifted right, a new random column pops up on the
           left, so a game can go on for a long time. A bar below the
-          board shows the next column.
-        - Shifter: after a burst all remaining fizzlebeads above and
-          to the left shift down and to the right.
-        - MegaShift: Shifter and Continuous together: fizzlebeads
-          shift down and right while empty columns fill on the left.
---------------------------------------------------------------------
-
-   3. Statistics 
-
-   Statistics are recorded for each game style separately and kept
+          board shows the next column.</source>
+        <translation>        - Continu&#xa0;: chaque fois qu&apos;une colonne entière a éclaté et
+          que le reste s&apos;est décalé vers la droite, une nouvelle
+          colonne aléatoire apparaît à gauche, si bien qu&apos;une partie
+          peut durer longtemps. Une barre sous le plateau montre la
+          colonne suivante.</translation>
+    </message>
+    <message>
+        <source>        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.</source>
+        <translation>        - Décalage&#xa0;: après un éclatement, toutes les billes
+          restantes au-dessus et à gauche se décalent vers le bas et
+          vers la droite.</translation>
+    </message>
+    <message>
+        <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.</source>
+        <translation>        - Méga-décalage&#xa0;: Décalage et Continu à la fois&#xa0;: les billes
+          se décalent vers le bas et vers la droite tandis que les
+          colonnes vides se remplissent par la gauche.</translation>
+    </message>
+    <message>
+        <source>   3. Statistics </source>
+        <translation>   3. Statistiques</translation>
+    </message>
+    <message>
+        <source>   Statistics are recorded for each game style separately and kept
 with the game in progress in the file Fizzlebe.svg; guest games are
-not counted. To open the Statistics window:
-- Click Options in the menu bar.
-- Choose Statistics... (or press Ctrl+S).
-
-   For each style the window shows three figures:
-- Games: the number of games played.
-- Average: the average score over the style&apos;s games, with
-  two decimals when Display Decimal Averages is ticked.
-- High: the style&apos;s high score.
-
-   Scores count the breaker bonus. The Reset button, after a
+not counted. To open the Statistics window:</source>
+        <translation>   Les statistiques sont tenues séparément pour chaque style de jeu
+et conservées avec la partie en cours dans le fichier Fizzlebe.svg&#xa0;;
+les parties d&apos;invité ne sont pas comptées. Pour ouvrir la fenêtre
+Statistiques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>- Choose Statistics... (or press Ctrl+S).</source>
+        <translation>- Choisissez Statistiques… (ou appuyez sur Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>   For each style the window shows three figures:</source>
+        <translation>   Pour chaque style, la fenêtre affiche trois chiffres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>- Games: the number of games played.</source>
+        <translation>- Parties&#xa0;: le nombre de parties jouées.</translation>
+    </message>
+    <message>
+        <source>- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.</source>
+        <translation>- Moyenne&#xa0;: le score moyen des parties de ce style, avec deux
+  décimales quand «&#xa0;Moyennes avec décimales&#xa0;» est coché.</translation>
+    </message>
+    <message>
+        <source>- High: the style&apos;s high score.</source>
+        <translation>- Record&#xa0;: le meilleur score de ce style.</translation>
+    </message>
+    <message>
+        <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
-progress and the options stay as they are.
---------------------------------------------------------------------
-
-   4. The View Menu
-
-   The View menu changes how the game looks. Both choices are kept
-with the game in progress in the file Fizzlebe.svg.
-- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+progress and the options stay as they are.</source>
+        <translation>   Les scores comprennent le bonus de nettoyage. Le bouton
+Réinitialiser, après confirmation, efface toutes les statistiques de
+tous les styles. La partie en cours et les options restent telles
+quelles.</translation>
+    </message>
+    <message>
+        <source>   4. The View Menu</source>
+        <translation>   4. Le menu Affichage</translation>
+    </message>
+    <message>
+        <source>   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.</source>
+        <translation>   Le menu Affichage change l&apos;apparence du jeu. Les deux choix sont
+conservés avec la partie en cours dans le fichier Fizzlebe.svg.</translation>
+    </message>
+    <message>
+        <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
-  greyed out when the next size would not fit on the screen.
-- Zoom Out (Ctrl+-): one size smaller again.
-- Normal Size (Ctrl+0): back to the size the game was made for.
-- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  greyed out when the next size would not fit on the screen.</source>
+        <translation>- Zoom avant (Ctrl++ ou Ctrl+=)&#xa0;: dessine chaque fenêtre du jeu
+  deux, trois ou quatre fois plus grande, chaque point devenant un
+  carré net. Zoom avant est grisé quand la taille suivante ne
+  tiendrait pas à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
+        <translation>- Zoom arrière (Ctrl+-)&#xa0;: revient à la taille inférieure.</translation>
+    </message>
+    <message>
+        <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
+        <translation>- Taille normale (Ctrl+0)&#xa0;: revient à la taille pour laquelle le jeu
+  a été conçu.</translation>
+    </message>
+    <message>
+        <source>- Shapes on Balls: a small symbol on every fizzlebead, one shape for
   each colour, so the colours can be told apart without seeing them:
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
-  them too.
---------------------------------------------------------------------
-
-   5. Playing with the Keyboard
-
-   An arrow key shows a cursor on the board, a dashed black and
+  them too.</source>
+        <translation>- Formes sur les billes&#xa0;: un petit symbole sur chaque bille, une
+  forme par couleur, pour distinguer les couleurs sans les voir&#xa0;: un
+  anneau sur le bleu, un carré sur le magenta, un triangle sur le
+  vert, un plus sur le rouge et une croix sur le jaune. La colonne
+  suivante et les éclatements les montrent aussi.</translation>
+    </message>
+    <message>
+        <source>   5. Playing with the Keyboard</source>
+        <translation>   5. Jouer au clavier</translation>
+    </message>
+    <message>
+        <source>   An arrow key shows a cursor on the board, a dashed black and
 white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key.
-
-   With a screen reader such as Orca, the cell under the cursor has
+next arrow key.</source>
+        <translation>   Une touche fléchée affiche un curseur sur le plateau, un cadre
+pointillé noir et blanc à l&apos;intérieur d&apos;une case, d&apos;abord là où la
+souris a été relâchée en dernier ou sur la case en bas à gauche&#xa0;;
+les flèches suivantes le déplacent d&apos;une case, Home et End aux bouts
+de sa rangée. Space ou Enter agit sur la case du curseur comme un
+clic à cet endroit. Un clic sur le plateau cache le curseur jusqu&apos;à
+la prochaine touche fléchée.</translation>
+    </message>
+    <message>
+        <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
 cell. A cell is read by its colour, its highlight and its place:
@@ -377,154 +628,8 @@ score, or &quot;Nothing to undo&quot;. The score and the style are the
 window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
 window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Aide de Fizzlebead
---------------------------------------------------------------------
-
-   Sommaire&#xa0;:
-1. Jouer à Fizzlebead
-2. Régler les options de Fizzlebead
-3. Statistiques
-4. Le menu Affichage
-5. Jouer au clavier
---------------------------------------------------------------------
-
-   1. Jouer à Fizzlebead
-
-   Le plateau contient des billes de cinq couleurs, sur 11 colonnes
-et 12 rangées. Votre but est de rassembler les billes d&apos;une même
-couleur en grands blocs avant de les faire éclater&#xa0;: plus un bloc
-contient de billes, plus il rapporte de points. Un bloc de n billes
-vaut n x (n - 1) points&#xa0;; un bloc de dix (90 points) vaut donc bien
-plus que cinq blocs de deux (10 points en tout). Prévoyez vos
-coups&#xa0;: faire éclater d&apos;abord un petit bloc peut réunir deux parties
-d&apos;un bloc plus grand.
-
-   Pour faire éclater un bloc, une bille doit toucher au moins une
-autre bille de sa couleur à sa gauche ou à sa droite, au-dessus ou
-au-dessous d&apos;elle. Le premier clic met en évidence tout le bloc
-auquel elle appartient, et une nouvelle bille apparaît à côté en
-indiquant les points que le bloc rapporterait. Un second clic sur le
-bloc mis en évidence le fait éclater&#xa0;: les billes du dessus tombent
-et le plateau se resserre. Un clic ailleurs annule seulement la mise
-en évidence. Si «&#xa0;Afficher les éclatements&#xa0;» est coché dans la
-fenêtre Options, vous voyez le bloc se briser avant de disparaître.
-La partie se termine quand plus aucune paire de billes voisines n&apos;a
-la même couleur.
-
-   Bonus de nettoyage. Laissez moins de 5 billes sur le plateau et
-vous gagnez des points en plus à la fin de la partie&#xa0;: 100 points
-pour un plateau vide, et 80, 60, 40 ou 20 points s&apos;il reste 1, 2, 3
-ou 4 billes. Le bonus s&apos;ajoute au total de la partie dans la fenêtre
-«&#xa0;Partie terminée&#xa0;!&#xa0;», et c&apos;est ce total que comptent les
-statistiques.
-
-   Annuler. Le dernier coup peut être annulé avec le bouton Annuler
-à côté du score, ou avec Annuler dans le menu Options (Ctrl+Z).
-L&apos;annulation retire aussi les points et, en Continu et en
-Méga-décalage, les nouvelles colonnes. Un seul coup peut être
-annulé, et plus aucun une fois la partie terminée.
-
-   Indice. Choisissez Indice dans le menu Jeu (ou appuyez sur
-Ctrl+H) et le jeu cherche le bloc qui mène au meilleur score final,
-bonus de nettoyage compris, puis le met en évidence comme le ferait
-un clic. Le curseur du clavier se place dessus, si bien que Space ou
-Enter le fait éclater. La recherche ne voit que ce que vous voyez&#xa0;:
-le plateau et, en Continu et en Méga-décalage, la colonne suivante
-dans la barre. Un clic, une touche ou une commande de menu pendant
-qu&apos;elle réfléchit l&apos;arrête.
---------------------------------------------------------------------
-
-   2. Régler les options de Fizzlebead
-
-   Pour ouvrir la fenêtre Options&#xa0;:
-- Cliquez sur Options dans la barre de menus.
-- Choisissez Options… (ou appuyez sur Ctrl+O).
-- Modifiez les réglages, puis cliquez sur OK ou appuyez sur Enter.
-
-   Quelle que soit la façon de fermer la fenêtre (OK, Enter, Esc ou
-le bouton de fermeture de sa barre de titre), vos modifications sont
-conservées. Les options&#xa0;:
-    - Jouer les sons&#xa0;: joue un son quand des billes éclatent, quand
-      un coup est annulé, quand une partie se termine et quand une
-      nouvelle partie commence.
-    - Confirmer la fin de partie&#xa0;: demande une confirmation avant
-      que Nouvelle partie ne termine la partie en cours&#xa0;; la partie
-      qui suit une partie terminée commence sans question.
-    - Mode invité&#xa0;: les invités jouent sans modifier les
-      statistiques. Le cocher fait aussitôt de la partie en cours
-      une partie d&apos;invité&#xa0;; le décocher ne concerne que les parties
-      commencées ensuite. À la fin d&apos;une partie d&apos;invité, la fenêtre
-      affiche --- pour la moyenne et les parties jouées.
-    - Style de jeu&#xa0;: ne concerne que les parties commencées ensuite.
-      Les styles&#xa0;:
-        - Standard&#xa0;: un nombre fixe de billes qui n&apos;augmente
-          jamais&#xa0;; les colonnes se resserrent vers la droite.
-        - Continu&#xa0;: chaque fois qu&apos;une colonne entière a éclaté et
-          que le reste s&apos;est décalé vers la droite, une nouvelle
-          colonne aléatoire apparaît à gauche, si bien qu&apos;une partie
-          peut durer longtemps. Une barre sous le plateau montre la
-          colonne suivante.
-        - Décalage&#xa0;: après un éclatement, toutes les billes
-          restantes au-dessus et à gauche se décalent vers le bas et
-          vers la droite.
-        - Méga-décalage&#xa0;: Décalage et Continu à la fois&#xa0;: les billes
-          se décalent vers le bas et vers la droite tandis que les
-          colonnes vides se remplissent par la gauche.
---------------------------------------------------------------------
-
-   3. Statistiques
-
-   Les statistiques sont tenues séparément pour chaque style de jeu
-et conservées avec la partie en cours dans le fichier Fizzlebe.svg&#xa0;;
-les parties d&apos;invité ne sont pas comptées. Pour ouvrir la fenêtre
-Statistiques&#xa0;:
-- Cliquez sur Options dans la barre de menus.
-- Choisissez Statistiques… (ou appuyez sur Ctrl+S).
-
-   Pour chaque style, la fenêtre affiche trois chiffres&#xa0;:
-- Parties&#xa0;: le nombre de parties jouées.
-- Moyenne&#xa0;: le score moyen des parties de ce style, avec deux
-  décimales quand «&#xa0;Moyennes avec décimales&#xa0;» est coché.
-- Record&#xa0;: le meilleur score de ce style.
-
-   Les scores comprennent le bonus de nettoyage. Le bouton
-Réinitialiser, après confirmation, efface toutes les statistiques de
-tous les styles. La partie en cours et les options restent telles
-quelles.
---------------------------------------------------------------------
-
-   4. Le menu Affichage
-
-   Le menu Affichage change l&apos;apparence du jeu. Les deux choix sont
-conservés avec la partie en cours dans le fichier Fizzlebe.svg.
-- Zoom avant (Ctrl++ ou Ctrl+=)&#xa0;: dessine chaque fenêtre du jeu
-  deux, trois ou quatre fois plus grande, chaque point devenant un
-  carré net. Zoom avant est grisé quand la taille suivante ne
-  tiendrait pas à l&apos;écran.
-- Zoom arrière (Ctrl+-)&#xa0;: revient à la taille inférieure.
-- Taille normale (Ctrl+0)&#xa0;: revient à la taille pour laquelle le jeu
-  a été conçu.
-- Formes sur les billes&#xa0;: un petit symbole sur chaque bille, une
-  forme par couleur, pour distinguer les couleurs sans les voir&#xa0;: un
-  anneau sur le bleu, un carré sur le magenta, un triangle sur le
-  vert, un plus sur le rouge et une croix sur le jaune. La colonne
-  suivante et les éclatements les montrent aussi.
---------------------------------------------------------------------
-
-   5. Jouer au clavier
-
-   Une touche fléchée affiche un curseur sur le plateau, un cadre
-pointillé noir et blanc à l&apos;intérieur d&apos;une case, d&apos;abord là où la
-souris a été relâchée en dernier ou sur la case en bas à gauche&#xa0;;
-les flèches suivantes le déplacent d&apos;une case, Home et End aux bouts
-de sa rangée. Space ou Enter agit sur la case du curseur comme un
-clic à cet endroit. Un clic sur le plateau cache le curseur jusqu&apos;à
-la prochaine touche fléchée.
-
-   Avec un lecteur d&apos;écran comme Orca, la case sous le curseur a le
+commands.</source>
+        <translation>   Avec un lecteur d&apos;écran comme Orca, la case sous le curseur a le
 focus dès que la fenêtre du jeu est active, dès le démarrage et
 après chaque menu et chaque fenêtre&#xa0;; la première flèche part de
 cette case. Une case est lue par sa couleur, sa mise en évidence et
@@ -541,8 +646,18 @@ dit «&#xa0;Annulé&#xa0;» et le score, ou «&#xa0;Rien à annuler&#xa0;». Le 
 style sont la barre d&apos;état de la fenêtre («&#xa0;Score 90, Standard&#xa0;»),
 et la fenêtre «&#xa0;Partie terminée&#xa0;!&#xa0;» lit à son ouverture les billes
 restantes, le bonus et le total. Le plateau laisse la touche Enter
-du pavé numérique aux commandes du lecteur d&apos;écran.
---------------------------------------------------------------------</translation>
+du pavé numérique aux commandes du lecteur d&apos;écran.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manuel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -649,6 +764,61 @@ du pavé numérique aux commandes du lecteur d&apos;écran.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Jouer les sons</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmer la fin de partie</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Moyennes avec décimales</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Afficher les éclatements</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Mode invité</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Style de jeu :</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Méga-décalage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>S&apos;applique à la prochaine partie</translation>
     </message>
 </context>
 <context>
@@ -846,40 +1016,6 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Score :</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continu</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Décalage</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Méga-décalage</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Méga-décalage</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -923,35 +1059,18 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>Score:</source>
+        <translation>Score :</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Jouer les sons</translation>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Confirmer la fin de partie</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Moyennes avec décimales</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Afficher les éclatements</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Mode invité</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Style de jeu :</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
@@ -965,101 +1084,212 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
         <translation>Décalage</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Méga-décalage</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>S&apos;applique à la prochaine partie</translation>
+        <source>MegaShift</source>
+        <translation>Méga-décalage</translation>
     </message>
 </context>
 <context>
-    <name>GameOverDialog</name>
+    <name>VersionHistory</name>
     <message>
-        <source>Game Over!</source>
-        <translation>Partie terminée !</translation>
+        <source>   Fizzlebead Version History</source>
+        <translation>   Historique des versions de Fizzlebead</translation>
     </message>
     <message>
-        <source>Game Score:</source>
-        <translation>Score de la partie :</translation>
+        <source>   Description of the symbols:</source>
+        <translation>   Signification des symboles&#xa0;:</translation>
     </message>
     <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bonus de nettoyage :</translation>
+        <source>[A] - Added</source>
+        <translation>[A] - Ajouté</translation>
     </message>
     <message>
-        <source>Total Score:</source>
-        <translation>Score total :</translation>
+        <source>[R] - Removed</source>
+        <translation>[R] - Retiré</translation>
     </message>
     <message>
-        <source>Average Score:</source>
-        <translation>Score moyen :</translation>
+        <source>[C] - Changed</source>
+        <translation>[C] - Modifié</translation>
     </message>
     <message>
-        <source>Games Played:</source>
-        <translation>Parties jouées :</translation>
+        <source>[F] - Fixed</source>
+        <translation>[F] - Corrigé</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - À propos</translation>
+        <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.</source>
+        <translation>[A] Indice dans le menu Jeu (Ctrl+H) met en évidence le bloc qui
+     mène au meilleur score final qu&apos;il peut trouver.</translation>
     </message>
     <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
+        <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.</source>
+        <translation>[A] Fizzlebead parle allemand, français, espagnol, italien,
+     portugais du Brésil, néerlandais, polonais, russe, japonais et
+     chinois simplifié, selon la langue du système.</translation>
     </message>
     <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>par les développeurs de Fizzlebead</translation>
+        <source>[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.</source>
+        <translation>[A] Avec un lecteur d&apos;écran comme Orca, chaque case, chaque coup et
+     la fin d&apos;une partie sont annoncés en une seule phrase courte.</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <source>[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.</source>
+        <translation>[F] La fenêtre principale garde sa place avec tous les gestionnaires
+     de fenêtres&#xa0;: redémarrage après redémarrage et zoom après zoom,
+     elle revient là où elle avait été laissée, sa barre de titre à
+     l&apos;écran.</translation>
     </message>
     <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead est né du casse-tête classique où l&apos;on fait éclater des blocs de pièces de même couleur.</translation>
+        <source>[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.</source>
+        <translation>[F] Les fenêtres Options, Statistiques et «&#xa0;Partie terminée&#xa0;!&#xa0;»
+     restent au-dessus de la fenêtre principale à laquelle elles
+     appartiennent, et aucun bouton de barre de titre ne peut
+     terminer la partie sans l&apos;enregistrer.</translation>
     </message>
     <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Écrit par les développeurs de Fizzlebead. La version 1.00 a vu le jour en janvier 2025 ; les changements suivants figurent dans l&apos;historique des versions.</translation>
+        <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
+        <translation>[C] Le zoom ne propose et ne rétablit que des tailles qui tiennent à
+     l&apos;écran.</translation>
     </message>
     <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead peut être copié et partagé librement. Quiconque modifie ses fichiers doit le signaler et ne doit pas diffuser le résultat comme le jeu d&apos;origine.</translation>
+        <source>[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.</source>
+        <translation>[F] La croix de la bille jaune est aussi épaisse que les autres
+     formes, et la bulle des points est nette à chaque zoom, ses
+     chiffres bien à l&apos;écart du cercle.</translation>
     </message>
     <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Les règles ont été fixées au fil de nombreuses parties d&apos;essai pour que la patience paie : un grand bloc rapporte bien plus de points que plusieurs petits.</translation>
+        <source>[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.</source>
+        <translation>[C] De nombreuses petites améliorations du jeu, de ce que dit un
+     lecteur d&apos;écran et de la sécurité de la partie enregistrée.</translation>
     </message>
     <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggestions et rapports d&apos;erreur sont les bienvenus dans le suivi des problèmes du projet.</translation>
+        <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.</source>
+        <translation>[A] Le menu Affichage&#xa0;: Zoom avant, Zoom arrière et Taille normale
+     dessinent chaque fenêtre deux, trois ou quatre fois plus
+     grande, avec des images nettes.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manuel</translation>
+        <source>[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.</source>
+        <translation>[A] Formes sur les billes&#xa0;: sur chaque bille, un symbole dont la
+     forme est propre à sa couleur, pour distinguer les couleurs
+     sans les voir.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.</source>
+        <translation>[A] Jouer au clavier&#xa0;: les touches fléchées, Home et End déplacent
+     un curseur sur le plateau&#xa0;; Space ou Enter agit sur sa bille
+     comme un clic de souris.</translation>
+    </message>
+    <message>
+        <source>[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.</source>
+        <translation>[A] Un lecteur d&apos;écran lit le plateau case par case, le bloc mis en
+     évidence, ses points, le score et la colonne suivante.</translation>
+    </message>
+    <message>
+        <source>[A] The undo button has a name a screen reader can speak.</source>
+        <translation>[A] Le bouton Annuler porte un nom qu&apos;un lecteur d&apos;écran peut
+     prononcer.</translation>
+    </message>
+    <message>
+        <source>[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.</source>
+        <translation>[F] Les statistiques sont enregistrées dès leur réinitialisation, et
+     restent donc effacées même si le programme ne se termine pas
+     normalement.</translation>
+    </message>
+    <message>
+        <source>[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.</source>
+        <translation>[C] La fenêtre À propos nomme les développeurs de Fizzlebead et
+     renvoie au gestionnaire de tickets du projet pour les
+     suggestions et les rapports d&apos;erreur.</translation>
+    </message>
+    <message>
+        <source>[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.</source>
+        <translation>[F] Fermer la fenêtre Options avec Esc pendant que la liste des
+     styles de jeu a le focus conserve les modifications, comme OK.</translation>
+    </message>
+    <message>
+        <source>[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.</source>
+        <translation>[A] Mode invité&#xa0;: les invités peuvent jouer sans modifier les
+     statistiques des styles de jeu.</translation>
+    </message>
+    <message>
+        <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
+        <translation>[A] Méga-décalage, le style de jeu qui réunit Décalage et Continu.</translation>
+    </message>
+    <message>
+        <source>[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.</source>
+        <translation>[R] Le son joué quand un bloc est mis en évidence&#xa0;; les sons
+     marquent désormais les éclatements, l&apos;annulation, ainsi que le
+     début et la fin d&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>[A] Continuous game style, with a bar below the board that shows the
+     next column.</source>
+        <translation>[A] Style de jeu Continu, avec une barre sous le plateau qui montre
+     la colonne suivante.</translation>
+    </message>
+    <message>
+        <source>[A] Shifter game style.</source>
+        <translation>[A] Style de jeu Décalage.</translation>
+    </message>
+    <message>
+        <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
+        <translation>[A] Bonus de nettoyage quand il reste moins de 5 billes sur le
+     plateau.</translation>
+    </message>
+    <message>
+        <source>[A] Undo button beside the score.</source>
+        <translation>[A] Bouton Annuler à côté du score.</translation>
+    </message>
+    <message>
+        <source>[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.</source>
+        <translation>[A] Option Moyennes avec décimales pour la fenêtre Statistiques et
+     celle de fin de partie.</translation>
+    </message>
+    <message>
+        <source>[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).</source>
+        <translation>[C] Nouvelle partie demande confirmation avant de terminer une
+     partie en cours (option Confirmer la fin de partie).</translation>
+    </message>
+    <message>
+        <source>[F] The main window comes back at the place where it was left.</source>
+        <translation>[F] La fenêtre principale revient à l&apos;endroit où elle avait été
+     laissée.</translation>
+    </message>
+    <message>
+        <source>[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.</source>
+        <translation>[A] Première version&#xa0;: le style de jeu Standard, les sons, les
+     statistiques, un manuel et la fenêtre À propos, avec la partie
+     en cours et les statistiques conservées dans le fichier de
+     sauvegarde Fizzlebe.svg.</translation>
     </message>
 </context>
 <context>
@@ -1071,182 +1301,6 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistory</name>
-    <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Version History
---------------------------------------------------------------------
-
-   Description of the symbols:
-[A] - Added
-[R] - Removed
-[C] - Changed
-[F] - Fixed
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
-     to the best final score it can find.
-[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
-     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
-     Chinese, in the language of the system.
-[A] With a screen reader such as Orca, every cell, every move and
-     the end of a game are spoken in one short sentence.
-[F] The main window keeps its place under every window manager:
-     restart after restart and zoom after zoom it comes back where
-     it was left, with its title bar on the screen.
-[F] The Options, Statistics and Game Over windows stay above the
-     main window they belong to, and no title-bar button can end
-     the game without saving it.
-[C] The zoom offers and restores only sizes that fit the screen.
-[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
-     and the points bubble is crisp at every zoom, with its digits
-     clear of the circle.
-[C] Many smaller mends to play, to what a screen reader says and to
-     keeping the saved game safe.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
-     window two, three or four times as large, with crisp pictures.
-[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
-     fizzlebead, so the colours can be told apart without seeing
-     them.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Play with the keyboard: the arrow keys, Home and End move a
-     cursor over the board; Space or Enter acts on its ball as a
-     mouse click does.
-[A] A screen reader reads the board cell by cell, the highlighted
-     block, its points, the score and the next column.
-[A] The undo button has a name a screen reader can speak.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] The statistics are saved as soon as they are reset, so they stay
-     cleared even when the program does not end normally.
-[C] The About window names the Fizzlebead developers and points to
-     the project&apos;s issue tracker for suggestions and error reports.
-[F] Closing the Options window with Esc while the game style list
-     has the focus keeps the changes, as OK does.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Guest Mode: guests can play without affecting the statistics of
-     the game styles.
-[A] MegaShift, the game style that joins Shifter and Continuous.
-[R] The sound played when a block is highlighted; sounds now mark
-     bursts, undo and the start and end of a game.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Continuous game style, with a bar below the board that shows the
-     next column.
-[A] Shifter game style.
-[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
-[A] Undo button beside the score.
-[A] Option Display Decimal Averages for the Statistics and Game Over
-     windows.
-[C] New Game asks before it ends a game in progress (option Confirm
-     End Game).
-[F] The main window comes back at the place where it was left.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] First version: the Standard game style, sounds, statistics, a
-     manual and the About window, with the game in progress and the
-     statistics kept in the saved-game file Fizzlebe.svg.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Historique des versions de Fizzlebead
---------------------------------------------------------------------
-
-   Signification des symboles&#xa0;:
-[A] - Ajouté
-[R] - Retiré
-[C] - Modifié
-[F] - Corrigé
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Indice dans le menu Jeu (Ctrl+H) met en évidence le bloc qui
-     mène au meilleur score final qu&apos;il peut trouver.
-[A] Fizzlebead parle allemand, français, espagnol, italien,
-     portugais du Brésil, néerlandais, polonais, russe, japonais et
-     chinois simplifié, selon la langue du système.
-[A] Avec un lecteur d&apos;écran comme Orca, chaque case, chaque coup et
-     la fin d&apos;une partie sont annoncés en une seule phrase courte.
-[F] La fenêtre principale garde sa place avec tous les gestionnaires
-     de fenêtres&#xa0;: redémarrage après redémarrage et zoom après zoom,
-     elle revient là où elle avait été laissée, sa barre de titre à
-     l&apos;écran.
-[F] Les fenêtres Options, Statistiques et «&#xa0;Partie terminée&#xa0;!&#xa0;»
-     restent au-dessus de la fenêtre principale à laquelle elles
-     appartiennent, et aucun bouton de barre de titre ne peut
-     terminer la partie sans l&apos;enregistrer.
-[C] Le zoom ne propose et ne rétablit que des tailles qui tiennent à
-     l&apos;écran.
-[F] La croix de la bille jaune est aussi épaisse que les autres
-     formes, et la bulle des points est nette à chaque zoom, ses
-     chiffres bien à l&apos;écart du cercle.
-[C] De nombreuses petites améliorations du jeu, de ce que dit un
-     lecteur d&apos;écran et de la sécurité de la partie enregistrée.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] Le menu Affichage&#xa0;: Zoom avant, Zoom arrière et Taille normale
-     dessinent chaque fenêtre deux, trois ou quatre fois plus
-     grande, avec des images nettes.
-[A] Formes sur les billes&#xa0;: sur chaque bille, un symbole dont la
-     forme est propre à sa couleur, pour distinguer les couleurs
-     sans les voir.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Jouer au clavier&#xa0;: les touches fléchées, Home et End déplacent
-     un curseur sur le plateau&#xa0;; Space ou Enter agit sur sa bille
-     comme un clic de souris.
-[A] Un lecteur d&apos;écran lit le plateau case par case, le bloc mis en
-     évidence, ses points, le score et la colonne suivante.
-[A] Le bouton Annuler porte un nom qu&apos;un lecteur d&apos;écran peut
-     prononcer.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] Les statistiques sont enregistrées dès leur réinitialisation, et
-     restent donc effacées même si le programme ne se termine pas
-     normalement.
-[C] La fenêtre À propos nomme les développeurs de Fizzlebead et
-     renvoie au gestionnaire de tickets du projet pour les
-     suggestions et les rapports d&apos;erreur.
-[F] Fermer la fenêtre Options avec Esc pendant que la liste des
-     styles de jeu a le focus conserve les modifications, comme OK.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Mode invité&#xa0;: les invités peuvent jouer sans modifier les
-     statistiques des styles de jeu.
-[A] Méga-décalage, le style de jeu qui réunit Décalage et Continu.
-[R] Le son joué quand un bloc est mis en évidence&#xa0;; les sons
-     marquent désormais les éclatements, l&apos;annulation, ainsi que le
-     début et la fin d&apos;une partie.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Style de jeu Continu, avec une barre sous le plateau qui montre
-     la colonne suivante.
-[A] Style de jeu Décalage.
-[A] Bonus de nettoyage quand il reste moins de 5 billes sur le
-     plateau.
-[A] Bouton Annuler à côté du score.
-[A] Option Moyennes avec décimales pour la fenêtre Statistiques et
-     celle de fin de partie.
-[C] Nouvelle partie demande confirmation avant de terminer une
-     partie en cours (option Confirmer la fin de partie).
-[F] La fenêtre principale revient à l&apos;endroit où elle avait été
-     laissée.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] Première version&#xa0;: le style de jeu Standard, les sons, les
-     statistiques, un manuel et la fenêtre À propos, avec la partie
-     en cours et les statistiques conservées dans le fichier de
-     sauvegarde Fizzlebe.svg.
---------------------------------------------------------------------</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Informazioni</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>dagli sviluppatori di Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nasce dal classico rompicapo in cui si fanno scoppiare blocchi di pezzi dello stesso colore.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Scritto dagli sviluppatori di Fizzlebead. La versione 1.00 è nata nel gennaio 2025; le modifiche successive sono elencate nella cronologia delle versioni.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead può essere copiato e condiviso liberamente. Chi ne modifica i file deve dichiararlo e non può diffondere il risultato come il gioco originale.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Le regole sono state fissate dopo molte partite di prova perché la pazienza venga premiata: un blocco grande vale molti più punti di tanti piccoli.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggerimenti e segnalazioni di errori sono benvenuti nel sistema di tracciamento del progetto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -230,31 +273,88 @@
     </message>
 </context>
 <context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partita finita!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Punteggio della partita:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonus pulizia:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Punteggio totale:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Punteggio medio:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partite giocate:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Help
---------------------------------------------------------------------
-
-   Contents:
-1. Playing Fizzlebead
-2. Setting Fizzlebead Options
-3. Statistics
-4. The View Menu
-5. Playing with the Keyboard
---------------------------------------------------------------------
-
-   1. Playing Fizzlebead
-
-   The board holds fizzlebeads of five colours, 11 columns wide and
+        <source>   Fizzlebead Help</source>
+        <translation>   Guida di Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   Contents:</source>
+        <translation>   Indice:</translation>
+    </message>
+    <message>
+        <source>1. Playing Fizzlebead</source>
+        <translation>1. Giocare a Fizzlebead</translation>
+    </message>
+    <message>
+        <source>2. Setting Fizzlebead Options</source>
+        <translation>2. Impostare le opzioni di Fizzlebead</translation>
+    </message>
+    <message>
+        <source>3. Statistics</source>
+        <translation>3. Statistiche</translation>
+    </message>
+    <message>
+        <source>4. The View Menu</source>
+        <translation>4. Il menu Visualizza</translation>
+    </message>
+    <message>
+        <source>5. Playing with the Keyboard</source>
+        <translation>5. Giocare con la tastiera</translation>
+    </message>
+    <message>
+        <source>   1. Playing Fizzlebead</source>
+        <translation>   1. Giocare a Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   The board holds fizzlebeads of five colours, 11 columns wide and
 12 rows high. Your aim is to line up fizzlebeads of the same colour
 into large blocks before you burst them: the more fizzlebeads a
 block holds, the more points it brings. A block of n fizzlebeads is
 worth n x (n - 1) points, so one block of ten (90 points) beats five
 blocks of two (10 points in all). Plan ahead: bursting a small block
-first can join two parts of a larger block.
-
-   To burst a block, a fizzlebead must touch at least one other of
+first can join two parts of a larger block.</source>
+        <translation>   Il tabellone contiene biglie di cinque colori, su 11 colonne e 12
+righe. Lo scopo è riunire le biglie dello stesso colore in grandi
+blocchi prima di farle scoppiare: più biglie contiene un blocco, più
+punti porta. Un blocco di n biglie vale n x (n - 1) punti, quindi un
+blocco da dieci (90 punti) batte cinque blocchi da due (10 punti in
+tutto). Pensa in anticipo: far scoppiare prima un blocco piccolo può
+unire due parti di un blocco più grande.</translation>
+    </message>
+    <message>
+        <source>   To burst a block, a fizzlebead must touch at least one other of
 its colour to its left or right, above or below it. The first click
 highlights the whole block that it belongs to, and a new fizzlebead
 pops up beside it showing the points that the block would bring. A
@@ -262,106 +362,250 @@ second click on the highlighted block bursts it: the fizzlebeads
 above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
-when no two touching fizzlebeads share a colour.
-
-   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+when no two touching fizzlebeads share a colour.</source>
+        <translation>   Per far scoppiare un blocco, una biglia deve toccarne almeno
+un&apos;altra del suo colore a sinistra o a destra, sopra o sotto. Il
+primo clic evidenzia tutto il blocco a cui appartiene, e accanto
+compare una nuova biglia con i punti che il blocco porterebbe. Un
+secondo clic sul blocco evidenziato lo fa scoppiare: le biglie sopra
+cadono e il tabellone si compatta. Un clic in qualsiasi altro punto
+annulla soltanto l&apos;evidenziazione. Se nella finestra Opzioni è
+selezionato «Mostra scoppi», vedi il blocco andare in pezzi prima di
+sparire. La partita finisce quando non ci sono più due biglie vicine
+dello stesso colore.</translation>
+    </message>
+    <message>
+        <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
 board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
-Over window, and the total is what the statistics count.
-
-   Undo. The last move can be taken back with the Undo button beside
+Over window, and the total is what the statistics count.</source>
+        <translation>   Bonus pulizia. Se lasci sul tabellone meno di 5 biglie, alla fine
+della partita ottieni punti in più: 100 punti per un tabellone
+vuoto, e 80, 60, 40 o 20 punti se restano 1, 2, 3 o 4 biglie. Il
+bonus si aggiunge al totale della partita nella finestra «Partita
+finita!», ed è questo totale che contano le statistiche.</translation>
+    </message>
+    <message>
+        <source>   Undo. The last move can be taken back with the Undo button beside
 the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
-ended.
-
-   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+ended.</source>
+        <translation>   Annulla. L&apos;ultima mossa si può annullare con il pulsante Annulla
+accanto al punteggio, oppure con Annulla nel menu Opzioni (Ctrl+Z).
+L&apos;annullamento toglie anche i punti e, in Continuo e
+Megascorrimento, le nuove colonne. Si può annullare una sola mossa,
+e non a partita finita.</translation>
+    </message>
+    <message>
+        <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
 searches for the block that leads to the best final score, breaker
 bonus included, and highlights it as a click would. The keyboard
 cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
-thinks stops it.
---------------------------------------------------------------------
-
-   2. Setting Fizzlebead Options
-
-   To open the Options window:
-- Click Options in the menu bar.
-- Choose Options... (or press Ctrl+O).
-- Change the settings, then click OK or press Enter.
-
-   Every way of closing the window (OK, Enter, Esc or the close
-button of its title bar) keeps your changes. The options:
-    - Play Sounds: plays a sound when fizzlebeads burst, when a move
-      is undone, when a game ends and when a new game begins.
-    - Confirm End Game: asks a confirmation question before the
+thinks stops it.</source>
+        <translation>   Suggerimento. Scegli Suggerimento nel menu Gioco (o premi Ctrl+H)
+e il gioco cerca il blocco che porta al miglior punteggio finale,
+bonus pulizia compreso, e lo evidenzia come farebbe un clic. Il
+cursore della tastiera si sposta su di esso, così Space o Enter lo
+fa scoppiare. La ricerca vede solo ciò che vedi tu: il tabellone e,
+in Continuo e Megascorrimento, la colonna successiva nella barra. Un
+clic, un tasto o un comando di menu mentre pensa la interrompe.</translation>
+    </message>
+    <message>
+        <source>   2. Setting Fizzlebead Options</source>
+        <translation>   2. Impostare le opzioni di Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   To open the Options window:</source>
+        <translation>   Per aprire la finestra Opzioni:</translation>
+    </message>
+    <message>
+        <source>- Click Options in the menu bar.</source>
+        <translation>- Fai clic su Opzioni nella barra dei menu.</translation>
+    </message>
+    <message>
+        <source>- Choose Options... (or press Ctrl+O).</source>
+        <translation>- Scegli Opzioni… (o premi Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>- Change the settings, then click OK or press Enter.</source>
+        <translation>- Cambia le impostazioni, poi fai clic su OK o premi Enter.</translation>
+    </message>
+    <message>
+        <source>   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:</source>
+        <translation>   Qualunque sia il modo di chiudere la finestra (OK, Enter, Esc o
+il pulsante di chiusura della sua barra del titolo), le modifiche
+vengono mantenute. Le opzioni:</translation>
+    </message>
+    <message>
+        <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.</source>
+        <translation>    - Riproduci suoni: riproduce un suono quando le biglie
+      scoppiano, quando una mossa viene annullata, quando una
+      partita finisce e quando ne inizia una nuova.</translation>
+    </message>
+    <message>
+        <source>    - Confirm End Game: asks a confirmation question before the
       current game is ended by New Game; the game that follows a
-      finished game starts without a question.
-    - Guest Mode: guests play without affecting the statistics.
+      finished game starts without a question.</source>
+        <translation>    - Conferma fine partita: chiede conferma prima che Nuova partita
+      chiuda la partita in corso; la partita che segue una partita
+      finita inizia senza domande.</translation>
+    </message>
+    <message>
+        <source>    - Guest Mode: guests play without affecting the statistics.
       Ticking it makes the current game a guest game at once;
       clearing it affects only games started afterwards. At the end
       of a guest game the window shows --- for the average and the
-      games played.
-    - Game Style: affects only games started afterwards. The styles:
-        - Standard: a set number of fizzlebeads that never grows;
-          the columns close up towards the right.
-        - Continuous: whenever a vertical set is burst and the rest
+      games played.</source>
+        <translation>    - Modalità ospite: gli ospiti giocano senza toccare le
+      statistiche. Selezionarla trasforma subito la partita in corso
+      in una partita ospite; deselezionarla vale solo per le partite
+      iniziate dopo. Alla fine di una partita ospite la finestra
+      mostra --- per la media e per le partite giocate.</translation>
+    </message>
+    <message>
+        <source>    - Game Style: affects only games started afterwards. The styles:</source>
+        <translation>    - Stile di gioco: vale solo per le partite iniziate dopo. Gli
+      stili:</translation>
+    </message>
+    <message>
+        <source>        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.</source>
+        <translation>        - Standard: un numero fisso di biglie che non cresce mai; le
+          colonne si compattano verso destra.</translation>
+    </message>
+    <message>
+        <source>        - Continuous: whenever a vertical set is burst and the rest
           have shifted right, a new random column pops up on the
           left, so a game can go on for a long time. A bar below the
-          board shows the next column.
-        - Shifter: after a burst all remaining fizzlebeads above and
-          to the left shift down and to the right.
-        - MegaShift: Shifter and Continuous together: fizzlebeads
-          shift down and right while empty columns fill on the left.
---------------------------------------------------------------------
-
-   3. Statistics 
-
-   Statistics are recorded for each game style separately and kept
+          board shows the next column.</source>
+        <translation>        - Continuo: ogni volta che scoppia una colonna intera e il
+          resto si è spostato a destra, a sinistra compare una nuova
+          colonna casuale, così una partita può durare a lungo. Una
+          barra sotto il tabellone mostra la colonna successiva.</translation>
+    </message>
+    <message>
+        <source>        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.</source>
+        <translation>        - Scorrimento: dopo uno scoppio tutte le biglie rimaste
+          sopra e a sinistra scorrono in basso e a destra.</translation>
+    </message>
+    <message>
+        <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.</source>
+        <translation>        - Megascorrimento: Scorrimento e Continuo insieme: le biglie
+          scorrono in basso e a destra mentre le colonne vuote si
+          riempiono da sinistra.</translation>
+    </message>
+    <message>
+        <source>   3. Statistics </source>
+        <translation>   3. Statistiche</translation>
+    </message>
+    <message>
+        <source>   Statistics are recorded for each game style separately and kept
 with the game in progress in the file Fizzlebe.svg; guest games are
-not counted. To open the Statistics window:
-- Click Options in the menu bar.
-- Choose Statistics... (or press Ctrl+S).
-
-   For each style the window shows three figures:
-- Games: the number of games played.
-- Average: the average score over the style&apos;s games, with
-  two decimals when Display Decimal Averages is ticked.
-- High: the style&apos;s high score.
-
-   Scores count the breaker bonus. The Reset button, after a
+not counted. To open the Statistics window:</source>
+        <translation>   Le statistiche sono tenute separatamente per ogni stile di gioco
+e conservate con la partita in corso nel file Fizzlebe.svg; le
+partite ospite non vengono contate. Per aprire la finestra
+Statistiche:</translation>
+    </message>
+    <message>
+        <source>- Choose Statistics... (or press Ctrl+S).</source>
+        <translation>- Scegli Statistiche… (o premi Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>   For each style the window shows three figures:</source>
+        <translation>   Per ogni stile la finestra mostra tre valori:</translation>
+    </message>
+    <message>
+        <source>- Games: the number of games played.</source>
+        <translation>- Partite: il numero di partite giocate.</translation>
+    </message>
+    <message>
+        <source>- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.</source>
+        <translation>- Media: il punteggio medio delle partite dello stile, con due
+  decimali quando è selezionato «Medie con decimali».</translation>
+    </message>
+    <message>
+        <source>- High: the style&apos;s high score.</source>
+        <translation>- Record: il punteggio più alto dello stile.</translation>
+    </message>
+    <message>
+        <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
-progress and the options stay as they are.
---------------------------------------------------------------------
-
-   4. The View Menu
-
-   The View menu changes how the game looks. Both choices are kept
-with the game in progress in the file Fizzlebe.svg.
-- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+progress and the options stay as they are.</source>
+        <translation>   I punteggi comprendono il bonus pulizia. Il pulsante Azzera, dopo
+una conferma, cancella tutte le statistiche di tutti gli stili. La
+partita in corso e le opzioni restano come sono.</translation>
+    </message>
+    <message>
+        <source>   4. The View Menu</source>
+        <translation>   4. Il menu Visualizza</translation>
+    </message>
+    <message>
+        <source>   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.</source>
+        <translation>   Il menu Visualizza cambia l&apos;aspetto del gioco. Entrambe le scelte
+sono conservate con la partita in corso nel file Fizzlebe.svg.</translation>
+    </message>
+    <message>
+        <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
-  greyed out when the next size would not fit on the screen.
-- Zoom Out (Ctrl+-): one size smaller again.
-- Normal Size (Ctrl+0): back to the size the game was made for.
-- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  greyed out when the next size would not fit on the screen.</source>
+        <translation>- Ingrandisci (Ctrl++ o Ctrl+=): disegna ogni finestra del gioco
+  due, tre o quattro volte più grande, ogni punto un quadrato
+  nitido. Ingrandisci è disattivato quando la dimensione successiva
+  non entrerebbe nello schermo.</translation>
+    </message>
+    <message>
+        <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
+        <translation>- Riduci (Ctrl+-): torna alla dimensione più piccola.</translation>
+    </message>
+    <message>
+        <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
+        <translation>- Dimensione normale (Ctrl+0): torna alla dimensione per cui il
+  gioco è stato fatto.</translation>
+    </message>
+    <message>
+        <source>- Shapes on Balls: a small symbol on every fizzlebead, one shape for
   each colour, so the colours can be told apart without seeing them:
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
-  them too.
---------------------------------------------------------------------
-
-   5. Playing with the Keyboard
-
-   An arrow key shows a cursor on the board, a dashed black and
+  them too.</source>
+        <translation>- Forme sulle biglie: un piccolo simbolo su ogni biglia, una forma
+  per colore, per distinguere i colori senza vederli: un anello sul
+  blu, un quadrato sul magenta, un triangolo sul verde, un più sul
+  rosso e una croce sul giallo. Li mostrano anche la colonna
+  successiva e gli scoppi.</translation>
+    </message>
+    <message>
+        <source>   5. Playing with the Keyboard</source>
+        <translation>   5. Giocare con la tastiera</translation>
+    </message>
+    <message>
+        <source>   An arrow key shows a cursor on the board, a dashed black and
 white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key.
-
-   With a screen reader such as Orca, the cell under the cursor has
+next arrow key.</source>
+        <translation>   Un tasto freccia mostra un cursore sul tabellone, una cornice
+tratteggiata bianca e nera dentro una casella, prima dove il mouse è
+stato rilasciato l&apos;ultima volta o sulla casella in basso a sinistra;
+le frecce successive lo spostano di una casella, Home ed End agli
+estremi della sua riga. Space o Enter agisce sulla casella del
+cursore come un clic in quel punto. Un clic sul tabellone nasconde
+il cursore fino al prossimo tasto freccia.</translation>
+    </message>
+    <message>
+        <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
 cell. A cell is read by its colour, its highlight and its place:
@@ -377,147 +621,8 @@ score, or &quot;Nothing to undo&quot;. The score and the style are the
 window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
 window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Guida di Fizzlebead
---------------------------------------------------------------------
-
-   Indice:
-1. Giocare a Fizzlebead
-2. Impostare le opzioni di Fizzlebead
-3. Statistiche
-4. Il menu Visualizza
-5. Giocare con la tastiera
---------------------------------------------------------------------
-
-   1. Giocare a Fizzlebead
-
-   Il tabellone contiene biglie di cinque colori, su 11 colonne e 12
-righe. Lo scopo è riunire le biglie dello stesso colore in grandi
-blocchi prima di farle scoppiare: più biglie contiene un blocco, più
-punti porta. Un blocco di n biglie vale n x (n - 1) punti, quindi un
-blocco da dieci (90 punti) batte cinque blocchi da due (10 punti in
-tutto). Pensa in anticipo: far scoppiare prima un blocco piccolo può
-unire due parti di un blocco più grande.
-
-   Per far scoppiare un blocco, una biglia deve toccarne almeno
-un&apos;altra del suo colore a sinistra o a destra, sopra o sotto. Il
-primo clic evidenzia tutto il blocco a cui appartiene, e accanto
-compare una nuova biglia con i punti che il blocco porterebbe. Un
-secondo clic sul blocco evidenziato lo fa scoppiare: le biglie sopra
-cadono e il tabellone si compatta. Un clic in qualsiasi altro punto
-annulla soltanto l&apos;evidenziazione. Se nella finestra Opzioni è
-selezionato «Mostra scoppi», vedi il blocco andare in pezzi prima di
-sparire. La partita finisce quando non ci sono più due biglie vicine
-dello stesso colore.
-
-   Bonus pulizia. Se lasci sul tabellone meno di 5 biglie, alla fine
-della partita ottieni punti in più: 100 punti per un tabellone
-vuoto, e 80, 60, 40 o 20 punti se restano 1, 2, 3 o 4 biglie. Il
-bonus si aggiunge al totale della partita nella finestra «Partita
-finita!», ed è questo totale che contano le statistiche.
-
-   Annulla. L&apos;ultima mossa si può annullare con il pulsante Annulla
-accanto al punteggio, oppure con Annulla nel menu Opzioni (Ctrl+Z).
-L&apos;annullamento toglie anche i punti e, in Continuo e
-Megascorrimento, le nuove colonne. Si può annullare una sola mossa,
-e non a partita finita.
-
-   Suggerimento. Scegli Suggerimento nel menu Gioco (o premi Ctrl+H)
-e il gioco cerca il blocco che porta al miglior punteggio finale,
-bonus pulizia compreso, e lo evidenzia come farebbe un clic. Il
-cursore della tastiera si sposta su di esso, così Space o Enter lo
-fa scoppiare. La ricerca vede solo ciò che vedi tu: il tabellone e,
-in Continuo e Megascorrimento, la colonna successiva nella barra. Un
-clic, un tasto o un comando di menu mentre pensa la interrompe.
---------------------------------------------------------------------
-
-   2. Impostare le opzioni di Fizzlebead
-
-   Per aprire la finestra Opzioni:
-- Fai clic su Opzioni nella barra dei menu.
-- Scegli Opzioni… (o premi Ctrl+O).
-- Cambia le impostazioni, poi fai clic su OK o premi Enter.
-
-   Qualunque sia il modo di chiudere la finestra (OK, Enter, Esc o
-il pulsante di chiusura della sua barra del titolo), le modifiche
-vengono mantenute. Le opzioni:
-    - Riproduci suoni: riproduce un suono quando le biglie
-      scoppiano, quando una mossa viene annullata, quando una
-      partita finisce e quando ne inizia una nuova.
-    - Conferma fine partita: chiede conferma prima che Nuova partita
-      chiuda la partita in corso; la partita che segue una partita
-      finita inizia senza domande.
-    - Modalità ospite: gli ospiti giocano senza toccare le
-      statistiche. Selezionarla trasforma subito la partita in corso
-      in una partita ospite; deselezionarla vale solo per le partite
-      iniziate dopo. Alla fine di una partita ospite la finestra
-      mostra --- per la media e per le partite giocate.
-    - Stile di gioco: vale solo per le partite iniziate dopo. Gli
-      stili:
-        - Standard: un numero fisso di biglie che non cresce mai; le
-          colonne si compattano verso destra.
-        - Continuo: ogni volta che scoppia una colonna intera e il
-          resto si è spostato a destra, a sinistra compare una nuova
-          colonna casuale, così una partita può durare a lungo. Una
-          barra sotto il tabellone mostra la colonna successiva.
-        - Scorrimento: dopo uno scoppio tutte le biglie rimaste
-          sopra e a sinistra scorrono in basso e a destra.
-        - Megascorrimento: Scorrimento e Continuo insieme: le biglie
-          scorrono in basso e a destra mentre le colonne vuote si
-          riempiono da sinistra.
---------------------------------------------------------------------
-
-   3. Statistiche
-
-   Le statistiche sono tenute separatamente per ogni stile di gioco
-e conservate con la partita in corso nel file Fizzlebe.svg; le
-partite ospite non vengono contate. Per aprire la finestra
-Statistiche:
-- Fai clic su Opzioni nella barra dei menu.
-- Scegli Statistiche… (o premi Ctrl+S).
-
-   Per ogni stile la finestra mostra tre valori:
-- Partite: il numero di partite giocate.
-- Media: il punteggio medio delle partite dello stile, con due
-  decimali quando è selezionato «Medie con decimali».
-- Record: il punteggio più alto dello stile.
-
-   I punteggi comprendono il bonus pulizia. Il pulsante Azzera, dopo
-una conferma, cancella tutte le statistiche di tutti gli stili. La
-partita in corso e le opzioni restano come sono.
---------------------------------------------------------------------
-
-   4. Il menu Visualizza
-
-   Il menu Visualizza cambia l&apos;aspetto del gioco. Entrambe le scelte
-sono conservate con la partita in corso nel file Fizzlebe.svg.
-- Ingrandisci (Ctrl++ o Ctrl+=): disegna ogni finestra del gioco
-  due, tre o quattro volte più grande, ogni punto un quadrato
-  nitido. Ingrandisci è disattivato quando la dimensione successiva
-  non entrerebbe nello schermo.
-- Riduci (Ctrl+-): torna alla dimensione più piccola.
-- Dimensione normale (Ctrl+0): torna alla dimensione per cui il
-  gioco è stato fatto.
-- Forme sulle biglie: un piccolo simbolo su ogni biglia, una forma
-  per colore, per distinguere i colori senza vederli: un anello sul
-  blu, un quadrato sul magenta, un triangolo sul verde, un più sul
-  rosso e una croce sul giallo. Li mostrano anche la colonna
-  successiva e gli scoppi.
---------------------------------------------------------------------
-
-   5. Giocare con la tastiera
-
-   Un tasto freccia mostra un cursore sul tabellone, una cornice
-tratteggiata bianca e nera dentro una casella, prima dove il mouse è
-stato rilasciato l&apos;ultima volta o sulla casella in basso a sinistra;
-le frecce successive lo spostano di una casella, Home ed End agli
-estremi della sua riga. Space o Enter agisce sulla casella del
-cursore come un clic in quel punto. Un clic sul tabellone nasconde
-il cursore fino al prossimo tasto freccia.
-
-   Con un lettore di schermo come Orca, la casella sotto il cursore
+commands.</source>
+        <translation>   Con un lettore di schermo come Orca, la casella sotto il cursore
 ha il focus ogni volta che la finestra del gioco è attiva,
 dall&apos;avvio e dopo ogni menu e finestra; la prima freccia parte da
 lì. Una casella viene letta con il suo colore, la sua evidenziazione
@@ -535,8 +640,18 @@ punteggio e lo stile sono la barra di stato della finestra
 («Punteggio 90, Standard»), e la finestra «Partita finita!» legge
 all&apos;apertura le biglie rimaste, il bonus e il totale. Il tabellone
 lascia il tasto Enter del tastierino numerico ai comandi del lettore
-di schermo.
---------------------------------------------------------------------</translation>
+di schermo.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manuale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -643,6 +758,61 @@ di schermo.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Riproduci suoni</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Conferma fine partita</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Medie con decimali</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostra scoppi</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modalità ospite</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Stile di gioco:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Scorrimento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megascorrimento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Vale dalla prossima partita</translation>
     </message>
 </context>
 <context>
@@ -840,40 +1010,6 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Punteggio:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Scorrimento</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megascorrimento</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megascorrimento</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -917,35 +1053,18 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opzioni</translation>
+        <source>Score:</source>
+        <translation>Punteggio:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Riproduci suoni</translation>
+        <source>Undo</source>
+        <translation>Annulla</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Conferma fine partita</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Medie con decimali</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Mostra scoppi</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Modalità ospite</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Stile di gioco:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
@@ -959,101 +1078,211 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
         <translation>Scorrimento</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megascorrimento</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Vale dalla prossima partita</translation>
+        <source>MegaShift</source>
+        <translation>Megascorrimento</translation>
     </message>
 </context>
 <context>
-    <name>GameOverDialog</name>
+    <name>VersionHistory</name>
     <message>
-        <source>Game Over!</source>
-        <translation>Partita finita!</translation>
+        <source>   Fizzlebead Version History</source>
+        <translation>   Cronologia delle versioni di Fizzlebead</translation>
     </message>
     <message>
-        <source>Game Score:</source>
-        <translation>Punteggio della partita:</translation>
+        <source>   Description of the symbols:</source>
+        <translation>   Significato dei simboli:</translation>
     </message>
     <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bonus pulizia:</translation>
+        <source>[A] - Added</source>
+        <translation>[A] - Aggiunto</translation>
     </message>
     <message>
-        <source>Total Score:</source>
-        <translation>Punteggio totale:</translation>
+        <source>[R] - Removed</source>
+        <translation>[R] - Rimosso</translation>
     </message>
     <message>
-        <source>Average Score:</source>
-        <translation>Punteggio medio:</translation>
+        <source>[C] - Changed</source>
+        <translation>[C] - Modificato</translation>
     </message>
     <message>
-        <source>Games Played:</source>
-        <translation>Partite giocate:</translation>
+        <source>[F] - Fixed</source>
+        <translation>[F] - Corretto</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nuova partita</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Informazioni</translation>
+        <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.</source>
+        <translation>[A] Suggerimento nel menu Gioco (Ctrl+H) evidenzia il blocco che
+     porta al miglior punteggio finale che riesce a trovare.</translation>
     </message>
     <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
+        <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.</source>
+        <translation>[A] Fizzlebead parla tedesco, francese, spagnolo, italiano,
+     portoghese brasiliano, olandese, polacco, russo, giapponese e
+     cinese semplificato, nella lingua del sistema.</translation>
     </message>
     <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>dagli sviluppatori di Fizzlebead</translation>
+        <source>[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.</source>
+        <translation>[A] Con un lettore di schermo come Orca, ogni casella, ogni mossa e
+     la fine di una partita sono annunciate in una breve frase.</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <translation>Versione: %1</translation>
+        <source>[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.</source>
+        <translation>[F] La finestra principale mantiene la sua posizione con qualsiasi
+     gestore di finestre: riavvio dopo riavvio e zoom dopo zoom
+     ricompare dove era stata lasciata, con la barra del titolo
+     sullo schermo.</translation>
     </message>
     <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead nasce dal classico rompicapo in cui si fanno scoppiare blocchi di pezzi dello stesso colore.</translation>
+        <source>[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.</source>
+        <translation>[F] Le finestre Opzioni, Statistiche e «Partita finita!» restano
+     sopra la finestra principale a cui appartengono, e nessun
+     pulsante della barra del titolo può chiudere la partita senza
+     salvarla.</translation>
     </message>
     <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Scritto dagli sviluppatori di Fizzlebead. La versione 1.00 è nata nel gennaio 2025; le modifiche successive sono elencate nella cronologia delle versioni.</translation>
+        <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
+        <translation>[C] Lo zoom offre e ripristina solo dimensioni che entrano nello
+     schermo.</translation>
     </message>
     <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead può essere copiato e condiviso liberamente. Chi ne modifica i file deve dichiararlo e non può diffondere il risultato come il gioco originale.</translation>
+        <source>[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.</source>
+        <translation>[F] La croce della biglia gialla è spessa come le altre forme, e la
+     bolla dei punti è nitida a ogni ingrandimento, con le cifre
+     staccate dal cerchio.</translation>
     </message>
     <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Le regole sono state fissate dopo molte partite di prova perché la pazienza venga premiata: un blocco grande vale molti più punti di tanti piccoli.</translation>
+        <source>[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.</source>
+        <translation>[C] Molti piccoli miglioramenti al gioco, a ciò che dice un lettore
+     di schermo e alla sicurezza della partita salvata.</translation>
     </message>
     <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggerimenti e segnalazioni di errori sono benvenuti nel sistema di tracciamento del progetto.</translation>
+        <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.</source>
+        <translation>[A] Il menu Visualizza: Ingrandisci, Riduci e Dimensione normale
+     disegnano ogni finestra due, tre o quattro volte più grande,
+     con immagini nitide.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manuale</translation>
+        <source>[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.</source>
+        <translation>[A] Forme sulle biglie: su ogni biglia un simbolo con la forma
+     propria del suo colore, per distinguere i colori senza vederli.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.</source>
+        <translation>[A] Giocare con la tastiera: i tasti freccia, Home ed End spostano
+     un cursore sul tabellone; Space o Enter agisce sulla sua biglia
+     come un clic del mouse.</translation>
+    </message>
+    <message>
+        <source>[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.</source>
+        <translation>[A] Un lettore di schermo legge il tabellone casella per casella, il
+     blocco evidenziato, i suoi punti, il punteggio e la colonna
+     successiva.</translation>
+    </message>
+    <message>
+        <source>[A] The undo button has a name a screen reader can speak.</source>
+        <translation>[A] Il pulsante Annulla ha un nome che un lettore di schermo può
+     pronunciare.</translation>
+    </message>
+    <message>
+        <source>[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.</source>
+        <translation>[F] Le statistiche vengono salvate appena azzerate, così restano
+     azzerate anche se il programma non termina normalmente.</translation>
+    </message>
+    <message>
+        <source>[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.</source>
+        <translation>[C] La finestra Informazioni nomina gli sviluppatori di Fizzlebead e
+     rimanda al sistema di segnalazione del progetto per
+     suggerimenti e segnalazioni di errori.</translation>
+    </message>
+    <message>
+        <source>[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.</source>
+        <translation>[F] Chiudere la finestra Opzioni con Esc mentre l&apos;elenco degli stili
+     di gioco ha il focus mantiene le modifiche, come OK.</translation>
+    </message>
+    <message>
+        <source>[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.</source>
+        <translation>[A] Modalità ospite: gli ospiti possono giocare senza toccare le
+     statistiche degli stili di gioco.</translation>
+    </message>
+    <message>
+        <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
+        <translation>[A] Megascorrimento, lo stile di gioco che unisce Scorrimento e
+     Continuo.</translation>
+    </message>
+    <message>
+        <source>[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.</source>
+        <translation>[R] Il suono riprodotto quando si evidenzia un blocco; ora i suoni
+     segnano gli scoppi, l&apos;annullamento e l&apos;inizio e la fine di una
+     partita.</translation>
+    </message>
+    <message>
+        <source>[A] Continuous game style, with a bar below the board that shows the
+     next column.</source>
+        <translation>[A] Stile di gioco Continuo, con una barra sotto il tabellone che
+     mostra la colonna successiva.</translation>
+    </message>
+    <message>
+        <source>[A] Shifter game style.</source>
+        <translation>[A] Stile di gioco Scorrimento.</translation>
+    </message>
+    <message>
+        <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
+        <translation>[A] Bonus pulizia se restano sul tabellone meno di 5 biglie.</translation>
+    </message>
+    <message>
+        <source>[A] Undo button beside the score.</source>
+        <translation>[A] Pulsante Annulla accanto al punteggio.</translation>
+    </message>
+    <message>
+        <source>[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.</source>
+        <translation>[A] Opzione Medie con decimali per le finestre Statistiche e di fine
+     partita.</translation>
+    </message>
+    <message>
+        <source>[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).</source>
+        <translation>[C] Nuova partita chiede conferma prima di chiudere una partita in
+     corso (opzione Conferma fine partita).</translation>
+    </message>
+    <message>
+        <source>[F] The main window comes back at the place where it was left.</source>
+        <translation>[F] La finestra principale ricompare nel punto in cui era stata
+     lasciata.</translation>
+    </message>
+    <message>
+        <source>[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.</source>
+        <translation>[A] Prima versione: lo stile di gioco Standard, i suoni, le
+     statistiche, un manuale e la finestra Informazioni, con la
+     partita in corso e le statistiche conservate nel file di
+     salvataggio Fizzlebe.svg.</translation>
     </message>
 </context>
 <context>
@@ -1065,181 +1294,6 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistory</name>
-    <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Version History
---------------------------------------------------------------------
-
-   Description of the symbols:
-[A] - Added
-[R] - Removed
-[C] - Changed
-[F] - Fixed
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
-     to the best final score it can find.
-[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
-     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
-     Chinese, in the language of the system.
-[A] With a screen reader such as Orca, every cell, every move and
-     the end of a game are spoken in one short sentence.
-[F] The main window keeps its place under every window manager:
-     restart after restart and zoom after zoom it comes back where
-     it was left, with its title bar on the screen.
-[F] The Options, Statistics and Game Over windows stay above the
-     main window they belong to, and no title-bar button can end
-     the game without saving it.
-[C] The zoom offers and restores only sizes that fit the screen.
-[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
-     and the points bubble is crisp at every zoom, with its digits
-     clear of the circle.
-[C] Many smaller mends to play, to what a screen reader says and to
-     keeping the saved game safe.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
-     window two, three or four times as large, with crisp pictures.
-[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
-     fizzlebead, so the colours can be told apart without seeing
-     them.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Play with the keyboard: the arrow keys, Home and End move a
-     cursor over the board; Space or Enter acts on its ball as a
-     mouse click does.
-[A] A screen reader reads the board cell by cell, the highlighted
-     block, its points, the score and the next column.
-[A] The undo button has a name a screen reader can speak.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] The statistics are saved as soon as they are reset, so they stay
-     cleared even when the program does not end normally.
-[C] The About window names the Fizzlebead developers and points to
-     the project&apos;s issue tracker for suggestions and error reports.
-[F] Closing the Options window with Esc while the game style list
-     has the focus keeps the changes, as OK does.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Guest Mode: guests can play without affecting the statistics of
-     the game styles.
-[A] MegaShift, the game style that joins Shifter and Continuous.
-[R] The sound played when a block is highlighted; sounds now mark
-     bursts, undo and the start and end of a game.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Continuous game style, with a bar below the board that shows the
-     next column.
-[A] Shifter game style.
-[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
-[A] Undo button beside the score.
-[A] Option Display Decimal Averages for the Statistics and Game Over
-     windows.
-[C] New Game asks before it ends a game in progress (option Confirm
-     End Game).
-[F] The main window comes back at the place where it was left.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] First version: the Standard game style, sounds, statistics, a
-     manual and the About window, with the game in progress and the
-     statistics kept in the saved-game file Fizzlebe.svg.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Cronologia delle versioni di Fizzlebead
---------------------------------------------------------------------
-
-   Significato dei simboli:
-[A] - Aggiunto
-[R] - Rimosso
-[C] - Modificato
-[F] - Corretto
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Suggerimento nel menu Gioco (Ctrl+H) evidenzia il blocco che
-     porta al miglior punteggio finale che riesce a trovare.
-[A] Fizzlebead parla tedesco, francese, spagnolo, italiano,
-     portoghese brasiliano, olandese, polacco, russo, giapponese e
-     cinese semplificato, nella lingua del sistema.
-[A] Con un lettore di schermo come Orca, ogni casella, ogni mossa e
-     la fine di una partita sono annunciate in una breve frase.
-[F] La finestra principale mantiene la sua posizione con qualsiasi
-     gestore di finestre: riavvio dopo riavvio e zoom dopo zoom
-     ricompare dove era stata lasciata, con la barra del titolo
-     sullo schermo.
-[F] Le finestre Opzioni, Statistiche e «Partita finita!» restano
-     sopra la finestra principale a cui appartengono, e nessun
-     pulsante della barra del titolo può chiudere la partita senza
-     salvarla.
-[C] Lo zoom offre e ripristina solo dimensioni che entrano nello
-     schermo.
-[F] La croce della biglia gialla è spessa come le altre forme, e la
-     bolla dei punti è nitida a ogni ingrandimento, con le cifre
-     staccate dal cerchio.
-[C] Molti piccoli miglioramenti al gioco, a ciò che dice un lettore
-     di schermo e alla sicurezza della partita salvata.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] Il menu Visualizza: Ingrandisci, Riduci e Dimensione normale
-     disegnano ogni finestra due, tre o quattro volte più grande,
-     con immagini nitide.
-[A] Forme sulle biglie: su ogni biglia un simbolo con la forma
-     propria del suo colore, per distinguere i colori senza vederli.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Giocare con la tastiera: i tasti freccia, Home ed End spostano
-     un cursore sul tabellone; Space o Enter agisce sulla sua biglia
-     come un clic del mouse.
-[A] Un lettore di schermo legge il tabellone casella per casella, il
-     blocco evidenziato, i suoi punti, il punteggio e la colonna
-     successiva.
-[A] Il pulsante Annulla ha un nome che un lettore di schermo può
-     pronunciare.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] Le statistiche vengono salvate appena azzerate, così restano
-     azzerate anche se il programma non termina normalmente.
-[C] La finestra Informazioni nomina gli sviluppatori di Fizzlebead e
-     rimanda al sistema di segnalazione del progetto per
-     suggerimenti e segnalazioni di errori.
-[F] Chiudere la finestra Opzioni con Esc mentre l&apos;elenco degli stili
-     di gioco ha il focus mantiene le modifiche, come OK.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Modalità ospite: gli ospiti possono giocare senza toccare le
-     statistiche degli stili di gioco.
-[A] Megascorrimento, lo stile di gioco che unisce Scorrimento e
-     Continuo.
-[R] Il suono riprodotto quando si evidenzia un blocco; ora i suoni
-     segnano gli scoppi, l&apos;annullamento e l&apos;inizio e la fine di una
-     partita.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Stile di gioco Continuo, con una barra sotto il tabellone che
-     mostra la colonna successiva.
-[A] Stile di gioco Scorrimento.
-[A] Bonus pulizia se restano sul tabellone meno di 5 biglie.
-[A] Pulsante Annulla accanto al punteggio.
-[A] Opzione Medie con decimali per le finestre Statistiche e di fine
-     partita.
-[C] Nuova partita chiede conferma prima di chiudere una partita in
-     corso (opzione Conferma fine partita).
-[F] La finestra principale ricompare nel punto in cui era stata
-     lasciata.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] Prima versione: lo stile di gioco Standard, i suoni, le
-     statistiche, un manuale e la finestra Informazioni, con la
-     partita in corso e le statistiche conservate nel file di
-     salvataggio Fizzlebe.svg.
---------------------------------------------------------------------</translation>
     </message>
 </context>
 </TS>

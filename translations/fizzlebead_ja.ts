@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - 情報</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>Fizzlebead 開発者</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead は、同じ色の駒のかたまりを割っていく昔ながらのパズルから生まれました。</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Fizzlebead 開発者が作成しました。バージョン 1.00 は 2025 年 1 月に作られ、その後の変更はバージョン履歴に記載しています。</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead は自由に複製・配布できます。ファイルを変更した場合はその旨を明記し、元のゲームとして配布しないでください。</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   ルールは多くのテストプレイを経て、辛抱が報われるように決めました。大きなかたまり一つは、小さなかたまりいくつよりもずっと多くの点になります。</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   ご提案や不具合の報告は、プロジェクトの課題トラッカーへお寄せください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -227,31 +270,87 @@
     </message>
 </context>
 <context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>ゲームオーバー！</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>ゲームのスコア:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>クリアボーナス:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>合計スコア:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>平均スコア:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>プレイ回数:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Help
---------------------------------------------------------------------
-
-   Contents:
-1. Playing Fizzlebead
-2. Setting Fizzlebead Options
-3. Statistics
-4. The View Menu
-5. Playing with the Keyboard
---------------------------------------------------------------------
-
-   1. Playing Fizzlebead
-
-   The board holds fizzlebeads of five colours, 11 columns wide and
+        <source>   Fizzlebead Help</source>
+        <translation>   Fizzlebead ヘルプ</translation>
+    </message>
+    <message>
+        <source>   Contents:</source>
+        <translation>   目次:</translation>
+    </message>
+    <message>
+        <source>1. Playing Fizzlebead</source>
+        <translation>1. Fizzlebead の遊び方</translation>
+    </message>
+    <message>
+        <source>2. Setting Fizzlebead Options</source>
+        <translation>2. Fizzlebead のオプション設定</translation>
+    </message>
+    <message>
+        <source>3. Statistics</source>
+        <translation>3. 統計</translation>
+    </message>
+    <message>
+        <source>4. The View Menu</source>
+        <translation>4. 表示メニュー</translation>
+    </message>
+    <message>
+        <source>5. Playing with the Keyboard</source>
+        <translation>5. キーボードで遊ぶ</translation>
+    </message>
+    <message>
+        <source>   1. Playing Fizzlebead</source>
+        <translation>   1. Fizzlebead の遊び方</translation>
+    </message>
+    <message>
+        <source>   The board holds fizzlebeads of five colours, 11 columns wide and
 12 rows high. Your aim is to line up fizzlebeads of the same colour
 into large blocks before you burst them: the more fizzlebeads a
 block holds, the more points it brings. A block of n fizzlebeads is
 worth n x (n - 1) points, so one block of ten (90 points) beats five
 blocks of two (10 points in all). Plan ahead: bursting a small block
-first can join two parts of a larger block.
-
-   To burst a block, a fizzlebead must touch at least one other of
+first can join two parts of a larger block.</source>
+        <translation>   盤面には5色の玉が横11列、縦12段に並んでいます。同じ色の玉を大きな
+かたまりにまとめてから割るのが目標です。かたまりの玉が多いほど、得点
+は高くなります。n個の玉のかたまりは n x (n - 1) 点なので、10個のかた
+まり1つ（90点）は、2個のかたまり5つ（合計10点）よりずっと得です。先
+を読みましょう。小さなかたまりを先に割ると、大きなかたまりの2つの部
+分がつながることがあります。</translation>
+    </message>
+    <message>
+        <source>   To burst a block, a fizzlebead must touch at least one other of
 its colour to its left or right, above or below it. The first click
 highlights the whole block that it belongs to, and a new fizzlebead
 pops up beside it showing the points that the block would bring. A
@@ -259,106 +358,235 @@ second click on the highlighted block bursts it: the fizzlebeads
 above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
-when no two touching fizzlebeads share a colour.
-
-   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+when no two touching fizzlebeads share a colour.</source>
+        <translation>   かたまりを割るには、玉の上下左右のどこかに同じ色の玉が少なくとも
+1つ接している必要があります。1回目のクリックで、その玉が属するかたま
+り全体が強調表示され、そばに新しい玉が現れて、そのかたまりを割ったと
+きの得点を示します。強調表示されたかたまりをもう一度クリックすると割
+れます。上にある玉が落ちてきて、盤面が詰まります。ほかの場所をクリッ
+クすると、強調表示が取り消されるだけです。オプションウィンドウで「割
+れる様子を表示」をオンにすると、かたまりが消える前に割れる様子が見え
+ます。隣り合う玉に同じ色の組がなくなると、ゲームは終わりです。</translation>
+    </message>
+    <message>
+        <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
 board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
-Over window, and the total is what the statistics count.
-
-   Undo. The last move can be taken back with the Undo button beside
+Over window, and the total is what the statistics count.</source>
+        <translation>   クリアボーナス。盤面に残る玉を5個未満にすると、ゲームの終わりに得
+点が加算されます。盤面をすべて消せば100点、残りが1、2、3、4個ならそ
+れぞれ80、60、40、20点です。ボーナスは「ゲームオーバー！」ウィンドウ
+でゲームの合計に加えられ、統計にはこの合計が記録されます。</translation>
+    </message>
+    <message>
+        <source>   Undo. The last move can be taken back with the Undo button beside
 the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
-ended.
-
-   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+ended.</source>
+        <translation>   元に戻す。直前の手は、スコアの横にある「元に戻す」ボタンか、設定
+メニューの「元に戻す」（Ctrl+Z）で取り消せます。得点も元に戻り、エン
+ドレスとメガシフトでは新しい列も取り消されます。取り消せるのは1手だ
+けで、ゲームが終わった後は取り消せません。</translation>
+    </message>
+    <message>
+        <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
 searches for the block that leads to the best final score, breaker
 bonus included, and highlights it as a click would. The keyboard
 cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
-thinks stops it.
---------------------------------------------------------------------
-
-   2. Setting Fizzlebead Options
-
-   To open the Options window:
-- Click Options in the menu bar.
-- Choose Options... (or press Ctrl+O).
-- Change the settings, then click OK or press Enter.
-
-   Every way of closing the window (OK, Enter, Esc or the close
-button of its title bar) keeps your changes. The options:
-    - Play Sounds: plays a sound when fizzlebeads burst, when a move
-      is undone, when a game ends and when a new game begins.
-    - Confirm End Game: asks a confirmation question before the
+thinks stops it.</source>
+        <translation>   ヒント。ゲームメニューの「ヒント」を選ぶと（または Ctrl+H を押す
+と）、クリアボーナスも含めて最終スコアがいちばん高くなるかたまりを探
+し、クリックしたときと同じように強調表示します。キーボードのカーソル
+もそこへ移るので、Space か Enter でそのまま割れます。探索に使うの
+は、あなたに見えているものだけです。盤面と、エンドレスとメガシフトで
+はバーに表示される次の列です。考えている間にクリック、キー、メニュー
+の操作をすると、探索は止まります。</translation>
+    </message>
+    <message>
+        <source>   2. Setting Fizzlebead Options</source>
+        <translation>   2. Fizzlebead のオプション設定</translation>
+    </message>
+    <message>
+        <source>   To open the Options window:</source>
+        <translation>   オプションウィンドウを開くには:</translation>
+    </message>
+    <message>
+        <source>- Click Options in the menu bar.</source>
+        <translation>- メニューバーの「設定」をクリックします。</translation>
+    </message>
+    <message>
+        <source>- Choose Options... (or press Ctrl+O).</source>
+        <translation>- 「オプション...」を選びます（または Ctrl+O を押します）。</translation>
+    </message>
+    <message>
+        <source>- Change the settings, then click OK or press Enter.</source>
+        <translation>- 設定を変えて、OK をクリックするか Enter を押します。</translation>
+    </message>
+    <message>
+        <source>   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:</source>
+        <translation>   ウィンドウをどの方法で閉じても（OK、Enter、Esc、タイトルバーの閉
+じるボタン）、変更は保存されます。オプションは次のとおりです:</translation>
+    </message>
+    <message>
+        <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.</source>
+        <translation>    - 効果音を鳴らす: 玉が割れたとき、手を元に戻したとき、ゲームが終
+      わったとき、新しいゲームが始まったときに効果音を鳴らします。</translation>
+    </message>
+    <message>
+        <source>    - Confirm End Game: asks a confirmation question before the
       current game is ended by New Game; the game that follows a
-      finished game starts without a question.
-    - Guest Mode: guests play without affecting the statistics.
+      finished game starts without a question.</source>
+        <translation>    - ゲーム終了を確認: 「新しいゲーム」で進行中のゲームを終える前に
+      確認します。終わったゲームの次は確認なしで始まります。</translation>
+    </message>
+    <message>
+        <source>    - Guest Mode: guests play without affecting the statistics.
       Ticking it makes the current game a guest game at once;
       clearing it affects only games started afterwards. At the end
       of a guest game the window shows --- for the average and the
-      games played.
-    - Game Style: affects only games started afterwards. The styles:
-        - Standard: a set number of fizzlebeads that never grows;
-          the columns close up towards the right.
-        - Continuous: whenever a vertical set is burst and the rest
+      games played.</source>
+        <translation>    - ゲストモード: ゲストは統計に影響を与えずに遊べます。オンにする
+      と進行中のゲームがすぐにゲストのゲームになり、オフにした場合
+      は、その後に始めたゲームにだけ反映されます。ゲストのゲームの終
+      わりには、平均とプレイ回数の欄に --- が表示されます。</translation>
+    </message>
+    <message>
+        <source>    - Game Style: affects only games started afterwards. The styles:</source>
+        <translation>    - ゲームスタイル: その後に始めたゲームにだけ反映されます。スタイ
+      ルは次のとおりです:</translation>
+    </message>
+    <message>
+        <source>        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.</source>
+        <translation>        - スタンダード: 玉の数は決まっていて、増えることはありませ
+          ん。列は右へ詰まります。</translation>
+    </message>
+    <message>
+        <source>        - Continuous: whenever a vertical set is burst and the rest
           have shifted right, a new random column pops up on the
           left, so a game can go on for a long time. A bar below the
-          board shows the next column.
-        - Shifter: after a burst all remaining fizzlebeads above and
-          to the left shift down and to the right.
-        - MegaShift: Shifter and Continuous together: fizzlebeads
-          shift down and right while empty columns fill on the left.
---------------------------------------------------------------------
-
-   3. Statistics 
-
-   Statistics are recorded for each game style separately and kept
+          board shows the next column.</source>
+        <translation>        - エンドレス: 縦一列がすべて割れて残りが右へ寄るたびに、左に
+          新しいランダムな列が現れるので、ゲームが長く続きます。盤面
+          の下のバーに次の列が表示されます。</translation>
+    </message>
+    <message>
+        <source>        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.</source>
+        <translation>        - シフト: 玉が割れた後、その上と左に残ったすべての玉が下と右
+          へ寄ります。</translation>
+    </message>
+    <message>
+        <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.</source>
+        <translation>        - メガシフト: シフトとエンドレスの組み合わせです。玉が下と右
+          へ寄り、空いた列は左から埋まります。</translation>
+    </message>
+    <message>
+        <source>   3. Statistics </source>
+        <translation>   3. 統計</translation>
+    </message>
+    <message>
+        <source>   Statistics are recorded for each game style separately and kept
 with the game in progress in the file Fizzlebe.svg; guest games are
-not counted. To open the Statistics window:
-- Click Options in the menu bar.
-- Choose Statistics... (or press Ctrl+S).
-
-   For each style the window shows three figures:
-- Games: the number of games played.
-- Average: the average score over the style&apos;s games, with
-  two decimals when Display Decimal Averages is ticked.
-- High: the style&apos;s high score.
-
-   Scores count the breaker bonus. The Reset button, after a
+not counted. To open the Statistics window:</source>
+        <translation>   統計はゲームスタイルごとに記録され、進行中のゲームと一緒にファイ
+ル Fizzlebe.svg に保存されます。ゲストのゲームは数えません。統計ウィ
+ンドウを開くには:</translation>
+    </message>
+    <message>
+        <source>- Choose Statistics... (or press Ctrl+S).</source>
+        <translation>- 「統計...」を選びます（または Ctrl+S を押します）。</translation>
+    </message>
+    <message>
+        <source>   For each style the window shows three figures:</source>
+        <translation>   ウィンドウには、スタイルごとに3つの数値が表示されます:</translation>
+    </message>
+    <message>
+        <source>- Games: the number of games played.</source>
+        <translation>- ゲーム数: 遊んだゲームの数。</translation>
+    </message>
+    <message>
+        <source>- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.</source>
+        <translation>- 平均: そのスタイルのゲームの平均スコア。「平均を小数で表示」がオン
+  なら小数第2位まで表示します。</translation>
+    </message>
+    <message>
+        <source>- High: the style&apos;s high score.</source>
+        <translation>- 最高: そのスタイルの最高スコア。</translation>
+    </message>
+    <message>
+        <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
-progress and the options stay as they are.
---------------------------------------------------------------------
-
-   4. The View Menu
-
-   The View menu changes how the game looks. Both choices are kept
-with the game in progress in the file Fizzlebe.svg.
-- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+progress and the options stay as they are.</source>
+        <translation>   スコアにはクリアボーナスも含まれます。「リセット」ボタンを押して
+確認すると、すべてのスタイルの統計がすべて消去されます。進行中のゲー
+ムとオプションはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>   4. The View Menu</source>
+        <translation>   4. 表示メニュー</translation>
+    </message>
+    <message>
+        <source>   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.</source>
+        <translation>   表示メニューでは、ゲームの見た目を変えられます。どちらの設定も、
+進行中のゲームと一緒にファイル Fizzlebe.svg に保存されます。</translation>
+    </message>
+    <message>
+        <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
-  greyed out when the next size would not fit on the screen.
-- Zoom Out (Ctrl+-): one size smaller again.
-- Normal Size (Ctrl+0): back to the size the game was made for.
-- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  greyed out when the next size would not fit on the screen.</source>
+        <translation>- 拡大（Ctrl++ または Ctrl+=）: ゲームのすべてのウィンドウを2倍、
+  3倍、4倍の大きさで描き、1つ1つの点をくっきりした正方形にします。次
+  の大きさが画面に収まらないときは、「拡大」は灰色になります。</translation>
+    </message>
+    <message>
+        <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
+        <translation>- 縮小（Ctrl+-）: 1段階小さくします。</translation>
+    </message>
+    <message>
+        <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
+        <translation>- 標準サイズ（Ctrl+0）: ゲーム本来の大きさに戻します。</translation>
+    </message>
+    <message>
+        <source>- Shapes on Balls: a small symbol on every fizzlebead, one shape for
   each colour, so the colours can be told apart without seeing them:
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
-  them too.
---------------------------------------------------------------------
-
-   5. Playing with the Keyboard
-
-   An arrow key shows a cursor on the board, a dashed black and
+  them too.</source>
+        <translation>- 玉に図形を表示: 色ごとに形の違う小さな記号をすべての玉に描くので、
+  色が見えなくても区別できます。青には輪、マゼンタには四角、緑には三
+  角、赤にはプラス、黄色にはバツが付きます。次の列と割れる玉にも表示
+  されます。</translation>
+    </message>
+    <message>
+        <source>   5. Playing with the Keyboard</source>
+        <translation>   5. キーボードで遊ぶ</translation>
+    </message>
+    <message>
+        <source>   An arrow key shows a cursor on the board, a dashed black and
 white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key.
-
-   With a screen reader such as Orca, the cell under the cursor has
+next arrow key.</source>
+        <translation>   矢印キーを押すと、盤面にカーソル（マスの内側の白黒の破線の枠）が
+表示されます。最初の位置は、最後にマウスのボタンを離したマスか、左下
+のマスです。さらに矢印キーを押すと1マスずつ動き、Home と End で行の
+端へ移ります。Space か Enter を押すと、カーソルのマスをクリックした
+のと同じ動作になります。盤面をクリックすると、次に矢印キーを押すまで
+カーソルは隠れます。</translation>
+    </message>
+    <message>
+        <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
 cell. A cell is read by its colour, its highlight and its place:
@@ -374,131 +602,8 @@ score, or &quot;Nothing to undo&quot;. The score and the style are the
 window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
 window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Fizzlebead ヘルプ
---------------------------------------------------------------------
-
-   目次:
-1. Fizzlebead の遊び方
-2. Fizzlebead のオプション設定
-3. 統計
-4. 表示メニュー
-5. キーボードで遊ぶ
---------------------------------------------------------------------
-
-   1. Fizzlebead の遊び方
-
-   盤面には5色の玉が横11列、縦12段に並んでいます。同じ色の玉を大きな
-かたまりにまとめてから割るのが目標です。かたまりの玉が多いほど、得点
-は高くなります。n個の玉のかたまりは n x (n - 1) 点なので、10個のかた
-まり1つ（90点）は、2個のかたまり5つ（合計10点）よりずっと得です。先
-を読みましょう。小さなかたまりを先に割ると、大きなかたまりの2つの部
-分がつながることがあります。
-
-   かたまりを割るには、玉の上下左右のどこかに同じ色の玉が少なくとも
-1つ接している必要があります。1回目のクリックで、その玉が属するかたま
-り全体が強調表示され、そばに新しい玉が現れて、そのかたまりを割ったと
-きの得点を示します。強調表示されたかたまりをもう一度クリックすると割
-れます。上にある玉が落ちてきて、盤面が詰まります。ほかの場所をクリッ
-クすると、強調表示が取り消されるだけです。オプションウィンドウで「割
-れる様子を表示」をオンにすると、かたまりが消える前に割れる様子が見え
-ます。隣り合う玉に同じ色の組がなくなると、ゲームは終わりです。
-
-   クリアボーナス。盤面に残る玉を5個未満にすると、ゲームの終わりに得
-点が加算されます。盤面をすべて消せば100点、残りが1、2、3、4個ならそ
-れぞれ80、60、40、20点です。ボーナスは「ゲームオーバー！」ウィンドウ
-でゲームの合計に加えられ、統計にはこの合計が記録されます。
-
-   元に戻す。直前の手は、スコアの横にある「元に戻す」ボタンか、設定
-メニューの「元に戻す」（Ctrl+Z）で取り消せます。得点も元に戻り、エン
-ドレスとメガシフトでは新しい列も取り消されます。取り消せるのは1手だ
-けで、ゲームが終わった後は取り消せません。
-
-   ヒント。ゲームメニューの「ヒント」を選ぶと（または Ctrl+H を押す
-と）、クリアボーナスも含めて最終スコアがいちばん高くなるかたまりを探
-し、クリックしたときと同じように強調表示します。キーボードのカーソル
-もそこへ移るので、Space か Enter でそのまま割れます。探索に使うの
-は、あなたに見えているものだけです。盤面と、エンドレスとメガシフトで
-はバーに表示される次の列です。考えている間にクリック、キー、メニュー
-の操作をすると、探索は止まります。
---------------------------------------------------------------------
-
-   2. Fizzlebead のオプション設定
-
-   オプションウィンドウを開くには:
-- メニューバーの「設定」をクリックします。
-- 「オプション...」を選びます（または Ctrl+O を押します）。
-- 設定を変えて、OK をクリックするか Enter を押します。
-
-   ウィンドウをどの方法で閉じても（OK、Enter、Esc、タイトルバーの閉
-じるボタン）、変更は保存されます。オプションは次のとおりです:
-    - 効果音を鳴らす: 玉が割れたとき、手を元に戻したとき、ゲームが終
-      わったとき、新しいゲームが始まったときに効果音を鳴らします。
-    - ゲーム終了を確認: 「新しいゲーム」で進行中のゲームを終える前に
-      確認します。終わったゲームの次は確認なしで始まります。
-    - ゲストモード: ゲストは統計に影響を与えずに遊べます。オンにする
-      と進行中のゲームがすぐにゲストのゲームになり、オフにした場合
-      は、その後に始めたゲームにだけ反映されます。ゲストのゲームの終
-      わりには、平均とプレイ回数の欄に --- が表示されます。
-    - ゲームスタイル: その後に始めたゲームにだけ反映されます。スタイ
-      ルは次のとおりです:
-        - スタンダード: 玉の数は決まっていて、増えることはありませ
-          ん。列は右へ詰まります。
-        - エンドレス: 縦一列がすべて割れて残りが右へ寄るたびに、左に
-          新しいランダムな列が現れるので、ゲームが長く続きます。盤面
-          の下のバーに次の列が表示されます。
-        - シフト: 玉が割れた後、その上と左に残ったすべての玉が下と右
-          へ寄ります。
-        - メガシフト: シフトとエンドレスの組み合わせです。玉が下と右
-          へ寄り、空いた列は左から埋まります。
---------------------------------------------------------------------
-
-   3. 統計
-
-   統計はゲームスタイルごとに記録され、進行中のゲームと一緒にファイ
-ル Fizzlebe.svg に保存されます。ゲストのゲームは数えません。統計ウィ
-ンドウを開くには:
-- メニューバーの「設定」をクリックします。
-- 「統計...」を選びます（または Ctrl+S を押します）。
-
-   ウィンドウには、スタイルごとに3つの数値が表示されます:
-- ゲーム数: 遊んだゲームの数。
-- 平均: そのスタイルのゲームの平均スコア。「平均を小数で表示」がオン
-  なら小数第2位まで表示します。
-- 最高: そのスタイルの最高スコア。
-
-   スコアにはクリアボーナスも含まれます。「リセット」ボタンを押して
-確認すると、すべてのスタイルの統計がすべて消去されます。進行中のゲー
-ムとオプションはそのまま残ります。
---------------------------------------------------------------------
-
-   4. 表示メニュー
-
-   表示メニューでは、ゲームの見た目を変えられます。どちらの設定も、
-進行中のゲームと一緒にファイル Fizzlebe.svg に保存されます。
-- 拡大（Ctrl++ または Ctrl+=）: ゲームのすべてのウィンドウを2倍、
-  3倍、4倍の大きさで描き、1つ1つの点をくっきりした正方形にします。次
-  の大きさが画面に収まらないときは、「拡大」は灰色になります。
-- 縮小（Ctrl+-）: 1段階小さくします。
-- 標準サイズ（Ctrl+0）: ゲーム本来の大きさに戻します。
-- 玉に図形を表示: 色ごとに形の違う小さな記号をすべての玉に描くので、
-  色が見えなくても区別できます。青には輪、マゼンタには四角、緑には三
-  角、赤にはプラス、黄色にはバツが付きます。次の列と割れる玉にも表示
-  されます。
---------------------------------------------------------------------
-
-   5. キーボードで遊ぶ
-
-   矢印キーを押すと、盤面にカーソル（マスの内側の白黒の破線の枠）が
-表示されます。最初の位置は、最後にマウスのボタンを離したマスか、左下
-のマスです。さらに矢印キーを押すと1マスずつ動き、Home と End で行の
-端へ移ります。Space か Enter を押すと、カーソルのマスをクリックした
-のと同じ動作になります。盤面をクリックすると、次に矢印キーを押すまで
-カーソルは隠れます。
-
-   Orca などのスクリーンリーダーを使うと、ゲームのウィンドウがアク
+commands.</source>
+        <translation>   Orca などのスクリーンリーダーを使うと、ゲームのウィンドウがアク
 ティブなときは、起動直後も、メニューやウィンドウを閉じた後も、カーソ
 ルのあるマスにフォーカスがあります。最初の矢印キーはそのマスから動き
 ます。マスは色、強調表示、位置の順に読み上げられます（「黄、強調表
@@ -513,8 +618,18 @@ commands.
 ウィンドウのステータスバーにあり（「スコア 90、スタンダード」）、
 ゲームオーバーウィンドウは開いたときに残りの玉、ボーナス、合計を読み
 上げます。テンキーの Enter は、スクリーンリーダー自身のコマンドに使
-えるよう盤面では使いません。
---------------------------------------------------------------------</translation>
+えるよう盤面では使いません。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - マニュアル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -621,6 +736,61 @@ commands.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>効果音を鳴らす</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>ゲーム終了を確認</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>平均を小数で表示</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>割れる様子を表示</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>ゲストモード</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>ゲームスタイル:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>エンドレス</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>メガシフト</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>次のゲームから適用されます</translation>
     </message>
 </context>
 <context>
@@ -818,40 +988,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>スコア:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>スタンダード</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>エンドレス</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>シフト</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>メガシフト</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>メガシフト</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -895,35 +1031,18 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>オプション</translation>
+        <source>Score:</source>
+        <translation>スコア:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>効果音を鳴らす</translation>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>ゲーム終了を確認</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>平均を小数で表示</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>割れる様子を表示</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>ゲストモード</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>ゲームスタイル:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>スタンダード</translation>
@@ -937,101 +1056,199 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <translation>シフト</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>メガシフト</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>次のゲームから適用されます</translation>
+        <source>MegaShift</source>
+        <translation>メガシフト</translation>
     </message>
 </context>
 <context>
-    <name>GameOverDialog</name>
+    <name>VersionHistory</name>
     <message>
-        <source>Game Over!</source>
-        <translation>ゲームオーバー！</translation>
+        <source>   Fizzlebead Version History</source>
+        <translation>   Fizzlebead バージョン履歴</translation>
     </message>
     <message>
-        <source>Game Score:</source>
-        <translation>ゲームのスコア:</translation>
+        <source>   Description of the symbols:</source>
+        <translation>   記号の意味:</translation>
     </message>
     <message>
-        <source>Breaker Bonus:</source>
-        <translation>クリアボーナス:</translation>
+        <source>[A] - Added</source>
+        <translation>[A] - 追加</translation>
     </message>
     <message>
-        <source>Total Score:</source>
-        <translation>合計スコア:</translation>
+        <source>[R] - Removed</source>
+        <translation>[R] - 削除</translation>
     </message>
     <message>
-        <source>Average Score:</source>
-        <translation>平均スコア:</translation>
+        <source>[C] - Changed</source>
+        <translation>[C] - 変更</translation>
     </message>
     <message>
-        <source>Games Played:</source>
-        <translation>プレイ回数:</translation>
+        <source>[F] - Fixed</source>
+        <translation>[F] - 修正</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>新しいゲーム</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - 情報</translation>
+        <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.</source>
+        <translation>[A] ゲームメニューの「ヒント」（Ctrl+H）で、見つけられた中で
+     最終スコアがいちばん高くなるかたまりを強調表示します。</translation>
     </message>
     <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
+        <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.</source>
+        <translation>[A] Fizzlebead は、ドイツ語、フランス語、スペイン語、イタリア語、
+     ブラジルポルトガル語、オランダ語、ポーランド語、ロシア語、
+     日本語、簡体字中国語に対応し、システムの言語で表示されます。</translation>
     </message>
     <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>Fizzlebead 開発者</translation>
+        <source>[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.</source>
+        <translation>[A] Orca などのスクリーンリーダーでは、すべてのマス、すべての手、
+     ゲームの終わりが、それぞれ短い1文で読み上げられます。</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <translation>バージョン: %1</translation>
+        <source>[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.</source>
+        <translation>[F] どのウィンドウマネージャーでも、メインウィンドウの位置が保たれる
+     ようになりました。再起動や拡大・縮小を何度くり返しても、タイト
+     ルバーが画面に収まった状態で、前回の位置に戻ります。</translation>
     </message>
     <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead は、同じ色の駒のかたまりを割っていく昔ながらのパズルから生まれました。</translation>
+        <source>[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.</source>
+        <translation>[F] オプション、統計、ゲームオーバーの各ウィンドウは、それぞれのメイ
+     ンウィンドウより前面に表示されます。また、タイトルバーのボタン
+     で、保存せずにゲームが終わることはなくなりました。</translation>
     </message>
     <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Fizzlebead 開発者が作成しました。バージョン 1.00 は 2025 年 1 月に作られ、その後の変更はバージョン履歴に記載しています。</translation>
+        <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
+        <translation>[C] 拡大・縮小で選べるサイズと、復元されるサイズは、画面に収まるもの
+     だけになりました。</translation>
     </message>
     <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead は自由に複製・配布できます。ファイルを変更した場合はその旨を明記し、元のゲームとして配布しないでください。</translation>
+        <source>[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.</source>
+        <translation>[F] 黄色の玉のバツが他の図形と同じ太さになり、得点の吹き出しはどの倍
+     率でもくっきりして、数字が円にかからなくなりました。</translation>
     </message>
     <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   ルールは多くのテストプレイを経て、辛抱が報われるように決めました。大きなかたまり一つは、小さなかたまりいくつよりもずっと多くの点になります。</translation>
+        <source>[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.</source>
+        <translation>[C] ゲームの操作、スクリーンリーダーの読み上げ、セーブデータの保護に
+     ついて、細かな改善を数多く行いました。</translation>
     </message>
     <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   ご提案や不具合の報告は、プロジェクトの課題トラッカーへお寄せください。</translation>
+        <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.</source>
+        <translation>[A] 表示メニュー: 「拡大」「縮小」「標準サイズ」で、すべてのウィンド
+     ウを2倍、3倍、4倍の大きさにくっきり描けます。</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - マニュアル</translation>
+        <source>[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.</source>
+        <translation>[A] 玉に図形を表示: すべての玉に色ごとに形の違う記号を描き、色が見え
+     なくても区別できるようにしました。</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.</source>
+        <translation>[A] キーボードで遊べるようになりました。矢印キー、Home、End で盤面の
+     カーソルを動かし、Space か Enter でその玉をマウスでクリックした
+     のと同じように操作できます。</translation>
+    </message>
+    <message>
+        <source>[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.</source>
+        <translation>[A] スクリーンリーダーが、盤面をマスごとに、強調表示されたかたまりと
+     その得点、スコア、次の列を読み上げます。</translation>
+    </message>
+    <message>
+        <source>[A] The undo button has a name a screen reader can speak.</source>
+        <translation>[A] 「元に戻す」ボタンに、スクリーンリーダーが読み上げられる名前を付
+     けました。</translation>
+    </message>
+    <message>
+        <source>[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.</source>
+        <translation>[F] 統計はリセットするとすぐに保存されるようになり、プログラムが正常
+     に終了しなかった場合も消去されたままになります。</translation>
+    </message>
+    <message>
+        <source>[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.</source>
+        <translation>[C] 情報ウィンドウに Fizzlebead の開発者の名前を記し、提案や不具合の
+     報告先としてプロジェクトの課題管理システムを案内します。</translation>
+    </message>
+    <message>
+        <source>[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.</source>
+        <translation>[F] ゲームスタイルの一覧にフォーカスがあるときにオプションウィンドウ
+     を Esc で閉じても、OK と同じように変更が保存されます。</translation>
+    </message>
+    <message>
+        <source>[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.</source>
+        <translation>[A] ゲストモード: ゲストは統計に影響を与えずに遊べます。</translation>
+    </message>
+    <message>
+        <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
+        <translation>[A] シフトとエンドレスを組み合わせたゲームスタイル、メガシフト。</translation>
+    </message>
+    <message>
+        <source>[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.</source>
+        <translation>[R] かたまりを強調表示したときの効果音を削除しました。効果音は、玉が
+     割れたとき、元に戻したとき、ゲームの開始時と終了時に鳴ります。</translation>
+    </message>
+    <message>
+        <source>[A] Continuous game style, with a bar below the board that shows the
+     next column.</source>
+        <translation>[A] ゲームスタイル「エンドレス」。盤面の下のバーに次の列を表示。</translation>
+    </message>
+    <message>
+        <source>[A] Shifter game style.</source>
+        <translation>[A] ゲームスタイル「シフト」。</translation>
+    </message>
+    <message>
+        <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
+        <translation>[A] 盤面に残る玉が5個未満のときのクリアボーナス。</translation>
+    </message>
+    <message>
+        <source>[A] Undo button beside the score.</source>
+        <translation>[A] スコアの横の「元に戻す」ボタン。</translation>
+    </message>
+    <message>
+        <source>[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.</source>
+        <translation>[A] 統計ウィンドウとゲームオーバーウィンドウ向けのオプション「平均を
+     小数で表示」。</translation>
+    </message>
+    <message>
+        <source>[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).</source>
+        <translation>[C] 「新しいゲーム」で進行中のゲームを終える前に確認するようになりま
+     した（オプション「ゲーム終了を確認」）。</translation>
+    </message>
+    <message>
+        <source>[F] The main window comes back at the place where it was left.</source>
+        <translation>[F] メインウィンドウが前回閉じたときの位置に表示されます。</translation>
+    </message>
+    <message>
+        <source>[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.</source>
+        <translation>[A] 最初のバージョン: スタンダードのゲームスタイル、効果音、統計、マ
+     ニュアル、情報ウィンドウ。進行中のゲームと統計は、セーブファイ
+     ル Fizzlebe.svg に保存されます。</translation>
     </message>
 </context>
 <context>
@@ -1043,169 +1260,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistory</name>
-    <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Version History
---------------------------------------------------------------------
-
-   Description of the symbols:
-[A] - Added
-[R] - Removed
-[C] - Changed
-[F] - Fixed
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
-     to the best final score it can find.
-[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
-     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
-     Chinese, in the language of the system.
-[A] With a screen reader such as Orca, every cell, every move and
-     the end of a game are spoken in one short sentence.
-[F] The main window keeps its place under every window manager:
-     restart after restart and zoom after zoom it comes back where
-     it was left, with its title bar on the screen.
-[F] The Options, Statistics and Game Over windows stay above the
-     main window they belong to, and no title-bar button can end
-     the game without saving it.
-[C] The zoom offers and restores only sizes that fit the screen.
-[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
-     and the points bubble is crisp at every zoom, with its digits
-     clear of the circle.
-[C] Many smaller mends to play, to what a screen reader says and to
-     keeping the saved game safe.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
-     window two, three or four times as large, with crisp pictures.
-[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
-     fizzlebead, so the colours can be told apart without seeing
-     them.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Play with the keyboard: the arrow keys, Home and End move a
-     cursor over the board; Space or Enter acts on its ball as a
-     mouse click does.
-[A] A screen reader reads the board cell by cell, the highlighted
-     block, its points, the score and the next column.
-[A] The undo button has a name a screen reader can speak.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] The statistics are saved as soon as they are reset, so they stay
-     cleared even when the program does not end normally.
-[C] The About window names the Fizzlebead developers and points to
-     the project&apos;s issue tracker for suggestions and error reports.
-[F] Closing the Options window with Esc while the game style list
-     has the focus keeps the changes, as OK does.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Guest Mode: guests can play without affecting the statistics of
-     the game styles.
-[A] MegaShift, the game style that joins Shifter and Continuous.
-[R] The sound played when a block is highlighted; sounds now mark
-     bursts, undo and the start and end of a game.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Continuous game style, with a bar below the board that shows the
-     next column.
-[A] Shifter game style.
-[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
-[A] Undo button beside the score.
-[A] Option Display Decimal Averages for the Statistics and Game Over
-     windows.
-[C] New Game asks before it ends a game in progress (option Confirm
-     End Game).
-[F] The main window comes back at the place where it was left.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] First version: the Standard game style, sounds, statistics, a
-     manual and the About window, with the game in progress and the
-     statistics kept in the saved-game file Fizzlebe.svg.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Fizzlebead バージョン履歴
---------------------------------------------------------------------
-
-   記号の意味:
-[A] - 追加
-[R] - 削除
-[C] - 変更
-[F] - 修正
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] ゲームメニューの「ヒント」（Ctrl+H）で、見つけられた中で
-     最終スコアがいちばん高くなるかたまりを強調表示します。
-[A] Fizzlebead は、ドイツ語、フランス語、スペイン語、イタリア語、
-     ブラジルポルトガル語、オランダ語、ポーランド語、ロシア語、
-     日本語、簡体字中国語に対応し、システムの言語で表示されます。
-[A] Orca などのスクリーンリーダーでは、すべてのマス、すべての手、
-     ゲームの終わりが、それぞれ短い1文で読み上げられます。
-[F] どのウィンドウマネージャーでも、メインウィンドウの位置が保たれる
-     ようになりました。再起動や拡大・縮小を何度くり返しても、タイト
-     ルバーが画面に収まった状態で、前回の位置に戻ります。
-[F] オプション、統計、ゲームオーバーの各ウィンドウは、それぞれのメイ
-     ンウィンドウより前面に表示されます。また、タイトルバーのボタン
-     で、保存せずにゲームが終わることはなくなりました。
-[C] 拡大・縮小で選べるサイズと、復元されるサイズは、画面に収まるもの
-     だけになりました。
-[F] 黄色の玉のバツが他の図形と同じ太さになり、得点の吹き出しはどの倍
-     率でもくっきりして、数字が円にかからなくなりました。
-[C] ゲームの操作、スクリーンリーダーの読み上げ、セーブデータの保護に
-     ついて、細かな改善を数多く行いました。
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] 表示メニュー: 「拡大」「縮小」「標準サイズ」で、すべてのウィンド
-     ウを2倍、3倍、4倍の大きさにくっきり描けます。
-[A] 玉に図形を表示: すべての玉に色ごとに形の違う記号を描き、色が見え
-     なくても区別できるようにしました。
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] キーボードで遊べるようになりました。矢印キー、Home、End で盤面の
-     カーソルを動かし、Space か Enter でその玉をマウスでクリックした
-     のと同じように操作できます。
-[A] スクリーンリーダーが、盤面をマスごとに、強調表示されたかたまりと
-     その得点、スコア、次の列を読み上げます。
-[A] 「元に戻す」ボタンに、スクリーンリーダーが読み上げられる名前を付
-     けました。
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] 統計はリセットするとすぐに保存されるようになり、プログラムが正常
-     に終了しなかった場合も消去されたままになります。
-[C] 情報ウィンドウに Fizzlebead の開発者の名前を記し、提案や不具合の
-     報告先としてプロジェクトの課題管理システムを案内します。
-[F] ゲームスタイルの一覧にフォーカスがあるときにオプションウィンドウ
-     を Esc で閉じても、OK と同じように変更が保存されます。
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] ゲストモード: ゲストは統計に影響を与えずに遊べます。
-[A] シフトとエンドレスを組み合わせたゲームスタイル、メガシフト。
-[R] かたまりを強調表示したときの効果音を削除しました。効果音は、玉が
-     割れたとき、元に戻したとき、ゲームの開始時と終了時に鳴ります。
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] ゲームスタイル「エンドレス」。盤面の下のバーに次の列を表示。
-[A] ゲームスタイル「シフト」。
-[A] 盤面に残る玉が5個未満のときのクリアボーナス。
-[A] スコアの横の「元に戻す」ボタン。
-[A] 統計ウィンドウとゲームオーバーウィンドウ向けのオプション「平均を
-     小数で表示」。
-[C] 「新しいゲーム」で進行中のゲームを終える前に確認するようになりま
-     した（オプション「ゲーム終了を確認」）。
-[F] メインウィンドウが前回閉じたときの位置に表示されます。
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] 最初のバージョン: スタンダードのゲームスタイル、効果音、統計、マ
-     ニュアル、情報ウィンドウ。進行中のゲームと統計は、セーブファイ
-     ル Fizzlebe.svg に保存されます。
---------------------------------------------------------------------</translation>
     </message>
 </context>
 </TS>

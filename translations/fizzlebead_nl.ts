@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Over</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>door de ontwikkelaars van Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead is voortgekomen uit de klassieke puzzel waarin je blokken stenen van dezelfde kleur laat knallen.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Geschreven door de ontwikkelaars van Fizzlebead. Versie 1.00 verscheen in januari 2025; latere wijzigingen staan in de versiegeschiedenis.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead mag vrij gekopieerd en gedeeld worden. Wie de bestanden wijzigt, moet dat vermelden en mag het resultaat niet als het oorspronkelijke spel verspreiden.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   De regels zijn in vele testspellen zo vastgesteld dat geduld loont: één groot blok levert veel meer punten op dan meerdere kleine.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggesties en foutmeldingen zijn welkom in de issuetracker van het project.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -230,31 +273,89 @@
     </message>
 </context>
 <context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spel voorbij!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Score van het spel:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Opruimbonus:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Totale score:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Gemiddelde score:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespeelde spellen:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Help
---------------------------------------------------------------------
-
-   Contents:
-1. Playing Fizzlebead
-2. Setting Fizzlebead Options
-3. Statistics
-4. The View Menu
-5. Playing with the Keyboard
---------------------------------------------------------------------
-
-   1. Playing Fizzlebead
-
-   The board holds fizzlebeads of five colours, 11 columns wide and
+        <source>   Fizzlebead Help</source>
+        <translation>   Fizzlebead-hulp</translation>
+    </message>
+    <message>
+        <source>   Contents:</source>
+        <translation>   Inhoud:</translation>
+    </message>
+    <message>
+        <source>1. Playing Fizzlebead</source>
+        <translation>1. Fizzlebead spelen</translation>
+    </message>
+    <message>
+        <source>2. Setting Fizzlebead Options</source>
+        <translation>2. De opties van Fizzlebead instellen</translation>
+    </message>
+    <message>
+        <source>3. Statistics</source>
+        <translation>3. Statistieken</translation>
+    </message>
+    <message>
+        <source>4. The View Menu</source>
+        <translation>4. Het menu Beeld</translation>
+    </message>
+    <message>
+        <source>5. Playing with the Keyboard</source>
+        <translation>5. Spelen met het toetsenbord</translation>
+    </message>
+    <message>
+        <source>   1. Playing Fizzlebead</source>
+        <translation>   1. Fizzlebead spelen</translation>
+    </message>
+    <message>
+        <source>   The board holds fizzlebeads of five colours, 11 columns wide and
 12 rows high. Your aim is to line up fizzlebeads of the same colour
 into large blocks before you burst them: the more fizzlebeads a
 block holds, the more points it brings. A block of n fizzlebeads is
 worth n x (n - 1) points, so one block of ten (90 points) beats five
 blocks of two (10 points in all). Plan ahead: bursting a small block
-first can join two parts of a larger block.
-
-   To burst a block, a fizzlebead must touch at least one other of
+first can join two parts of a larger block.</source>
+        <translation>   Op het speelveld liggen ballen in vijf kleuren, 11 kolommen breed
+en 12 rijen hoog. Het doel is ballen van dezelfde kleur tot grote
+blokken samen te brengen voordat je ze laat knallen: hoe meer ballen
+een blok telt, hoe meer punten het oplevert. Een blok van n ballen
+is n x (n - 1) punten waard, dus één blok van tien (90 punten)
+verslaat vijf blokken van twee (samen 10 punten). Denk vooruit: door
+eerst een klein blok te laten knallen, kunnen twee delen van een
+groter blok samenkomen.</translation>
+    </message>
+    <message>
+        <source>   To burst a block, a fizzlebead must touch at least one other of
 its colour to its left or right, above or below it. The first click
 highlights the whole block that it belongs to, and a new fizzlebead
 pops up beside it showing the points that the block would bring. A
@@ -262,106 +363,250 @@ second click on the highlighted block bursts it: the fizzlebeads
 above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
-when no two touching fizzlebeads share a colour.
-
-   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+when no two touching fizzlebeads share a colour.</source>
+        <translation>   Om een blok te laten knallen, moet een bal minstens één andere
+bal van zijn kleur raken, links of rechts, boven of onder hem. De
+eerste klik markeert het hele blok waar hij bij hoort, en ernaast
+verschijnt een nieuwe bal met de punten die het blok zou opleveren.
+Een tweede klik op het gemarkeerde blok laat het knallen: de ballen
+erboven vallen naar beneden en het speelveld schuift aan. Een klik
+ergens anders heft alleen de markering op. Staat &quot;Knallen tonen&quot;
+aangevinkt in het venster Opties, dan zie je het blok breken voordat
+het verdwijnt. Het spel is afgelopen als geen twee aangrenzende
+ballen nog dezelfde kleur hebben.</translation>
+    </message>
+    <message>
+        <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
 board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
-Over window, and the total is what the statistics count.
-
-   Undo. The last move can be taken back with the Undo button beside
+Over window, and the total is what the statistics count.</source>
+        <translation>   Opruimbonus. Laat je minder dan 5 ballen op het speelveld over,
+dan krijg je aan het eind van het spel extra punten: 100 punten voor
+een leeg speelveld, en 80, 60, 40 of 20 punten als er 1, 2, 3 of 4
+ballen over zijn. De bonus wordt in het venster &quot;Spel voorbij!&quot; bij
+het totaal van het spel opgeteld, en dat totaal telt voor de
+statistieken.</translation>
+    </message>
+    <message>
+        <source>   Undo. The last move can be taken back with the Undo button beside
 the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
-ended.
-
-   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+ended.</source>
+        <translation>   Ongedaan maken. De laatste zet kan ongedaan worden gemaakt met de
+knop Ongedaan maken naast de score, of met Ongedaan maken in het
+menu Opties (Ctrl+Z). Daarmee worden ook de punten teruggedraaid en,
+in Doorlopend en Megaschuiver, de nieuwe kolommen. Er kan maar één
+zet ongedaan worden gemaakt, en niet meer als het spel is afgelopen.</translation>
+    </message>
+    <message>
+        <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
 searches for the block that leads to the best final score, breaker
 bonus included, and highlights it as a click would. The keyboard
 cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
-thinks stops it.
---------------------------------------------------------------------
-
-   2. Setting Fizzlebead Options
-
-   To open the Options window:
-- Click Options in the menu bar.
-- Choose Options... (or press Ctrl+O).
-- Change the settings, then click OK or press Enter.
-
-   Every way of closing the window (OK, Enter, Esc or the close
-button of its title bar) keeps your changes. The options:
-    - Play Sounds: plays a sound when fizzlebeads burst, when a move
-      is undone, when a game ends and when a new game begins.
-    - Confirm End Game: asks a confirmation question before the
+thinks stops it.</source>
+        <translation>   Tip. Kies Tip in het menu Spel (of druk op Ctrl+H) en het spel
+zoekt het blok dat tot de beste eindscore leidt, opruimbonus
+inbegrepen, en markeert het zoals een klik zou doen. De
+toetsenbordcursor springt erheen, zodat Space of Enter het laat
+knallen. De zoektocht ziet alleen wat jij ziet: het speelveld en, in
+Doorlopend en Megaschuiver, de volgende kolom in de balk. Een klik,
+een toets of een menuopdracht terwijl het spel nadenkt, stopt de
+zoektocht.</translation>
+    </message>
+    <message>
+        <source>   2. Setting Fizzlebead Options</source>
+        <translation>   2. De opties van Fizzlebead instellen</translation>
+    </message>
+    <message>
+        <source>   To open the Options window:</source>
+        <translation>   Zo open je het venster Opties:</translation>
+    </message>
+    <message>
+        <source>- Click Options in the menu bar.</source>
+        <translation>- Klik op Opties in de menubalk.</translation>
+    </message>
+    <message>
+        <source>- Choose Options... (or press Ctrl+O).</source>
+        <translation>- Kies Opties… (of druk op Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>- Change the settings, then click OK or press Enter.</source>
+        <translation>- Wijzig de instellingen en klik daarna op OK of druk op Enter.</translation>
+    </message>
+    <message>
+        <source>   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:</source>
+        <translation>   Hoe je het venster ook sluit (OK, Enter, Esc of de sluitknop in
+de titelbalk), je wijzigingen blijven bewaard. De opties:</translation>
+    </message>
+    <message>
+        <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.</source>
+        <translation>    - Geluiden afspelen: speelt een geluid af als ballen knallen,
+      als een zet ongedaan wordt gemaakt, als een spel eindigt en
+      als een nieuw spel begint.</translation>
+    </message>
+    <message>
+        <source>    - Confirm End Game: asks a confirmation question before the
       current game is ended by New Game; the game that follows a
-      finished game starts without a question.
-    - Guest Mode: guests play without affecting the statistics.
+      finished game starts without a question.</source>
+        <translation>    - Einde spel bevestigen: vraagt om bevestiging voordat Nieuw
+      spel het lopende spel beëindigt; het spel na een afgelopen
+      spel begint zonder vraag.</translation>
+    </message>
+    <message>
+        <source>    - Guest Mode: guests play without affecting the statistics.
       Ticking it makes the current game a guest game at once;
       clearing it affects only games started afterwards. At the end
       of a guest game the window shows --- for the average and the
-      games played.
-    - Game Style: affects only games started afterwards. The styles:
-        - Standard: a set number of fizzlebeads that never grows;
-          the columns close up towards the right.
-        - Continuous: whenever a vertical set is burst and the rest
+      games played.</source>
+        <translation>    - Gastmodus: gasten spelen zonder de statistieken te
+      beïnvloeden. Aanvinken maakt van het lopende spel meteen een
+      gastspel; uitvinken geldt alleen voor spellen die daarna
+      beginnen. Aan het eind van een gastspel toont het venster ---
+      voor het gemiddelde en de gespeelde spellen.</translation>
+    </message>
+    <message>
+        <source>    - Game Style: affects only games started afterwards. The styles:</source>
+        <translation>    - Spelstijl: geldt alleen voor spellen die daarna beginnen. De
+      stijlen:</translation>
+    </message>
+    <message>
+        <source>        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.</source>
+        <translation>        - Standaard: een vast aantal ballen dat nooit groeit; de
+          kolommen schuiven naar rechts aan.</translation>
+    </message>
+    <message>
+        <source>        - Continuous: whenever a vertical set is burst and the rest
           have shifted right, a new random column pops up on the
           left, so a game can go on for a long time. A bar below the
-          board shows the next column.
-        - Shifter: after a burst all remaining fizzlebeads above and
-          to the left shift down and to the right.
-        - MegaShift: Shifter and Continuous together: fizzlebeads
-          shift down and right while empty columns fill on the left.
---------------------------------------------------------------------
-
-   3. Statistics 
-
-   Statistics are recorded for each game style separately and kept
+          board shows the next column.</source>
+        <translation>        - Doorlopend: telkens als een hele kolom is geknald en de
+          rest naar rechts is geschoven, verschijnt links een nieuwe
+          willekeurige kolom, zodat een spel lang kan duren. Een
+          balk onder het speelveld toont de volgende kolom.</translation>
+    </message>
+    <message>
+        <source>        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.</source>
+        <translation>        - Schuiver: na het knallen schuiven alle overgebleven ballen
+          erboven en links ervan naar beneden en naar rechts.</translation>
+    </message>
+    <message>
+        <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.</source>
+        <translation>        - Megaschuiver: Schuiver en Doorlopend samen: de ballen
+          schuiven naar beneden en naar rechts terwijl lege kolommen
+          van links worden aangevuld.</translation>
+    </message>
+    <message>
+        <source>   3. Statistics </source>
+        <translation>   3. Statistieken</translation>
+    </message>
+    <message>
+        <source>   Statistics are recorded for each game style separately and kept
 with the game in progress in the file Fizzlebe.svg; guest games are
-not counted. To open the Statistics window:
-- Click Options in the menu bar.
-- Choose Statistics... (or press Ctrl+S).
-
-   For each style the window shows three figures:
-- Games: the number of games played.
-- Average: the average score over the style&apos;s games, with
-  two decimals when Display Decimal Averages is ticked.
-- High: the style&apos;s high score.
-
-   Scores count the breaker bonus. The Reset button, after a
+not counted. To open the Statistics window:</source>
+        <translation>   De statistieken worden per spelstijl apart bijgehouden en met het
+lopende spel bewaard in het bestand Fizzlebe.svg; gastspellen tellen
+niet mee. Zo open je het venster Statistieken:</translation>
+    </message>
+    <message>
+        <source>- Choose Statistics... (or press Ctrl+S).</source>
+        <translation>- Kies Statistieken… (of druk op Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>   For each style the window shows three figures:</source>
+        <translation>   Voor elke stijl toont het venster drie getallen:</translation>
+    </message>
+    <message>
+        <source>- Games: the number of games played.</source>
+        <translation>- Spellen: het aantal gespeelde spellen.</translation>
+    </message>
+    <message>
+        <source>- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.</source>
+        <translation>- Gemiddelde: de gemiddelde score van de spellen in die stijl, met
+  twee decimalen als &quot;Gemiddelden met decimalen&quot; is aangevinkt.</translation>
+    </message>
+    <message>
+        <source>- High: the style&apos;s high score.</source>
+        <translation>- Hoogste: de hoogste score in die stijl.</translation>
+    </message>
+    <message>
+        <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
-progress and the options stay as they are.
---------------------------------------------------------------------
-
-   4. The View Menu
-
-   The View menu changes how the game looks. Both choices are kept
-with the game in progress in the file Fizzlebe.svg.
-- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+progress and the options stay as they are.</source>
+        <translation>   De scores tellen de opruimbonus mee. De knop Wissen wist na een
+bevestiging alle statistieken van alle stijlen. Het lopende spel en
+de opties blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>   4. The View Menu</source>
+        <translation>   4. Het menu Beeld</translation>
+    </message>
+    <message>
+        <source>   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.</source>
+        <translation>   Het menu Beeld verandert hoe het spel eruitziet. Beide keuzes
+worden met het lopende spel bewaard in het bestand Fizzlebe.svg.</translation>
+    </message>
+    <message>
+        <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
-  greyed out when the next size would not fit on the screen.
-- Zoom Out (Ctrl+-): one size smaller again.
-- Normal Size (Ctrl+0): back to the size the game was made for.
-- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  greyed out when the next size would not fit on the screen.</source>
+        <translation>- Inzoomen (Ctrl++ of Ctrl+=): tekent elk venster van het spel twee,
+  drie of vier keer zo groot, elke stip een scherp vierkantje.
+  Inzoomen is grijs als de volgende grootte niet op het scherm zou
+  passen.</translation>
+    </message>
+    <message>
+        <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
+        <translation>- Uitzoomen (Ctrl+-): weer een maat kleiner.</translation>
+    </message>
+    <message>
+        <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
+        <translation>- Normale grootte (Ctrl+0): terug naar de grootte waarvoor het spel
+  gemaakt is.</translation>
+    </message>
+    <message>
+        <source>- Shapes on Balls: a small symbol on every fizzlebead, one shape for
   each colour, so the colours can be told apart without seeing them:
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
-  them too.
---------------------------------------------------------------------
-
-   5. Playing with the Keyboard
-
-   An arrow key shows a cursor on the board, a dashed black and
+  them too.</source>
+        <translation>- Vormen op ballen: een klein symbool op elke bal, één vorm per
+  kleur, zodat de kleuren uit elkaar te houden zijn zonder ze te
+  zien: een ring op blauw, een vierkant op magenta, een driehoek op
+  groen, een plus op rood en een kruis op geel. De volgende kolom en
+  het knallen tonen ze ook.</translation>
+    </message>
+    <message>
+        <source>   5. Playing with the Keyboard</source>
+        <translation>   5. Spelen met het toetsenbord</translation>
+    </message>
+    <message>
+        <source>   An arrow key shows a cursor on the board, a dashed black and
 white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key.
-
-   With a screen reader such as Orca, the cell under the cursor has
+next arrow key.</source>
+        <translation>   Een pijltoets toont een cursor op het speelveld, een gestreept
+zwart-wit kader binnen een vak, eerst waar de muis het laatst werd
+losgelaten of op het vak linksonder; volgende pijltoetsen
+verplaatsen hem één vak, Home en End naar de uiteinden van zijn rij.
+Space of Enter werkt op het vak van de cursor zoals een klik daar.
+Een klik op het speelveld verbergt de cursor tot de volgende
+pijltoets.</translation>
+    </message>
+    <message>
+        <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
 cell. A cell is read by its colour, its highlight and its place:
@@ -377,148 +622,8 @@ score, or &quot;Nothing to undo&quot;. The score and the style are the
 window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
 window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Fizzlebead-hulp
---------------------------------------------------------------------
-
-   Inhoud:
-1. Fizzlebead spelen
-2. De opties van Fizzlebead instellen
-3. Statistieken
-4. Het menu Beeld
-5. Spelen met het toetsenbord
---------------------------------------------------------------------
-
-   1. Fizzlebead spelen
-
-   Op het speelveld liggen ballen in vijf kleuren, 11 kolommen breed
-en 12 rijen hoog. Het doel is ballen van dezelfde kleur tot grote
-blokken samen te brengen voordat je ze laat knallen: hoe meer ballen
-een blok telt, hoe meer punten het oplevert. Een blok van n ballen
-is n x (n - 1) punten waard, dus één blok van tien (90 punten)
-verslaat vijf blokken van twee (samen 10 punten). Denk vooruit: door
-eerst een klein blok te laten knallen, kunnen twee delen van een
-groter blok samenkomen.
-
-   Om een blok te laten knallen, moet een bal minstens één andere
-bal van zijn kleur raken, links of rechts, boven of onder hem. De
-eerste klik markeert het hele blok waar hij bij hoort, en ernaast
-verschijnt een nieuwe bal met de punten die het blok zou opleveren.
-Een tweede klik op het gemarkeerde blok laat het knallen: de ballen
-erboven vallen naar beneden en het speelveld schuift aan. Een klik
-ergens anders heft alleen de markering op. Staat &quot;Knallen tonen&quot;
-aangevinkt in het venster Opties, dan zie je het blok breken voordat
-het verdwijnt. Het spel is afgelopen als geen twee aangrenzende
-ballen nog dezelfde kleur hebben.
-
-   Opruimbonus. Laat je minder dan 5 ballen op het speelveld over,
-dan krijg je aan het eind van het spel extra punten: 100 punten voor
-een leeg speelveld, en 80, 60, 40 of 20 punten als er 1, 2, 3 of 4
-ballen over zijn. De bonus wordt in het venster &quot;Spel voorbij!&quot; bij
-het totaal van het spel opgeteld, en dat totaal telt voor de
-statistieken.
-
-   Ongedaan maken. De laatste zet kan ongedaan worden gemaakt met de
-knop Ongedaan maken naast de score, of met Ongedaan maken in het
-menu Opties (Ctrl+Z). Daarmee worden ook de punten teruggedraaid en,
-in Doorlopend en Megaschuiver, de nieuwe kolommen. Er kan maar één
-zet ongedaan worden gemaakt, en niet meer als het spel is afgelopen.
-
-   Tip. Kies Tip in het menu Spel (of druk op Ctrl+H) en het spel
-zoekt het blok dat tot de beste eindscore leidt, opruimbonus
-inbegrepen, en markeert het zoals een klik zou doen. De
-toetsenbordcursor springt erheen, zodat Space of Enter het laat
-knallen. De zoektocht ziet alleen wat jij ziet: het speelveld en, in
-Doorlopend en Megaschuiver, de volgende kolom in de balk. Een klik,
-een toets of een menuopdracht terwijl het spel nadenkt, stopt de
-zoektocht.
---------------------------------------------------------------------
-
-   2. De opties van Fizzlebead instellen
-
-   Zo open je het venster Opties:
-- Klik op Opties in de menubalk.
-- Kies Opties… (of druk op Ctrl+O).
-- Wijzig de instellingen en klik daarna op OK of druk op Enter.
-
-   Hoe je het venster ook sluit (OK, Enter, Esc of de sluitknop in
-de titelbalk), je wijzigingen blijven bewaard. De opties:
-    - Geluiden afspelen: speelt een geluid af als ballen knallen,
-      als een zet ongedaan wordt gemaakt, als een spel eindigt en
-      als een nieuw spel begint.
-    - Einde spel bevestigen: vraagt om bevestiging voordat Nieuw
-      spel het lopende spel beëindigt; het spel na een afgelopen
-      spel begint zonder vraag.
-    - Gastmodus: gasten spelen zonder de statistieken te
-      beïnvloeden. Aanvinken maakt van het lopende spel meteen een
-      gastspel; uitvinken geldt alleen voor spellen die daarna
-      beginnen. Aan het eind van een gastspel toont het venster ---
-      voor het gemiddelde en de gespeelde spellen.
-    - Spelstijl: geldt alleen voor spellen die daarna beginnen. De
-      stijlen:
-        - Standaard: een vast aantal ballen dat nooit groeit; de
-          kolommen schuiven naar rechts aan.
-        - Doorlopend: telkens als een hele kolom is geknald en de
-          rest naar rechts is geschoven, verschijnt links een nieuwe
-          willekeurige kolom, zodat een spel lang kan duren. Een
-          balk onder het speelveld toont de volgende kolom.
-        - Schuiver: na het knallen schuiven alle overgebleven ballen
-          erboven en links ervan naar beneden en naar rechts.
-        - Megaschuiver: Schuiver en Doorlopend samen: de ballen
-          schuiven naar beneden en naar rechts terwijl lege kolommen
-          van links worden aangevuld.
---------------------------------------------------------------------
-
-   3. Statistieken
-
-   De statistieken worden per spelstijl apart bijgehouden en met het
-lopende spel bewaard in het bestand Fizzlebe.svg; gastspellen tellen
-niet mee. Zo open je het venster Statistieken:
-- Klik op Opties in de menubalk.
-- Kies Statistieken… (of druk op Ctrl+S).
-
-   Voor elke stijl toont het venster drie getallen:
-- Spellen: het aantal gespeelde spellen.
-- Gemiddelde: de gemiddelde score van de spellen in die stijl, met
-  twee decimalen als &quot;Gemiddelden met decimalen&quot; is aangevinkt.
-- Hoogste: de hoogste score in die stijl.
-
-   De scores tellen de opruimbonus mee. De knop Wissen wist na een
-bevestiging alle statistieken van alle stijlen. Het lopende spel en
-de opties blijven zoals ze zijn.
---------------------------------------------------------------------
-
-   4. Het menu Beeld
-
-   Het menu Beeld verandert hoe het spel eruitziet. Beide keuzes
-worden met het lopende spel bewaard in het bestand Fizzlebe.svg.
-- Inzoomen (Ctrl++ of Ctrl+=): tekent elk venster van het spel twee,
-  drie of vier keer zo groot, elke stip een scherp vierkantje.
-  Inzoomen is grijs als de volgende grootte niet op het scherm zou
-  passen.
-- Uitzoomen (Ctrl+-): weer een maat kleiner.
-- Normale grootte (Ctrl+0): terug naar de grootte waarvoor het spel
-  gemaakt is.
-- Vormen op ballen: een klein symbool op elke bal, één vorm per
-  kleur, zodat de kleuren uit elkaar te houden zijn zonder ze te
-  zien: een ring op blauw, een vierkant op magenta, een driehoek op
-  groen, een plus op rood en een kruis op geel. De volgende kolom en
-  het knallen tonen ze ook.
---------------------------------------------------------------------
-
-   5. Spelen met het toetsenbord
-
-   Een pijltoets toont een cursor op het speelveld, een gestreept
-zwart-wit kader binnen een vak, eerst waar de muis het laatst werd
-losgelaten of op het vak linksonder; volgende pijltoetsen
-verplaatsen hem één vak, Home en End naar de uiteinden van zijn rij.
-Space of Enter werkt op het vak van de cursor zoals een klik daar.
-Een klik op het speelveld verbergt de cursor tot de volgende
-pijltoets.
-
-   Met een schermlezer zoals Orca heeft het vak onder de cursor de
+commands.</source>
+        <translation>   Met een schermlezer zoals Orca heeft het vak onder de cursor de
 focus zodra het venster van het spel actief is, vanaf de start en na
 elk menu en venster; de eerste pijltoets beweegt vanaf dat vak. Een
 vak wordt voorgelezen met zijn kleur, zijn markering en zijn plaats:
@@ -535,8 +640,18 @@ score en de stijl vormen de statusbalk van het venster (&quot;Score 90,
 Standaard&quot;), en het venster &quot;Spel voorbij!&quot; leest bij het openen de
 overgebleven ballen, de bonus en het totaal voor. Het speelveld laat
 de Enter-toets van het numerieke toetsenblok over aan de opdrachten
-van de schermlezer zelf.
---------------------------------------------------------------------</translation>
+van de schermlezer zelf.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Handleiding</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -643,6 +758,61 @@ van de schermlezer zelf.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Geluiden afspelen</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Einde spel bevestigen</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Gemiddelden met decimalen</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Knallen tonen</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Gastmodus</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Spelstijl:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Doorlopend</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schuiver</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschuiver</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Geldt vanaf het volgende spel</translation>
     </message>
 </context>
 <context>
@@ -840,40 +1010,6 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Score:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Ongedaan maken</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standaard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Doorlopend</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Schuiver</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megaschuiver</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megaschuiver</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -917,35 +1053,18 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opties</translation>
+        <source>Score:</source>
+        <translation>Score:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Geluiden afspelen</translation>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Einde spel bevestigen</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Gemiddelden met decimalen</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Knallen tonen</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Gastmodus</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Spelstijl:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standaard</translation>
@@ -959,101 +1078,209 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
         <translation>Schuiver</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megaschuiver</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Geldt vanaf het volgende spel</translation>
+        <source>MegaShift</source>
+        <translation>Megaschuiver</translation>
     </message>
 </context>
 <context>
-    <name>GameOverDialog</name>
+    <name>VersionHistory</name>
     <message>
-        <source>Game Over!</source>
-        <translation>Spel voorbij!</translation>
+        <source>   Fizzlebead Version History</source>
+        <translation>   Versiegeschiedenis van Fizzlebead</translation>
     </message>
     <message>
-        <source>Game Score:</source>
-        <translation>Score van het spel:</translation>
+        <source>   Description of the symbols:</source>
+        <translation>   Betekenis van de symbolen:</translation>
     </message>
     <message>
-        <source>Breaker Bonus:</source>
-        <translation>Opruimbonus:</translation>
+        <source>[A] - Added</source>
+        <translation>[A] - Toegevoegd</translation>
     </message>
     <message>
-        <source>Total Score:</source>
-        <translation>Totale score:</translation>
+        <source>[R] - Removed</source>
+        <translation>[R] - Verwijderd</translation>
     </message>
     <message>
-        <source>Average Score:</source>
-        <translation>Gemiddelde score:</translation>
+        <source>[C] - Changed</source>
+        <translation>[C] - Gewijzigd</translation>
     </message>
     <message>
-        <source>Games Played:</source>
-        <translation>Gespeelde spellen:</translation>
+        <source>[F] - Fixed</source>
+        <translation>[F] - Verholpen</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nieuw spel</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Over</translation>
+        <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.</source>
+        <translation>[A] Tip in het menu Spel (Ctrl+H) markeert het blok dat leidt tot de
+     beste eindscore die er te vinden is.</translation>
     </message>
     <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
+        <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.</source>
+        <translation>[A] Fizzlebead spreekt Duits, Frans, Spaans, Italiaans, Braziliaans
+     Portugees, Nederlands, Pools, Russisch, Japans en vereenvoudigd
+     Chinees, in de taal van het systeem.</translation>
     </message>
     <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>door de ontwikkelaars van Fizzlebead</translation>
+        <source>[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.</source>
+        <translation>[A] Met een schermlezer zoals Orca worden elk vak, elke zet en het
+     einde van een spel in één korte zin uitgesproken.</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <translation>Versie: %1</translation>
+        <source>[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.</source>
+        <translation>[F] Het hoofdvenster houdt zijn plek onder elke vensterbeheerder: na
+     elke herstart en elke zoomstap komt het terug waar het was
+     achtergelaten, met de titelbalk op het scherm.</translation>
     </message>
     <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead is voortgekomen uit de klassieke puzzel waarin je blokken stenen van dezelfde kleur laat knallen.</translation>
+        <source>[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.</source>
+        <translation>[F] De vensters Opties, Statistieken en &quot;Spel voorbij!&quot; blijven
+     boven het hoofdvenster waar ze bij horen, en geen knop in een
+     titelbalk kan het spel beëindigen zonder het op te slaan.</translation>
     </message>
     <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Geschreven door de ontwikkelaars van Fizzlebead. Versie 1.00 verscheen in januari 2025; latere wijzigingen staan in de versiegeschiedenis.</translation>
+        <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
+        <translation>[C] Het zoomen biedt en herstelt alleen groottes die op het scherm
+     passen.</translation>
     </message>
     <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead mag vrij gekopieerd en gedeeld worden. Wie de bestanden wijzigt, moet dat vermelden en mag het resultaat niet als het oorspronkelijke spel verspreiden.</translation>
+        <source>[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.</source>
+        <translation>[F] Het kruis van de gele bal is even dik als de andere vormen, en
+     de puntenbel is scherp bij elke zoomstap, met de cijfers vrij
+     van de cirkel.</translation>
     </message>
     <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   De regels zijn in vele testspellen zo vastgesteld dat geduld loont: één groot blok levert veel meer punten op dan meerdere kleine.</translation>
+        <source>[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.</source>
+        <translation>[C] Veel kleinere verbeteringen aan het spel, aan wat een
+     schermlezer zegt en aan de veiligheid van het opgeslagen spel.</translation>
     </message>
     <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggesties en foutmeldingen zijn welkom in de issuetracker van het project.</translation>
+        <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.</source>
+        <translation>[A] Het menu Beeld: Inzoomen, Uitzoomen en Normale grootte tekenen
+     elk venster twee, drie of vier keer zo groot, met scherpe
+     afbeeldingen.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Handleiding</translation>
+        <source>[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.</source>
+        <translation>[A] Vormen op ballen: op elke bal een symbool in de eigen vorm van
+     zijn kleur, zodat de kleuren uit elkaar te houden zijn zonder
+     ze te zien.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.</source>
+        <translation>[A] Spelen met het toetsenbord: de pijltoetsen, Home en End
+     verplaatsen een cursor over het speelveld; Space of Enter werkt
+     op zijn bal zoals een muisklik.</translation>
+    </message>
+    <message>
+        <source>[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.</source>
+        <translation>[A] Een schermlezer leest het speelveld vak voor vak voor, het
+     gemarkeerde blok, zijn punten, de score en de volgende kolom.</translation>
+    </message>
+    <message>
+        <source>[A] The undo button has a name a screen reader can speak.</source>
+        <translation>[A] De knop Ongedaan maken heeft een naam die een schermlezer kan
+     uitspreken.</translation>
+    </message>
+    <message>
+        <source>[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.</source>
+        <translation>[F] De statistieken worden opgeslagen zodra ze gewist zijn, zodat ze
+     gewist blijven, ook als het programma niet normaal eindigt.</translation>
+    </message>
+    <message>
+        <source>[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.</source>
+        <translation>[C] Het venster Over noemt de ontwikkelaars van Fizzlebead en
+     verwijst voor suggesties en foutmeldingen naar de issuetracker
+     van het project.</translation>
+    </message>
+    <message>
+        <source>[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.</source>
+        <translation>[F] Het venster Opties sluiten met Esc terwijl de lijst met
+     spelstijlen de focus heeft, bewaart de wijzigingen, net als OK.</translation>
+    </message>
+    <message>
+        <source>[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.</source>
+        <translation>[A] Gastmodus: gasten kunnen spelen zonder de statistieken van de
+     spelstijlen te beïnvloeden.</translation>
+    </message>
+    <message>
+        <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
+        <translation>[A] Megaschuiver, de spelstijl die Schuiver en Doorlopend
+     samenvoegt.</translation>
+    </message>
+    <message>
+        <source>[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.</source>
+        <translation>[R] Het geluid bij het markeren van een blok; geluiden klinken nu
+     bij het knallen, bij ongedaan maken en aan het begin en eind
+     van een spel.</translation>
+    </message>
+    <message>
+        <source>[A] Continuous game style, with a bar below the board that shows the
+     next column.</source>
+        <translation>[A] Spelstijl Doorlopend, met een balk onder het speelveld die de
+     volgende kolom toont.</translation>
+    </message>
+    <message>
+        <source>[A] Shifter game style.</source>
+        <translation>[A] Spelstijl Schuiver.</translation>
+    </message>
+    <message>
+        <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
+        <translation>[A] Opruimbonus als er minder dan 5 ballen op het speelveld
+     overblijven.</translation>
+    </message>
+    <message>
+        <source>[A] Undo button beside the score.</source>
+        <translation>[A] Knop Ongedaan maken naast de score.</translation>
+    </message>
+    <message>
+        <source>[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.</source>
+        <translation>[A] Optie Gemiddelden met decimalen voor het venster Statistieken en
+     het eindvenster van een spel.</translation>
+    </message>
+    <message>
+        <source>[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).</source>
+        <translation>[C] Nieuw spel vraagt het eerst voordat het een lopend spel
+     beëindigt (optie Einde spel bevestigen).</translation>
+    </message>
+    <message>
+        <source>[F] The main window comes back at the place where it was left.</source>
+        <translation>[F] Het hoofdvenster komt terug op de plek waar het was
+     achtergelaten.</translation>
+    </message>
+    <message>
+        <source>[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.</source>
+        <translation>[A] Eerste versie: de spelstijl Standaard, geluiden, statistieken,
+     een handleiding en het venster Over, met het lopende spel en de
+     statistieken bewaard in het opgeslagen spel Fizzlebe.svg.</translation>
     </message>
 </context>
 <context>
@@ -1065,179 +1292,6 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistory</name>
-    <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Version History
---------------------------------------------------------------------
-
-   Description of the symbols:
-[A] - Added
-[R] - Removed
-[C] - Changed
-[F] - Fixed
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
-     to the best final score it can find.
-[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
-     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
-     Chinese, in the language of the system.
-[A] With a screen reader such as Orca, every cell, every move and
-     the end of a game are spoken in one short sentence.
-[F] The main window keeps its place under every window manager:
-     restart after restart and zoom after zoom it comes back where
-     it was left, with its title bar on the screen.
-[F] The Options, Statistics and Game Over windows stay above the
-     main window they belong to, and no title-bar button can end
-     the game without saving it.
-[C] The zoom offers and restores only sizes that fit the screen.
-[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
-     and the points bubble is crisp at every zoom, with its digits
-     clear of the circle.
-[C] Many smaller mends to play, to what a screen reader says and to
-     keeping the saved game safe.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
-     window two, three or four times as large, with crisp pictures.
-[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
-     fizzlebead, so the colours can be told apart without seeing
-     them.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Play with the keyboard: the arrow keys, Home and End move a
-     cursor over the board; Space or Enter acts on its ball as a
-     mouse click does.
-[A] A screen reader reads the board cell by cell, the highlighted
-     block, its points, the score and the next column.
-[A] The undo button has a name a screen reader can speak.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] The statistics are saved as soon as they are reset, so they stay
-     cleared even when the program does not end normally.
-[C] The About window names the Fizzlebead developers and points to
-     the project&apos;s issue tracker for suggestions and error reports.
-[F] Closing the Options window with Esc while the game style list
-     has the focus keeps the changes, as OK does.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Guest Mode: guests can play without affecting the statistics of
-     the game styles.
-[A] MegaShift, the game style that joins Shifter and Continuous.
-[R] The sound played when a block is highlighted; sounds now mark
-     bursts, undo and the start and end of a game.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Continuous game style, with a bar below the board that shows the
-     next column.
-[A] Shifter game style.
-[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
-[A] Undo button beside the score.
-[A] Option Display Decimal Averages for the Statistics and Game Over
-     windows.
-[C] New Game asks before it ends a game in progress (option Confirm
-     End Game).
-[F] The main window comes back at the place where it was left.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] First version: the Standard game style, sounds, statistics, a
-     manual and the About window, with the game in progress and the
-     statistics kept in the saved-game file Fizzlebe.svg.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Versiegeschiedenis van Fizzlebead
---------------------------------------------------------------------
-
-   Betekenis van de symbolen:
-[A] - Toegevoegd
-[R] - Verwijderd
-[C] - Gewijzigd
-[F] - Verholpen
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Tip in het menu Spel (Ctrl+H) markeert het blok dat leidt tot de
-     beste eindscore die er te vinden is.
-[A] Fizzlebead spreekt Duits, Frans, Spaans, Italiaans, Braziliaans
-     Portugees, Nederlands, Pools, Russisch, Japans en vereenvoudigd
-     Chinees, in de taal van het systeem.
-[A] Met een schermlezer zoals Orca worden elk vak, elke zet en het
-     einde van een spel in één korte zin uitgesproken.
-[F] Het hoofdvenster houdt zijn plek onder elke vensterbeheerder: na
-     elke herstart en elke zoomstap komt het terug waar het was
-     achtergelaten, met de titelbalk op het scherm.
-[F] De vensters Opties, Statistieken en &quot;Spel voorbij!&quot; blijven
-     boven het hoofdvenster waar ze bij horen, en geen knop in een
-     titelbalk kan het spel beëindigen zonder het op te slaan.
-[C] Het zoomen biedt en herstelt alleen groottes die op het scherm
-     passen.
-[F] Het kruis van de gele bal is even dik als de andere vormen, en
-     de puntenbel is scherp bij elke zoomstap, met de cijfers vrij
-     van de cirkel.
-[C] Veel kleinere verbeteringen aan het spel, aan wat een
-     schermlezer zegt en aan de veiligheid van het opgeslagen spel.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] Het menu Beeld: Inzoomen, Uitzoomen en Normale grootte tekenen
-     elk venster twee, drie of vier keer zo groot, met scherpe
-     afbeeldingen.
-[A] Vormen op ballen: op elke bal een symbool in de eigen vorm van
-     zijn kleur, zodat de kleuren uit elkaar te houden zijn zonder
-     ze te zien.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Spelen met het toetsenbord: de pijltoetsen, Home en End
-     verplaatsen een cursor over het speelveld; Space of Enter werkt
-     op zijn bal zoals een muisklik.
-[A] Een schermlezer leest het speelveld vak voor vak voor, het
-     gemarkeerde blok, zijn punten, de score en de volgende kolom.
-[A] De knop Ongedaan maken heeft een naam die een schermlezer kan
-     uitspreken.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] De statistieken worden opgeslagen zodra ze gewist zijn, zodat ze
-     gewist blijven, ook als het programma niet normaal eindigt.
-[C] Het venster Over noemt de ontwikkelaars van Fizzlebead en
-     verwijst voor suggesties en foutmeldingen naar de issuetracker
-     van het project.
-[F] Het venster Opties sluiten met Esc terwijl de lijst met
-     spelstijlen de focus heeft, bewaart de wijzigingen, net als OK.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Gastmodus: gasten kunnen spelen zonder de statistieken van de
-     spelstijlen te beïnvloeden.
-[A] Megaschuiver, de spelstijl die Schuiver en Doorlopend
-     samenvoegt.
-[R] Het geluid bij het markeren van een blok; geluiden klinken nu
-     bij het knallen, bij ongedaan maken en aan het begin en eind
-     van een spel.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Spelstijl Doorlopend, met een balk onder het speelveld die de
-     volgende kolom toont.
-[A] Spelstijl Schuiver.
-[A] Opruimbonus als er minder dan 5 ballen op het speelveld
-     overblijven.
-[A] Knop Ongedaan maken naast de score.
-[A] Optie Gemiddelden met decimalen voor het venster Statistieken en
-     het eindvenster van een spel.
-[C] Nieuw spel vraagt het eerst voordat het een lopend spel
-     beëindigt (optie Einde spel bevestigen).
-[F] Het hoofdvenster komt terug op de plek waar het was
-     achtergelaten.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] Eerste versie: de spelstijl Standaard, geluiden, statistieken,
-     een handleiding en het venster Over, met het lopende spel en de
-     statistieken bewaard in het opgeslagen spel Fizzlebe.svg.
---------------------------------------------------------------------</translation>
     </message>
 </context>
 </TS>

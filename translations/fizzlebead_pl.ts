@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - O programie</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>autorzy: twórcy Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead wywodzi się z klasycznej łamigłówki, w której zbija się bloki elementów tego samego koloru.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Napisany przez twórców Fizzlebead. Wersja 1.00 powstała w styczniu 2025 r.; późniejsze zmiany opisuje historia wersji.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead można swobodnie kopiować i udostępniać. Kto zmienia jego pliki, musi to zaznaczyć i nie może rozpowszechniać wyniku jako oryginalnej gry.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Zasady ustalono w wielu grach testowych tak, by cierpliwość się opłacała: jeden duży blok daje znacznie więcej punktów niż kilka małych.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Sugestie i zgłoszenia błędów są mile widziane w systemie zgłoszeń projektu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -233,31 +276,88 @@
     </message>
 </context>
 <context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Koniec gry!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Wynik gry:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Premia za oczyszczenie:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Wynik łączny:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Średni wynik:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Rozegrane gry:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Help
---------------------------------------------------------------------
-
-   Contents:
-1. Playing Fizzlebead
-2. Setting Fizzlebead Options
-3. Statistics
-4. The View Menu
-5. Playing with the Keyboard
---------------------------------------------------------------------
-
-   1. Playing Fizzlebead
-
-   The board holds fizzlebeads of five colours, 11 columns wide and
+        <source>   Fizzlebead Help</source>
+        <translation>   Pomoc programu Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   Contents:</source>
+        <translation>   Spis treści:</translation>
+    </message>
+    <message>
+        <source>1. Playing Fizzlebead</source>
+        <translation>1. Jak grać w Fizzlebead</translation>
+    </message>
+    <message>
+        <source>2. Setting Fizzlebead Options</source>
+        <translation>2. Ustawianie opcji Fizzlebead</translation>
+    </message>
+    <message>
+        <source>3. Statistics</source>
+        <translation>3. Statystyki</translation>
+    </message>
+    <message>
+        <source>4. The View Menu</source>
+        <translation>4. Menu Widok</translation>
+    </message>
+    <message>
+        <source>5. Playing with the Keyboard</source>
+        <translation>5. Gra przy użyciu klawiatury</translation>
+    </message>
+    <message>
+        <source>   1. Playing Fizzlebead</source>
+        <translation>   1. Jak grać w Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   The board holds fizzlebeads of five colours, 11 columns wide and
 12 rows high. Your aim is to line up fizzlebeads of the same colour
 into large blocks before you burst them: the more fizzlebeads a
 block holds, the more points it brings. A block of n fizzlebeads is
 worth n x (n - 1) points, so one block of ten (90 points) beats five
 blocks of two (10 points in all). Plan ahead: bursting a small block
-first can join two parts of a larger block.
-
-   To burst a block, a fizzlebead must touch at least one other of
+first can join two parts of a larger block.</source>
+        <translation>   Na planszy leżą kulki w pięciu kolorach, 11 kolumn na 12 wierszy.
+Celem gry jest zebranie kulek tego samego koloru w duże bloki, zanim
+się je zbije: im więcej kulek ma blok, tym więcej punktów przynosi.
+Blok z n kulek jest wart n x (n - 1) punktów, więc jeden blok z
+dziesięciu kulek (90 punktów) jest lepszy niż pięć bloków z dwóch
+(razem 10 punktów). Planuj naprzód: zbicie najpierw małego bloku
+może połączyć dwie części większego.</translation>
+    </message>
+    <message>
+        <source>   To burst a block, a fizzlebead must touch at least one other of
 its colour to its left or right, above or below it. The first click
 highlights the whole block that it belongs to, and a new fizzlebead
 pops up beside it showing the points that the block would bring. A
@@ -265,106 +365,246 @@ second click on the highlighted block bursts it: the fizzlebeads
 above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
-when no two touching fizzlebeads share a colour.
-
-   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+when no two touching fizzlebeads share a colour.</source>
+        <translation>   Aby zbić blok, kulka musi stykać się z co najmniej jedną kulką
+swojego koloru po lewej lub po prawej stronie, powyżej lub poniżej.
+Pierwsze kliknięcie wyróżnia cały blok, do którego należy, a obok
+pojawia się nowa kulka z liczbą punktów, jaką przyniósłby ten blok.
+Drugie kliknięcie wyróżnionego bloku zbija go: kulki powyżej
+spadają, a plansza się zsuwa. Kliknięcie w dowolnym innym miejscu
+tylko usuwa wyróżnienie. Gdy w oknie Opcje zaznaczono „Pokazuj
+zbijanie”, widać, jak blok się rozpada, zanim zniknie. Gra kończy
+się, gdy żadne dwie sąsiednie kulki nie mają już tego samego koloru.</translation>
+    </message>
+    <message>
+        <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
 board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
-Over window, and the total is what the statistics count.
-
-   Undo. The last move can be taken back with the Undo button beside
+Over window, and the total is what the statistics count.</source>
+        <translation>   Premia za oczyszczenie. Jeśli na planszy zostanie mniej niż 5
+kulek, na koniec gry dostajesz dodatkowe punkty: 100 punktów za
+pustą planszę oraz 80, 60, 40 lub 20 punktów, gdy zostanie 1, 2, 3
+lub 4 kulki. Premia jest dodawana do sumy gry w oknie „Koniec gry!”
+i to ta suma trafia do statystyk.</translation>
+    </message>
+    <message>
+        <source>   Undo. The last move can be taken back with the Undo button beside
 the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
-ended.
-
-   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+ended.</source>
+        <translation>   Cofnij. Ostatni ruch można cofnąć przyciskiem Cofnij obok wyniku
+albo poleceniem Cofnij w menu Opcje (Ctrl+Z). Cofnięcie odbiera też
+punkty, a w stylach Ciągły i Megaprzesuwanie także nowe kolumny.
+Można cofnąć tylko jeden ruch i nie można tego zrobić po zakończeniu
+gry.</translation>
+    </message>
+    <message>
+        <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
 searches for the block that leads to the best final score, breaker
 bonus included, and highlights it as a click would. The keyboard
 cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
-thinks stops it.
---------------------------------------------------------------------
-
-   2. Setting Fizzlebead Options
-
-   To open the Options window:
-- Click Options in the menu bar.
-- Choose Options... (or press Ctrl+O).
-- Change the settings, then click OK or press Enter.
-
-   Every way of closing the window (OK, Enter, Esc or the close
-button of its title bar) keeps your changes. The options:
-    - Play Sounds: plays a sound when fizzlebeads burst, when a move
-      is undone, when a game ends and when a new game begins.
-    - Confirm End Game: asks a confirmation question before the
+thinks stops it.</source>
+        <translation>   Podpowiedź. Wybierz Podpowiedź w menu Gra (lub naciśnij Ctrl+H),
+a gra poszuka bloku, który prowadzi do najlepszego wyniku końcowego,
+łącznie z premią za oczyszczenie, i wyróżni go tak jak kliknięcie.
+Kursor klawiatury przechodzi na ten blok, więc Space lub Enter go
+zbija. Wyszukiwanie widzi tylko to, co ty: planszę, a w stylach
+Ciągły i Megaprzesuwanie także następną kolumnę na pasku.
+Kliknięcie, klawisz lub polecenie menu w trakcie namysłu przerywa
+wyszukiwanie.</translation>
+    </message>
+    <message>
+        <source>   2. Setting Fizzlebead Options</source>
+        <translation>   2. Ustawianie opcji Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   To open the Options window:</source>
+        <translation>   Aby otworzyć okno Opcje:</translation>
+    </message>
+    <message>
+        <source>- Click Options in the menu bar.</source>
+        <translation>- Kliknij Opcje na pasku menu.</translation>
+    </message>
+    <message>
+        <source>- Choose Options... (or press Ctrl+O).</source>
+        <translation>- Wybierz Opcje… (lub naciśnij Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>- Change the settings, then click OK or press Enter.</source>
+        <translation>- Zmień ustawienia, a następnie kliknij OK lub naciśnij Enter.</translation>
+    </message>
+    <message>
+        <source>   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:</source>
+        <translation>   Każdy sposób zamknięcia okna (OK, Enter, Esc lub przycisk
+zamykania na pasku tytułu) zachowuje zmiany. Opcje:</translation>
+    </message>
+    <message>
+        <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.</source>
+        <translation>    - Odtwarzaj dźwięki: odtwarza dźwięk, gdy kulki zostają zbite,
+      gdy ruch zostaje cofnięty, gdy gra się kończy i gdy zaczyna
+      się nowa gra.</translation>
+    </message>
+    <message>
+        <source>    - Confirm End Game: asks a confirmation question before the
       current game is ended by New Game; the game that follows a
-      finished game starts without a question.
-    - Guest Mode: guests play without affecting the statistics.
+      finished game starts without a question.</source>
+        <translation>    - Potwierdzaj koniec gry: prosi o potwierdzenie, zanim polecenie
+      Nowa gra zakończy bieżącą grę; gra następująca po zakończonej
+      grze zaczyna się bez pytania.</translation>
+    </message>
+    <message>
+        <source>    - Guest Mode: guests play without affecting the statistics.
       Ticking it makes the current game a guest game at once;
       clearing it affects only games started afterwards. At the end
       of a guest game the window shows --- for the average and the
-      games played.
-    - Game Style: affects only games started afterwards. The styles:
-        - Standard: a set number of fizzlebeads that never grows;
-          the columns close up towards the right.
-        - Continuous: whenever a vertical set is burst and the rest
+      games played.</source>
+        <translation>    - Tryb gościa: goście grają bez wpływu na statystyki.
+      Zaznaczenie tej opcji od razu zmienia bieżącą grę w grę
+      gościa; odznaczenie dotyczy tylko gier rozpoczętych później.
+      Na końcu gry gościa okno pokazuje --- zamiast średniej i
+      liczby rozegranych gier.</translation>
+    </message>
+    <message>
+        <source>    - Game Style: affects only games started afterwards. The styles:</source>
+        <translation>    - Styl gry: dotyczy tylko gier rozpoczętych później. Style:</translation>
+    </message>
+    <message>
+        <source>        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.</source>
+        <translation>        - Standardowy: stała liczba kulek, która nigdy nie rośnie;
+          kolumny zsuwają się w prawo.</translation>
+    </message>
+    <message>
+        <source>        - Continuous: whenever a vertical set is burst and the rest
           have shifted right, a new random column pops up on the
           left, so a game can go on for a long time. A bar below the
-          board shows the next column.
-        - Shifter: after a burst all remaining fizzlebeads above and
-          to the left shift down and to the right.
-        - MegaShift: Shifter and Continuous together: fizzlebeads
-          shift down and right while empty columns fill on the left.
---------------------------------------------------------------------
-
-   3. Statistics 
-
-   Statistics are recorded for each game style separately and kept
+          board shows the next column.</source>
+        <translation>        - Ciągły: za każdym razem, gdy zostanie zbita cała kolumna,
+          a reszta przesunie się w prawo, po lewej stronie pojawia
+          się nowa losowa kolumna, więc gra może trwać długo. Pasek
+          pod planszą pokazuje następną kolumnę.</translation>
+    </message>
+    <message>
+        <source>        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.</source>
+        <translation>        - Przesuwanie: po zbiciu wszystkie pozostałe kulki powyżej i
+          po lewej przesuwają się w dół i w prawo.</translation>
+    </message>
+    <message>
+        <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.</source>
+        <translation>        - Megaprzesuwanie: Przesuwanie i Ciągły naraz: kulki
+          przesuwają się w dół i w prawo, a puste kolumny wypełniają
+          się od lewej.</translation>
+    </message>
+    <message>
+        <source>   3. Statistics </source>
+        <translation>   3. Statystyki</translation>
+    </message>
+    <message>
+        <source>   Statistics are recorded for each game style separately and kept
 with the game in progress in the file Fizzlebe.svg; guest games are
-not counted. To open the Statistics window:
-- Click Options in the menu bar.
-- Choose Statistics... (or press Ctrl+S).
-
-   For each style the window shows three figures:
-- Games: the number of games played.
-- Average: the average score over the style&apos;s games, with
-  two decimals when Display Decimal Averages is ticked.
-- High: the style&apos;s high score.
-
-   Scores count the breaker bonus. The Reset button, after a
+not counted. To open the Statistics window:</source>
+        <translation>   Statystyki są prowadzone osobno dla każdego stylu gry i
+zapisywane razem z bieżącą grą w pliku Fizzlebe.svg; gry gościa nie
+są liczone. Aby otworzyć okno Statystyki:</translation>
+    </message>
+    <message>
+        <source>- Choose Statistics... (or press Ctrl+S).</source>
+        <translation>- Wybierz Statystyki… (lub naciśnij Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>   For each style the window shows three figures:</source>
+        <translation>   Dla każdego stylu okno pokazuje trzy wartości:</translation>
+    </message>
+    <message>
+        <source>- Games: the number of games played.</source>
+        <translation>- Gry: liczba rozegranych gier.</translation>
+    </message>
+    <message>
+        <source>- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.</source>
+        <translation>- Średnia: średni wynik gier w danym stylu, z dwoma miejscami po
+  przecinku, gdy zaznaczono „Średnie z ułamkiem dziesiętnym”.</translation>
+    </message>
+    <message>
+        <source>- High: the style&apos;s high score.</source>
+        <translation>- Rekord: najwyższy wynik w danym stylu.</translation>
+    </message>
+    <message>
+        <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
-progress and the options stay as they are.
---------------------------------------------------------------------
-
-   4. The View Menu
-
-   The View menu changes how the game looks. Both choices are kept
-with the game in progress in the file Fizzlebe.svg.
-- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+progress and the options stay as they are.</source>
+        <translation>   Wyniki obejmują premię za oczyszczenie. Przycisk Wyzeruj, po
+potwierdzeniu, kasuje wszystkie statystyki wszystkich stylów.
+Bieżąca gra i opcje pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>   4. The View Menu</source>
+        <translation>   4. Menu Widok</translation>
+    </message>
+    <message>
+        <source>   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.</source>
+        <translation>   Menu Widok zmienia wygląd gry. Oba wybory są zapisywane razem z
+bieżącą grą w pliku Fizzlebe.svg.</translation>
+    </message>
+    <message>
+        <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
-  greyed out when the next size would not fit on the screen.
-- Zoom Out (Ctrl+-): one size smaller again.
-- Normal Size (Ctrl+0): back to the size the game was made for.
-- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  greyed out when the next size would not fit on the screen.</source>
+        <translation>- Powiększ (Ctrl++ lub Ctrl+=): rysuje każde okno gry dwa, trzy lub
+  cztery razy większe, każdy punkt jako ostry kwadrat. Powiększ jest
+  wyszarzone, gdy następny rozmiar nie zmieściłby się na ekranie.</translation>
+    </message>
+    <message>
+        <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
+        <translation>- Pomniejsz (Ctrl+-): z powrotem o jeden rozmiar mniej.</translation>
+    </message>
+    <message>
+        <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
+        <translation>- Normalny rozmiar (Ctrl+0): powrót do rozmiaru, dla którego gra
+  została stworzona.</translation>
+    </message>
+    <message>
+        <source>- Shapes on Balls: a small symbol on every fizzlebead, one shape for
   each colour, so the colours can be told apart without seeing them:
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
-  them too.
---------------------------------------------------------------------
-
-   5. Playing with the Keyboard
-
-   An arrow key shows a cursor on the board, a dashed black and
+  them too.</source>
+        <translation>- Kształty na kulkach: mały symbol na każdej kulce, jeden kształt
+  dla każdego koloru, aby można było odróżnić kolory bez ich
+  widzenia: pierścień na niebieskiej, kwadrat na purpurowej, trójkąt
+  na zielonej, plus na czerwonej i krzyżyk na żółtej. Pokazują je
+  także następna kolumna i zbijane kulki.</translation>
+    </message>
+    <message>
+        <source>   5. Playing with the Keyboard</source>
+        <translation>   5. Gra przy użyciu klawiatury</translation>
+    </message>
+    <message>
+        <source>   An arrow key shows a cursor on the board, a dashed black and
 white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key.
-
-   With a screen reader such as Orca, the cell under the cursor has
+next arrow key.</source>
+        <translation>   Klawisz strzałki pokazuje na planszy kursor, przerywaną
+czarno-białą ramkę wewnątrz pola, najpierw tam, gdzie ostatnio
+puszczono przycisk myszy, albo na polu w lewym dolnym rogu; kolejne
+strzałki przesuwają go o jedno pole, a Home i End na końce jego
+wiersza. Space lub Enter działa na pole kursora tak jak kliknięcie w
+to miejsce. Kliknięcie planszy ukrywa kursor aż do następnego
+naciśnięcia strzałki.</translation>
+    </message>
+    <message>
+        <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
 cell. A cell is read by its colour, its highlight and its place:
@@ -380,143 +620,8 @@ score, or &quot;Nothing to undo&quot;. The score and the style are the
 window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
 window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Pomoc programu Fizzlebead
---------------------------------------------------------------------
-
-   Spis treści:
-1. Jak grać w Fizzlebead
-2. Ustawianie opcji Fizzlebead
-3. Statystyki
-4. Menu Widok
-5. Gra przy użyciu klawiatury
---------------------------------------------------------------------
-
-   1. Jak grać w Fizzlebead
-
-   Na planszy leżą kulki w pięciu kolorach, 11 kolumn na 12 wierszy.
-Celem gry jest zebranie kulek tego samego koloru w duże bloki, zanim
-się je zbije: im więcej kulek ma blok, tym więcej punktów przynosi.
-Blok z n kulek jest wart n x (n - 1) punktów, więc jeden blok z
-dziesięciu kulek (90 punktów) jest lepszy niż pięć bloków z dwóch
-(razem 10 punktów). Planuj naprzód: zbicie najpierw małego bloku
-może połączyć dwie części większego.
-
-   Aby zbić blok, kulka musi stykać się z co najmniej jedną kulką
-swojego koloru po lewej lub po prawej stronie, powyżej lub poniżej.
-Pierwsze kliknięcie wyróżnia cały blok, do którego należy, a obok
-pojawia się nowa kulka z liczbą punktów, jaką przyniósłby ten blok.
-Drugie kliknięcie wyróżnionego bloku zbija go: kulki powyżej
-spadają, a plansza się zsuwa. Kliknięcie w dowolnym innym miejscu
-tylko usuwa wyróżnienie. Gdy w oknie Opcje zaznaczono „Pokazuj
-zbijanie”, widać, jak blok się rozpada, zanim zniknie. Gra kończy
-się, gdy żadne dwie sąsiednie kulki nie mają już tego samego koloru.
-
-   Premia za oczyszczenie. Jeśli na planszy zostanie mniej niż 5
-kulek, na koniec gry dostajesz dodatkowe punkty: 100 punktów za
-pustą planszę oraz 80, 60, 40 lub 20 punktów, gdy zostanie 1, 2, 3
-lub 4 kulki. Premia jest dodawana do sumy gry w oknie „Koniec gry!”
-i to ta suma trafia do statystyk.
-
-   Cofnij. Ostatni ruch można cofnąć przyciskiem Cofnij obok wyniku
-albo poleceniem Cofnij w menu Opcje (Ctrl+Z). Cofnięcie odbiera też
-punkty, a w stylach Ciągły i Megaprzesuwanie także nowe kolumny.
-Można cofnąć tylko jeden ruch i nie można tego zrobić po zakończeniu
-gry.
-
-   Podpowiedź. Wybierz Podpowiedź w menu Gra (lub naciśnij Ctrl+H),
-a gra poszuka bloku, który prowadzi do najlepszego wyniku końcowego,
-łącznie z premią za oczyszczenie, i wyróżni go tak jak kliknięcie.
-Kursor klawiatury przechodzi na ten blok, więc Space lub Enter go
-zbija. Wyszukiwanie widzi tylko to, co ty: planszę, a w stylach
-Ciągły i Megaprzesuwanie także następną kolumnę na pasku.
-Kliknięcie, klawisz lub polecenie menu w trakcie namysłu przerywa
-wyszukiwanie.
---------------------------------------------------------------------
-
-   2. Ustawianie opcji Fizzlebead
-
-   Aby otworzyć okno Opcje:
-- Kliknij Opcje na pasku menu.
-- Wybierz Opcje… (lub naciśnij Ctrl+O).
-- Zmień ustawienia, a następnie kliknij OK lub naciśnij Enter.
-
-   Każdy sposób zamknięcia okna (OK, Enter, Esc lub przycisk
-zamykania na pasku tytułu) zachowuje zmiany. Opcje:
-    - Odtwarzaj dźwięki: odtwarza dźwięk, gdy kulki zostają zbite,
-      gdy ruch zostaje cofnięty, gdy gra się kończy i gdy zaczyna
-      się nowa gra.
-    - Potwierdzaj koniec gry: prosi o potwierdzenie, zanim polecenie
-      Nowa gra zakończy bieżącą grę; gra następująca po zakończonej
-      grze zaczyna się bez pytania.
-    - Tryb gościa: goście grają bez wpływu na statystyki.
-      Zaznaczenie tej opcji od razu zmienia bieżącą grę w grę
-      gościa; odznaczenie dotyczy tylko gier rozpoczętych później.
-      Na końcu gry gościa okno pokazuje --- zamiast średniej i
-      liczby rozegranych gier.
-    - Styl gry: dotyczy tylko gier rozpoczętych później. Style:
-        - Standardowy: stała liczba kulek, która nigdy nie rośnie;
-          kolumny zsuwają się w prawo.
-        - Ciągły: za każdym razem, gdy zostanie zbita cała kolumna,
-          a reszta przesunie się w prawo, po lewej stronie pojawia
-          się nowa losowa kolumna, więc gra może trwać długo. Pasek
-          pod planszą pokazuje następną kolumnę.
-        - Przesuwanie: po zbiciu wszystkie pozostałe kulki powyżej i
-          po lewej przesuwają się w dół i w prawo.
-        - Megaprzesuwanie: Przesuwanie i Ciągły naraz: kulki
-          przesuwają się w dół i w prawo, a puste kolumny wypełniają
-          się od lewej.
---------------------------------------------------------------------
-
-   3. Statystyki
-
-   Statystyki są prowadzone osobno dla każdego stylu gry i
-zapisywane razem z bieżącą grą w pliku Fizzlebe.svg; gry gościa nie
-są liczone. Aby otworzyć okno Statystyki:
-- Kliknij Opcje na pasku menu.
-- Wybierz Statystyki… (lub naciśnij Ctrl+S).
-
-   Dla każdego stylu okno pokazuje trzy wartości:
-- Gry: liczba rozegranych gier.
-- Średnia: średni wynik gier w danym stylu, z dwoma miejscami po
-  przecinku, gdy zaznaczono „Średnie z ułamkiem dziesiętnym”.
-- Rekord: najwyższy wynik w danym stylu.
-
-   Wyniki obejmują premię za oczyszczenie. Przycisk Wyzeruj, po
-potwierdzeniu, kasuje wszystkie statystyki wszystkich stylów.
-Bieżąca gra i opcje pozostają bez zmian.
---------------------------------------------------------------------
-
-   4. Menu Widok
-
-   Menu Widok zmienia wygląd gry. Oba wybory są zapisywane razem z
-bieżącą grą w pliku Fizzlebe.svg.
-- Powiększ (Ctrl++ lub Ctrl+=): rysuje każde okno gry dwa, trzy lub
-  cztery razy większe, każdy punkt jako ostry kwadrat. Powiększ jest
-  wyszarzone, gdy następny rozmiar nie zmieściłby się na ekranie.
-- Pomniejsz (Ctrl+-): z powrotem o jeden rozmiar mniej.
-- Normalny rozmiar (Ctrl+0): powrót do rozmiaru, dla którego gra
-  została stworzona.
-- Kształty na kulkach: mały symbol na każdej kulce, jeden kształt
-  dla każdego koloru, aby można było odróżnić kolory bez ich
-  widzenia: pierścień na niebieskiej, kwadrat na purpurowej, trójkąt
-  na zielonej, plus na czerwonej i krzyżyk na żółtej. Pokazują je
-  także następna kolumna i zbijane kulki.
---------------------------------------------------------------------
-
-   5. Gra przy użyciu klawiatury
-
-   Klawisz strzałki pokazuje na planszy kursor, przerywaną
-czarno-białą ramkę wewnątrz pola, najpierw tam, gdzie ostatnio
-puszczono przycisk myszy, albo na polu w lewym dolnym rogu; kolejne
-strzałki przesuwają go o jedno pole, a Home i End na końce jego
-wiersza. Space lub Enter działa na pole kursora tak jak kliknięcie w
-to miejsce. Kliknięcie planszy ukrywa kursor aż do następnego
-naciśnięcia strzałki.
-
-   Z czytnikiem ekranu, takim jak Orca, pole pod kursorem ma fokus
+commands.</source>
+        <translation>   Z czytnikiem ekranu, takim jak Orca, pole pod kursorem ma fokus
 zawsze, gdy okno gry jest aktywne, od startu i po każdym menu i
 oknie; pierwsza strzałka rusza z tego pola. Pole jest odczytywane
 według koloru, wyróżnienia i położenia: „Żółty, wyróżniony, kolumna
@@ -532,8 +637,18 @@ pasek. Ctrl+Z mówi „Cofnięto” i wynik albo „Nie ma czego cofnąć”.
 Wynik i styl stanowią pasek stanu okna („Wynik 90, Standardowy”), a
 okno „Koniec gry!” przy otwarciu odczytuje pozostałe kulki, premię i
 sumę. Plansza zostawia klawisz Enter na klawiaturze numerycznej
-poleceniom czytnika ekranu.
---------------------------------------------------------------------</translation>
+poleceniom czytnika ekranu.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Podręcznik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -640,6 +755,61 @@ poleceniom czytnika ekranu.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Odtwarzaj dźwięki</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Potwierdzaj koniec gry</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Średnie z ułamkiem dziesiętnym</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Pokazuj zbijanie</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Tryb gościa</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Styl gry:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Przesuwanie</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaprzesuwanie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Obowiązuje od następnej gry</translation>
     </message>
 </context>
 <context>
@@ -837,40 +1007,6 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Wynik:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standardowy</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Ciągły</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Przesuwanie</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megaprzesuwanie</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megaprzesuwanie</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -914,35 +1050,18 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
+        <source>Score:</source>
+        <translation>Wynik:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Odtwarzaj dźwięki</translation>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Potwierdzaj koniec gry</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Średnie z ułamkiem dziesiętnym</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Pokazuj zbijanie</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Tryb gościa</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Styl gry:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standardowy</translation>
@@ -956,101 +1075,206 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
         <translation>Przesuwanie</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megaprzesuwanie</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Obowiązuje od następnej gry</translation>
+        <source>MegaShift</source>
+        <translation>Megaprzesuwanie</translation>
     </message>
 </context>
 <context>
-    <name>GameOverDialog</name>
+    <name>VersionHistory</name>
     <message>
-        <source>Game Over!</source>
-        <translation>Koniec gry!</translation>
+        <source>   Fizzlebead Version History</source>
+        <translation>   Historia wersji programu Fizzlebead</translation>
     </message>
     <message>
-        <source>Game Score:</source>
-        <translation>Wynik gry:</translation>
+        <source>   Description of the symbols:</source>
+        <translation>   Znaczenie symboli:</translation>
     </message>
     <message>
-        <source>Breaker Bonus:</source>
-        <translation>Premia za oczyszczenie:</translation>
+        <source>[A] - Added</source>
+        <translation>[A] - Dodano</translation>
     </message>
     <message>
-        <source>Total Score:</source>
-        <translation>Wynik łączny:</translation>
+        <source>[R] - Removed</source>
+        <translation>[R] - Usunięto</translation>
     </message>
     <message>
-        <source>Average Score:</source>
-        <translation>Średni wynik:</translation>
+        <source>[C] - Changed</source>
+        <translation>[C] - Zmieniono</translation>
     </message>
     <message>
-        <source>Games Played:</source>
-        <translation>Rozegrane gry:</translation>
+        <source>[F] - Fixed</source>
+        <translation>[F] - Poprawiono</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nowa gra</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - O programie</translation>
+        <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.</source>
+        <translation>[A] Podpowiedź w menu Gra (Ctrl+H) wyróżnia blok, który prowadzi do
+     najlepszego wyniku końcowego, jaki udaje się jej znaleźć.</translation>
     </message>
     <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
+        <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.</source>
+        <translation>[A] Fizzlebead mówi po niemiecku, francusku, hiszpańsku, włosku,
+     portugalsku (w odmianie brazylijskiej), niderlandzku, polsku,
+     rosyjsku, japońsku i chińsku (pismo uproszczone), w języku
+     systemu.</translation>
     </message>
     <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>autorzy: twórcy Fizzlebead</translation>
+        <source>[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.</source>
+        <translation>[A] Z czytnikiem ekranu, takim jak Orca, każde pole, każdy ruch i
+     koniec gry są odczytywane jednym krótkim zdaniem.</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <translation>Wersja: %1</translation>
+        <source>[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.</source>
+        <translation>[F] Okno główne zachowuje swoje miejsce w każdym menedżerze okien:
+     po każdym ponownym uruchomieniu i każdej zmianie powiększenia
+     wraca tam, gdzie je zostawiono, z paskiem tytułu na ekranie.</translation>
     </message>
     <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead wywodzi się z klasycznej łamigłówki, w której zbija się bloki elementów tego samego koloru.</translation>
+        <source>[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.</source>
+        <translation>[F] Okna Opcje, Statystyki i „Koniec gry!” pozostają nad oknem
+     głównym, do którego należą, a żaden przycisk na pasku tytułu
+     nie może zakończyć gry bez jej zapisania.</translation>
     </message>
     <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Napisany przez twórców Fizzlebead. Wersja 1.00 powstała w styczniu 2025 r.; późniejsze zmiany opisuje historia wersji.</translation>
+        <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
+        <translation>[C] Powiększenie oferuje i przywraca tylko rozmiary mieszczące się
+     na ekranie.</translation>
     </message>
     <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead można swobodnie kopiować i udostępniać. Kto zmienia jego pliki, musi to zaznaczyć i nie może rozpowszechniać wyniku jako oryginalnej gry.</translation>
+        <source>[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.</source>
+        <translation>[F] Krzyżyk na żółtej kulce jest tak samo gruby jak inne kształty, a
+     dymek z punktami jest ostry przy każdym powiększeniu, z cyframi
+     z dala od okręgu.</translation>
     </message>
     <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Zasady ustalono w wielu grach testowych tak, by cierpliwość się opłacała: jeden duży blok daje znacznie więcej punktów niż kilka małych.</translation>
+        <source>[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.</source>
+        <translation>[C] Wiele mniejszych poprawek w grze, w tym, co mówi czytnik ekranu,
+     oraz w bezpieczeństwie zapisanej gry.</translation>
     </message>
     <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Sugestie i zgłoszenia błędów są mile widziane w systemie zgłoszeń projektu.</translation>
+        <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.</source>
+        <translation>[A] Menu Widok: Powiększ, Pomniejsz i Normalny rozmiar rysują każde
+     okno dwa, trzy lub cztery razy większe, z ostrymi obrazami.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Podręcznik</translation>
+        <source>[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.</source>
+        <translation>[A] Kształty na kulkach: na każdej kulce symbol o kształcie
+     właściwym dla jej koloru, aby można było odróżnić kolory bez
+     ich widzenia.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.</source>
+        <translation>[A] Gra przy użyciu klawiatury: strzałki, Home i End przesuwają
+     kursor po planszy; Space lub Enter działa na jego kulkę jak
+     kliknięcie myszą.</translation>
+    </message>
+    <message>
+        <source>[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.</source>
+        <translation>[A] Czytnik ekranu odczytuje planszę pole po polu, wyróżniony blok,
+     jego punkty, wynik i następną kolumnę.</translation>
+    </message>
+    <message>
+        <source>[A] The undo button has a name a screen reader can speak.</source>
+        <translation>[A] Przycisk Cofnij ma nazwę, którą czytnik ekranu może
+     wypowiedzieć.</translation>
+    </message>
+    <message>
+        <source>[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.</source>
+        <translation>[F] Statystyki są zapisywane zaraz po wyzerowaniu, więc pozostają
+     wyzerowane nawet wtedy, gdy program nie zakończy się normalnie.</translation>
+    </message>
+    <message>
+        <source>[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.</source>
+        <translation>[C] Okno O programie wymienia twórców Fizzlebead i odsyła do systemu
+     zgłoszeń projektu w sprawie sugestii i zgłoszeń błędów.</translation>
+    </message>
+    <message>
+        <source>[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.</source>
+        <translation>[F] Zamknięcie okna Opcje klawiszem Esc, gdy lista stylów gry ma
+     fokus, zachowuje zmiany, tak jak OK.</translation>
+    </message>
+    <message>
+        <source>[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.</source>
+        <translation>[A] Tryb gościa: goście mogą grać bez wpływu na statystyki stylów
+     gry.</translation>
+    </message>
+    <message>
+        <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
+        <translation>[A] Megaprzesuwanie, styl gry łączący Przesuwanie i Ciągły.</translation>
+    </message>
+    <message>
+        <source>[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.</source>
+        <translation>[R] Dźwięk odtwarzany przy wyróżnieniu bloku; dźwięki oznaczają
+     teraz zbijanie, cofanie oraz początek i koniec gry.</translation>
+    </message>
+    <message>
+        <source>[A] Continuous game style, with a bar below the board that shows the
+     next column.</source>
+        <translation>[A] Styl gry Ciągły, z paskiem pod planszą, który pokazuje następną
+     kolumnę.</translation>
+    </message>
+    <message>
+        <source>[A] Shifter game style.</source>
+        <translation>[A] Styl gry Przesuwanie.</translation>
+    </message>
+    <message>
+        <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
+        <translation>[A] Premia za oczyszczenie, gdy na planszy zostanie mniej niż 5
+     kulek.</translation>
+    </message>
+    <message>
+        <source>[A] Undo button beside the score.</source>
+        <translation>[A] Przycisk Cofnij obok wyniku.</translation>
+    </message>
+    <message>
+        <source>[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.</source>
+        <translation>[A] Opcja Średnie z ułamkiem dziesiętnym dla okna Statystyki i okna
+     końca gry.</translation>
+    </message>
+    <message>
+        <source>[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).</source>
+        <translation>[C] Nowa gra pyta, zanim zakończy trwającą grę (opcja Potwierdzaj
+     koniec gry).</translation>
+    </message>
+    <message>
+        <source>[F] The main window comes back at the place where it was left.</source>
+        <translation>[F] Okno główne pojawia się z powrotem w miejscu, w którym je
+     zostawiono.</translation>
+    </message>
+    <message>
+        <source>[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.</source>
+        <translation>[A] Pierwsza wersja: styl gry Standardowy, dźwięki, statystyki,
+     podręcznik i okno O programie; bieżąca gra i statystyki są
+     zapisywane w pliku zapisu gry Fizzlebe.svg.</translation>
     </message>
 </context>
 <context>
@@ -1062,176 +1286,6 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistory</name>
-    <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Version History
---------------------------------------------------------------------
-
-   Description of the symbols:
-[A] - Added
-[R] - Removed
-[C] - Changed
-[F] - Fixed
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
-     to the best final score it can find.
-[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
-     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
-     Chinese, in the language of the system.
-[A] With a screen reader such as Orca, every cell, every move and
-     the end of a game are spoken in one short sentence.
-[F] The main window keeps its place under every window manager:
-     restart after restart and zoom after zoom it comes back where
-     it was left, with its title bar on the screen.
-[F] The Options, Statistics and Game Over windows stay above the
-     main window they belong to, and no title-bar button can end
-     the game without saving it.
-[C] The zoom offers and restores only sizes that fit the screen.
-[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
-     and the points bubble is crisp at every zoom, with its digits
-     clear of the circle.
-[C] Many smaller mends to play, to what a screen reader says and to
-     keeping the saved game safe.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
-     window two, three or four times as large, with crisp pictures.
-[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
-     fizzlebead, so the colours can be told apart without seeing
-     them.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Play with the keyboard: the arrow keys, Home and End move a
-     cursor over the board; Space or Enter acts on its ball as a
-     mouse click does.
-[A] A screen reader reads the board cell by cell, the highlighted
-     block, its points, the score and the next column.
-[A] The undo button has a name a screen reader can speak.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] The statistics are saved as soon as they are reset, so they stay
-     cleared even when the program does not end normally.
-[C] The About window names the Fizzlebead developers and points to
-     the project&apos;s issue tracker for suggestions and error reports.
-[F] Closing the Options window with Esc while the game style list
-     has the focus keeps the changes, as OK does.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Guest Mode: guests can play without affecting the statistics of
-     the game styles.
-[A] MegaShift, the game style that joins Shifter and Continuous.
-[R] The sound played when a block is highlighted; sounds now mark
-     bursts, undo and the start and end of a game.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Continuous game style, with a bar below the board that shows the
-     next column.
-[A] Shifter game style.
-[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
-[A] Undo button beside the score.
-[A] Option Display Decimal Averages for the Statistics and Game Over
-     windows.
-[C] New Game asks before it ends a game in progress (option Confirm
-     End Game).
-[F] The main window comes back at the place where it was left.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] First version: the Standard game style, sounds, statistics, a
-     manual and the About window, with the game in progress and the
-     statistics kept in the saved-game file Fizzlebe.svg.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Historia wersji programu Fizzlebead
---------------------------------------------------------------------
-
-   Znaczenie symboli:
-[A] - Dodano
-[R] - Usunięto
-[C] - Zmieniono
-[F] - Poprawiono
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Podpowiedź w menu Gra (Ctrl+H) wyróżnia blok, który prowadzi do
-     najlepszego wyniku końcowego, jaki udaje się jej znaleźć.
-[A] Fizzlebead mówi po niemiecku, francusku, hiszpańsku, włosku,
-     portugalsku (w odmianie brazylijskiej), niderlandzku, polsku,
-     rosyjsku, japońsku i chińsku (pismo uproszczone), w języku
-     systemu.
-[A] Z czytnikiem ekranu, takim jak Orca, każde pole, każdy ruch i
-     koniec gry są odczytywane jednym krótkim zdaniem.
-[F] Okno główne zachowuje swoje miejsce w każdym menedżerze okien:
-     po każdym ponownym uruchomieniu i każdej zmianie powiększenia
-     wraca tam, gdzie je zostawiono, z paskiem tytułu na ekranie.
-[F] Okna Opcje, Statystyki i „Koniec gry!” pozostają nad oknem
-     głównym, do którego należą, a żaden przycisk na pasku tytułu
-     nie może zakończyć gry bez jej zapisania.
-[C] Powiększenie oferuje i przywraca tylko rozmiary mieszczące się
-     na ekranie.
-[F] Krzyżyk na żółtej kulce jest tak samo gruby jak inne kształty, a
-     dymek z punktami jest ostry przy każdym powiększeniu, z cyframi
-     z dala od okręgu.
-[C] Wiele mniejszych poprawek w grze, w tym, co mówi czytnik ekranu,
-     oraz w bezpieczeństwie zapisanej gry.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] Menu Widok: Powiększ, Pomniejsz i Normalny rozmiar rysują każde
-     okno dwa, trzy lub cztery razy większe, z ostrymi obrazami.
-[A] Kształty na kulkach: na każdej kulce symbol o kształcie
-     właściwym dla jej koloru, aby można było odróżnić kolory bez
-     ich widzenia.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Gra przy użyciu klawiatury: strzałki, Home i End przesuwają
-     kursor po planszy; Space lub Enter działa na jego kulkę jak
-     kliknięcie myszą.
-[A] Czytnik ekranu odczytuje planszę pole po polu, wyróżniony blok,
-     jego punkty, wynik i następną kolumnę.
-[A] Przycisk Cofnij ma nazwę, którą czytnik ekranu może
-     wypowiedzieć.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] Statystyki są zapisywane zaraz po wyzerowaniu, więc pozostają
-     wyzerowane nawet wtedy, gdy program nie zakończy się normalnie.
-[C] Okno O programie wymienia twórców Fizzlebead i odsyła do systemu
-     zgłoszeń projektu w sprawie sugestii i zgłoszeń błędów.
-[F] Zamknięcie okna Opcje klawiszem Esc, gdy lista stylów gry ma
-     fokus, zachowuje zmiany, tak jak OK.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Tryb gościa: goście mogą grać bez wpływu na statystyki stylów
-     gry.
-[A] Megaprzesuwanie, styl gry łączący Przesuwanie i Ciągły.
-[R] Dźwięk odtwarzany przy wyróżnieniu bloku; dźwięki oznaczają
-     teraz zbijanie, cofanie oraz początek i koniec gry.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Styl gry Ciągły, z paskiem pod planszą, który pokazuje następną
-     kolumnę.
-[A] Styl gry Przesuwanie.
-[A] Premia za oczyszczenie, gdy na planszy zostanie mniej niż 5
-     kulek.
-[A] Przycisk Cofnij obok wyniku.
-[A] Opcja Średnie z ułamkiem dziesiętnym dla okna Statystyki i okna
-     końca gry.
-[C] Nowa gra pyta, zanim zakończy trwającą grę (opcja Potwierdzaj
-     koniec gry).
-[F] Okno główne pojawia się z powrotem w miejscu, w którym je
-     zostawiono.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] Pierwsza wersja: styl gry Standardowy, dźwięki, statystyki,
-     podręcznik i okno O programie; bieżąca gra i statystyki są
-     zapisywane w pliku zapisu gry Fizzlebe.svg.
---------------------------------------------------------------------</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Sobre</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>pelos desenvolvedores do Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nasceu do clássico quebra-cabeça de estourar blocos de peças da mesma cor.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Escrito pelos desenvolvedores do Fizzlebead. A versão 1.00 foi criada em janeiro de 2025; as mudanças seguintes estão no histórico de versões.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   O Fizzlebead pode ser copiado e compartilhado livremente. Quem alterar seus arquivos deve informar isso e não pode distribuir o resultado como o jogo original.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   As regras foram definidas em muitos jogos de teste para que a paciência compense: um bloco grande rende muito mais pontos do que vários pequenos.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Sugestões e relatos de erros são bem-vindos no rastreador de problemas do projeto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -230,31 +273,88 @@
     </message>
 </context>
 <context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Fim de jogo!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Pontuação da partida:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bônus de limpeza:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Pontuação total:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Pontuação média:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jogadas:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Help
---------------------------------------------------------------------
-
-   Contents:
-1. Playing Fizzlebead
-2. Setting Fizzlebead Options
-3. Statistics
-4. The View Menu
-5. Playing with the Keyboard
---------------------------------------------------------------------
-
-   1. Playing Fizzlebead
-
-   The board holds fizzlebeads of five colours, 11 columns wide and
+        <source>   Fizzlebead Help</source>
+        <translation>   Ajuda do Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   Contents:</source>
+        <translation>   Conteúdo:</translation>
+    </message>
+    <message>
+        <source>1. Playing Fizzlebead</source>
+        <translation>1. Como jogar Fizzlebead</translation>
+    </message>
+    <message>
+        <source>2. Setting Fizzlebead Options</source>
+        <translation>2. Configurar as opções do Fizzlebead</translation>
+    </message>
+    <message>
+        <source>3. Statistics</source>
+        <translation>3. Estatísticas</translation>
+    </message>
+    <message>
+        <source>4. The View Menu</source>
+        <translation>4. O menu Exibir</translation>
+    </message>
+    <message>
+        <source>5. Playing with the Keyboard</source>
+        <translation>5. Jogar com o teclado</translation>
+    </message>
+    <message>
+        <source>   1. Playing Fizzlebead</source>
+        <translation>   1. Como jogar Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   The board holds fizzlebeads of five colours, 11 columns wide and
 12 rows high. Your aim is to line up fizzlebeads of the same colour
 into large blocks before you burst them: the more fizzlebeads a
 block holds, the more points it brings. A block of n fizzlebeads is
 worth n x (n - 1) points, so one block of ten (90 points) beats five
 blocks of two (10 points in all). Plan ahead: bursting a small block
-first can join two parts of a larger block.
-
-   To burst a block, a fizzlebead must touch at least one other of
+first can join two parts of a larger block.</source>
+        <translation>   O tabuleiro tem bolinhas de cinco cores, em 11 colunas e 12
+linhas. Seu objetivo é juntar bolinhas da mesma cor em blocos
+grandes antes de estourá-las: quanto mais bolinhas um bloco tem,
+mais pontos ele rende. Um bloco de n bolinhas vale n x (n - 1)
+pontos, então um bloco de dez (90 pontos) vale mais que cinco blocos
+de dois (10 pontos no total). Pense adiante: estourar antes um bloco
+pequeno pode unir duas partes de um bloco maior.</translation>
+    </message>
+    <message>
+        <source>   To burst a block, a fizzlebead must touch at least one other of
 its colour to its left or right, above or below it. The first click
 highlights the whole block that it belongs to, and a new fizzlebead
 pops up beside it showing the points that the block would bring. A
@@ -262,106 +362,247 @@ second click on the highlighted block bursts it: the fizzlebeads
 above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
-when no two touching fizzlebeads share a colour.
-
-   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+when no two touching fizzlebeads share a colour.</source>
+        <translation>   Para estourar um bloco, uma bolinha precisa encostar em pelo
+menos outra da mesma cor à esquerda ou à direita, acima ou abaixo
+dela. O primeiro clique destaca o bloco inteiro ao qual ela
+pertence, e uma nova bolinha aparece ao lado mostrando os pontos que
+o bloco renderia. Um segundo clique no bloco destacado o estoura: as
+bolinhas de cima caem e o tabuleiro se fecha. Um clique em qualquer
+outro lugar só desfaz o destaque. Com &quot;Mostrar estouros&quot; marcado na
+janela Opções, você vê o bloco se partir antes de sumir. A partida
+termina quando não há mais duas bolinhas vizinhas da mesma cor.</translation>
+    </message>
+    <message>
+        <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
 board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
-Over window, and the total is what the statistics count.
-
-   Undo. The last move can be taken back with the Undo button beside
+Over window, and the total is what the statistics count.</source>
+        <translation>   Bônus de limpeza. Deixe menos de 5 bolinhas no tabuleiro e você
+ganha pontos extras no fim da partida: 100 pontos por um tabuleiro
+vazio, e 80, 60, 40 ou 20 pontos se sobrarem 1, 2, 3 ou 4 bolinhas.
+O bônus é somado ao total da partida na janela &quot;Fim de jogo!&quot;, e é
+esse total que as estatísticas contam.</translation>
+    </message>
+    <message>
+        <source>   Undo. The last move can be taken back with the Undo button beside
 the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
-ended.
-
-   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+ended.</source>
+        <translation>   Desfazer. A última jogada pode ser desfeita com o botão Desfazer
+ao lado da pontuação, ou com Desfazer no menu Opções (Ctrl+Z).
+Desfazer também tira os pontos ganhos e, em Contínuo e
+Megadeslocamento, retira as novas colunas. Só uma jogada pode ser
+desfeita, e não depois que a partida termina.</translation>
+    </message>
+    <message>
+        <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
 searches for the block that leads to the best final score, breaker
 bonus included, and highlights it as a click would. The keyboard
 cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
-thinks stops it.
---------------------------------------------------------------------
-
-   2. Setting Fizzlebead Options
-
-   To open the Options window:
-- Click Options in the menu bar.
-- Choose Options... (or press Ctrl+O).
-- Change the settings, then click OK or press Enter.
-
-   Every way of closing the window (OK, Enter, Esc or the close
-button of its title bar) keeps your changes. The options:
-    - Play Sounds: plays a sound when fizzlebeads burst, when a move
-      is undone, when a game ends and when a new game begins.
-    - Confirm End Game: asks a confirmation question before the
+thinks stops it.</source>
+        <translation>   Dica. Escolha Dica no menu Jogo (ou pressione Ctrl+H) e o jogo
+procura o bloco que leva à melhor pontuação final, com o bônus de
+limpeza, e o destaca como um clique faria. O cursor do teclado vai
+para ele, então Space ou Enter o estoura. A busca só vê o que você
+vê: o tabuleiro e, em Contínuo e Megadeslocamento, a próxima coluna
+na barra. Um clique, uma tecla ou um comando de menu enquanto ela
+pensa a interrompe.</translation>
+    </message>
+    <message>
+        <source>   2. Setting Fizzlebead Options</source>
+        <translation>   2. Configurar as opções do Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   To open the Options window:</source>
+        <translation>   Para abrir a janela Opções:</translation>
+    </message>
+    <message>
+        <source>- Click Options in the menu bar.</source>
+        <translation>- Clique em Opções na barra de menus.</translation>
+    </message>
+    <message>
+        <source>- Choose Options... (or press Ctrl+O).</source>
+        <translation>- Escolha Opções… (ou pressione Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>- Change the settings, then click OK or press Enter.</source>
+        <translation>- Altere as configurações e clique em OK ou pressione Enter.</translation>
+    </message>
+    <message>
+        <source>   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:</source>
+        <translation>   Qualquer forma de fechar a janela (OK, Enter, Esc ou o botão de
+fechar da barra de título) mantém suas alterações. As opções:</translation>
+    </message>
+    <message>
+        <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.</source>
+        <translation>    - Tocar sons: toca um som quando bolinhas estouram, quando uma
+      jogada é desfeita, quando uma partida termina e quando uma
+      nova partida começa.</translation>
+    </message>
+    <message>
+        <source>    - Confirm End Game: asks a confirmation question before the
       current game is ended by New Game; the game that follows a
-      finished game starts without a question.
-    - Guest Mode: guests play without affecting the statistics.
+      finished game starts without a question.</source>
+        <translation>    - Confirmar fim de jogo: pede confirmação antes que Novo jogo
+      encerre a partida em andamento; a partida que vem depois de
+      uma partida terminada começa sem pergunta.</translation>
+    </message>
+    <message>
+        <source>    - Guest Mode: guests play without affecting the statistics.
       Ticking it makes the current game a guest game at once;
       clearing it affects only games started afterwards. At the end
       of a guest game the window shows --- for the average and the
-      games played.
-    - Game Style: affects only games started afterwards. The styles:
-        - Standard: a set number of fizzlebeads that never grows;
-          the columns close up towards the right.
-        - Continuous: whenever a vertical set is burst and the rest
+      games played.</source>
+        <translation>    - Modo visitante: visitantes jogam sem alterar as estatísticas.
+      Marcar a opção transforma na hora a partida em andamento em
+      uma partida de visitante; desmarcar afeta só as partidas
+      iniciadas depois. No fim de uma partida de visitante, a janela
+      mostra --- na média e nas partidas jogadas.</translation>
+    </message>
+    <message>
+        <source>    - Game Style: affects only games started afterwards. The styles:</source>
+        <translation>    - Estilo de jogo: afeta só as partidas iniciadas depois. Os
+      estilos:</translation>
+    </message>
+    <message>
+        <source>        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.</source>
+        <translation>        - Padrão: um número fixo de bolinhas que nunca aumenta; as
+          colunas se juntam à direita.</translation>
+    </message>
+    <message>
+        <source>        - Continuous: whenever a vertical set is burst and the rest
           have shifted right, a new random column pops up on the
           left, so a game can go on for a long time. A bar below the
-          board shows the next column.
-        - Shifter: after a burst all remaining fizzlebeads above and
-          to the left shift down and to the right.
-        - MegaShift: Shifter and Continuous together: fizzlebeads
-          shift down and right while empty columns fill on the left.
---------------------------------------------------------------------
-
-   3. Statistics 
-
-   Statistics are recorded for each game style separately and kept
+          board shows the next column.</source>
+        <translation>        - Contínuo: sempre que uma coluna inteira estoura e o resto
+          se desloca para a direita, uma nova coluna aleatória
+          aparece à esquerda, então uma partida pode durar bastante.
+          Uma barra abaixo do tabuleiro mostra a próxima coluna.</translation>
+    </message>
+    <message>
+        <source>        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.</source>
+        <translation>        - Deslocamento: depois de um estouro, todas as bolinhas
+          restantes acima e à esquerda se deslocam para baixo e para
+          a direita.</translation>
+    </message>
+    <message>
+        <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.</source>
+        <translation>        - Megadeslocamento: Deslocamento e Contínuo juntos: as
+          bolinhas se deslocam para baixo e para a direita enquanto
+          as colunas vazias se enchem pela esquerda.</translation>
+    </message>
+    <message>
+        <source>   3. Statistics </source>
+        <translation>   3. Estatísticas</translation>
+    </message>
+    <message>
+        <source>   Statistics are recorded for each game style separately and kept
 with the game in progress in the file Fizzlebe.svg; guest games are
-not counted. To open the Statistics window:
-- Click Options in the menu bar.
-- Choose Statistics... (or press Ctrl+S).
-
-   For each style the window shows three figures:
-- Games: the number of games played.
-- Average: the average score over the style&apos;s games, with
-  two decimals when Display Decimal Averages is ticked.
-- High: the style&apos;s high score.
-
-   Scores count the breaker bonus. The Reset button, after a
+not counted. To open the Statistics window:</source>
+        <translation>   As estatísticas são registradas separadamente para cada estilo de
+jogo e guardadas com a partida em andamento no arquivo Fizzlebe.svg;
+partidas de visitante não contam. Para abrir a janela Estatísticas:</translation>
+    </message>
+    <message>
+        <source>- Choose Statistics... (or press Ctrl+S).</source>
+        <translation>- Escolha Estatísticas… (ou pressione Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>   For each style the window shows three figures:</source>
+        <translation>   Para cada estilo a janela mostra três números:</translation>
+    </message>
+    <message>
+        <source>- Games: the number of games played.</source>
+        <translation>- Partidas: o número de partidas jogadas.</translation>
+    </message>
+    <message>
+        <source>- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.</source>
+        <translation>- Média: a pontuação média das partidas do estilo, com duas casas
+  decimais quando &quot;Médias com decimais&quot; está marcado.</translation>
+    </message>
+    <message>
+        <source>- High: the style&apos;s high score.</source>
+        <translation>- Recorde: a maior pontuação do estilo.</translation>
+    </message>
+    <message>
+        <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
-progress and the options stay as they are.
---------------------------------------------------------------------
-
-   4. The View Menu
-
-   The View menu changes how the game looks. Both choices are kept
-with the game in progress in the file Fizzlebe.svg.
-- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+progress and the options stay as they are.</source>
+        <translation>   As pontuações incluem o bônus de limpeza. O botão Redefinir,
+depois de uma confirmação, apaga todas as estatísticas de todos os
+estilos. A partida em andamento e as opções continuam como estão.</translation>
+    </message>
+    <message>
+        <source>   4. The View Menu</source>
+        <translation>   4. O menu Exibir</translation>
+    </message>
+    <message>
+        <source>   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.</source>
+        <translation>   O menu Exibir muda a aparência do jogo. As duas escolhas são
+guardadas com a partida em andamento no arquivo Fizzlebe.svg.</translation>
+    </message>
+    <message>
+        <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
-  greyed out when the next size would not fit on the screen.
-- Zoom Out (Ctrl+-): one size smaller again.
-- Normal Size (Ctrl+0): back to the size the game was made for.
-- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  greyed out when the next size would not fit on the screen.</source>
+        <translation>- Ampliar (Ctrl++ ou Ctrl+=): desenha cada janela do jogo duas, três
+  ou quatro vezes maior, cada ponto um quadrado nítido. Ampliar fica
+  acinzentado quando o próximo tamanho não caberia na tela.</translation>
+    </message>
+    <message>
+        <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
+        <translation>- Reduzir (Ctrl+-): volta a um tamanho menor.</translation>
+    </message>
+    <message>
+        <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
+        <translation>- Tamanho normal (Ctrl+0): volta ao tamanho para o qual o jogo foi
+  feito.</translation>
+    </message>
+    <message>
+        <source>- Shapes on Balls: a small symbol on every fizzlebead, one shape for
   each colour, so the colours can be told apart without seeing them:
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
-  them too.
---------------------------------------------------------------------
-
-   5. Playing with the Keyboard
-
-   An arrow key shows a cursor on the board, a dashed black and
+  them too.</source>
+        <translation>- Formas nas bolinhas: um pequeno símbolo em cada bolinha, uma forma
+  para cada cor, para distinguir as cores sem vê-las: um anel no
+  azul, um quadrado no magenta, um triângulo no verde, um sinal de
+  mais no vermelho e um xis no amarelo. A próxima coluna e os
+  estouros também as mostram.</translation>
+    </message>
+    <message>
+        <source>   5. Playing with the Keyboard</source>
+        <translation>   5. Jogar com o teclado</translation>
+    </message>
+    <message>
+        <source>   An arrow key shows a cursor on the board, a dashed black and
 white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key.
-
-   With a screen reader such as Orca, the cell under the cursor has
+next arrow key.</source>
+        <translation>   Uma tecla de seta mostra um cursor no tabuleiro, uma moldura
+tracejada preta e branca dentro de uma casa, primeiro onde o mouse
+foi solto pela última vez ou na casa do canto inferior esquerdo; as
+setas seguintes o movem uma casa, e Home e End o levam às pontas da
+sua linha. Space ou Enter age sobre a casa do cursor como um clique
+nela. Um clique no tabuleiro esconde o cursor até a próxima tecla de
+seta.</translation>
+    </message>
+    <message>
+        <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
 cell. A cell is read by its colour, its highlight and its place:
@@ -377,144 +618,8 @@ score, or &quot;Nothing to undo&quot;. The score and the style are the
 window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
 window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Ajuda do Fizzlebead
---------------------------------------------------------------------
-
-   Conteúdo:
-1. Como jogar Fizzlebead
-2. Configurar as opções do Fizzlebead
-3. Estatísticas
-4. O menu Exibir
-5. Jogar com o teclado
---------------------------------------------------------------------
-
-   1. Como jogar Fizzlebead
-
-   O tabuleiro tem bolinhas de cinco cores, em 11 colunas e 12
-linhas. Seu objetivo é juntar bolinhas da mesma cor em blocos
-grandes antes de estourá-las: quanto mais bolinhas um bloco tem,
-mais pontos ele rende. Um bloco de n bolinhas vale n x (n - 1)
-pontos, então um bloco de dez (90 pontos) vale mais que cinco blocos
-de dois (10 pontos no total). Pense adiante: estourar antes um bloco
-pequeno pode unir duas partes de um bloco maior.
-
-   Para estourar um bloco, uma bolinha precisa encostar em pelo
-menos outra da mesma cor à esquerda ou à direita, acima ou abaixo
-dela. O primeiro clique destaca o bloco inteiro ao qual ela
-pertence, e uma nova bolinha aparece ao lado mostrando os pontos que
-o bloco renderia. Um segundo clique no bloco destacado o estoura: as
-bolinhas de cima caem e o tabuleiro se fecha. Um clique em qualquer
-outro lugar só desfaz o destaque. Com &quot;Mostrar estouros&quot; marcado na
-janela Opções, você vê o bloco se partir antes de sumir. A partida
-termina quando não há mais duas bolinhas vizinhas da mesma cor.
-
-   Bônus de limpeza. Deixe menos de 5 bolinhas no tabuleiro e você
-ganha pontos extras no fim da partida: 100 pontos por um tabuleiro
-vazio, e 80, 60, 40 ou 20 pontos se sobrarem 1, 2, 3 ou 4 bolinhas.
-O bônus é somado ao total da partida na janela &quot;Fim de jogo!&quot;, e é
-esse total que as estatísticas contam.
-
-   Desfazer. A última jogada pode ser desfeita com o botão Desfazer
-ao lado da pontuação, ou com Desfazer no menu Opções (Ctrl+Z).
-Desfazer também tira os pontos ganhos e, em Contínuo e
-Megadeslocamento, retira as novas colunas. Só uma jogada pode ser
-desfeita, e não depois que a partida termina.
-
-   Dica. Escolha Dica no menu Jogo (ou pressione Ctrl+H) e o jogo
-procura o bloco que leva à melhor pontuação final, com o bônus de
-limpeza, e o destaca como um clique faria. O cursor do teclado vai
-para ele, então Space ou Enter o estoura. A busca só vê o que você
-vê: o tabuleiro e, em Contínuo e Megadeslocamento, a próxima coluna
-na barra. Um clique, uma tecla ou um comando de menu enquanto ela
-pensa a interrompe.
---------------------------------------------------------------------
-
-   2. Configurar as opções do Fizzlebead
-
-   Para abrir a janela Opções:
-- Clique em Opções na barra de menus.
-- Escolha Opções… (ou pressione Ctrl+O).
-- Altere as configurações e clique em OK ou pressione Enter.
-
-   Qualquer forma de fechar a janela (OK, Enter, Esc ou o botão de
-fechar da barra de título) mantém suas alterações. As opções:
-    - Tocar sons: toca um som quando bolinhas estouram, quando uma
-      jogada é desfeita, quando uma partida termina e quando uma
-      nova partida começa.
-    - Confirmar fim de jogo: pede confirmação antes que Novo jogo
-      encerre a partida em andamento; a partida que vem depois de
-      uma partida terminada começa sem pergunta.
-    - Modo visitante: visitantes jogam sem alterar as estatísticas.
-      Marcar a opção transforma na hora a partida em andamento em
-      uma partida de visitante; desmarcar afeta só as partidas
-      iniciadas depois. No fim de uma partida de visitante, a janela
-      mostra --- na média e nas partidas jogadas.
-    - Estilo de jogo: afeta só as partidas iniciadas depois. Os
-      estilos:
-        - Padrão: um número fixo de bolinhas que nunca aumenta; as
-          colunas se juntam à direita.
-        - Contínuo: sempre que uma coluna inteira estoura e o resto
-          se desloca para a direita, uma nova coluna aleatória
-          aparece à esquerda, então uma partida pode durar bastante.
-          Uma barra abaixo do tabuleiro mostra a próxima coluna.
-        - Deslocamento: depois de um estouro, todas as bolinhas
-          restantes acima e à esquerda se deslocam para baixo e para
-          a direita.
-        - Megadeslocamento: Deslocamento e Contínuo juntos: as
-          bolinhas se deslocam para baixo e para a direita enquanto
-          as colunas vazias se enchem pela esquerda.
---------------------------------------------------------------------
-
-   3. Estatísticas
-
-   As estatísticas são registradas separadamente para cada estilo de
-jogo e guardadas com a partida em andamento no arquivo Fizzlebe.svg;
-partidas de visitante não contam. Para abrir a janela Estatísticas:
-- Clique em Opções na barra de menus.
-- Escolha Estatísticas… (ou pressione Ctrl+S).
-
-   Para cada estilo a janela mostra três números:
-- Partidas: o número de partidas jogadas.
-- Média: a pontuação média das partidas do estilo, com duas casas
-  decimais quando &quot;Médias com decimais&quot; está marcado.
-- Recorde: a maior pontuação do estilo.
-
-   As pontuações incluem o bônus de limpeza. O botão Redefinir,
-depois de uma confirmação, apaga todas as estatísticas de todos os
-estilos. A partida em andamento e as opções continuam como estão.
---------------------------------------------------------------------
-
-   4. O menu Exibir
-
-   O menu Exibir muda a aparência do jogo. As duas escolhas são
-guardadas com a partida em andamento no arquivo Fizzlebe.svg.
-- Ampliar (Ctrl++ ou Ctrl+=): desenha cada janela do jogo duas, três
-  ou quatro vezes maior, cada ponto um quadrado nítido. Ampliar fica
-  acinzentado quando o próximo tamanho não caberia na tela.
-- Reduzir (Ctrl+-): volta a um tamanho menor.
-- Tamanho normal (Ctrl+0): volta ao tamanho para o qual o jogo foi
-  feito.
-- Formas nas bolinhas: um pequeno símbolo em cada bolinha, uma forma
-  para cada cor, para distinguir as cores sem vê-las: um anel no
-  azul, um quadrado no magenta, um triângulo no verde, um sinal de
-  mais no vermelho e um xis no amarelo. A próxima coluna e os
-  estouros também as mostram.
---------------------------------------------------------------------
-
-   5. Jogar com o teclado
-
-   Uma tecla de seta mostra um cursor no tabuleiro, uma moldura
-tracejada preta e branca dentro de uma casa, primeiro onde o mouse
-foi solto pela última vez ou na casa do canto inferior esquerdo; as
-setas seguintes o movem uma casa, e Home e End o levam às pontas da
-sua linha. Space ou Enter age sobre a casa do cursor como um clique
-nela. Um clique no tabuleiro esconde o cursor até a próxima tecla de
-seta.
-
-   Com um leitor de tela como o Orca, a casa sob o cursor tem o foco
+commands.</source>
+        <translation>   Com um leitor de tela como o Orca, a casa sob o cursor tem o foco
 sempre que a janela do jogo está ativa, desde o início e depois de
 cada menu e janela; a primeira seta parte dela. Uma casa é lida pela
 cor, pelo destaque e pela posição: &quot;Amarelo, destacado, coluna 4,
@@ -530,8 +635,18 @@ e a pontuação, ou &quot;Nada para desfazer&quot;. A pontuação e o estilo sã
 barra de status da janela (&quot;Pontuação 90, Padrão&quot;), e a janela &quot;Fim
 de jogo!&quot; lê ao abrir as bolinhas restantes, o bônus e o total. O
 tabuleiro deixa o Enter do teclado numérico para os comandos do
-próprio leitor de tela.
---------------------------------------------------------------------</translation>
+próprio leitor de tela.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -638,6 +753,61 @@ próprio leitor de tela.
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Tocar sons</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmar fim de jogo</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Médias com decimais</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostrar estouros</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modo visitante</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Estilo de jogo:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadeslocamento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Vale a partir do próximo jogo</translation>
     </message>
 </context>
 <context>
@@ -835,40 +1005,6 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Pontuação:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Contínuo</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Deslocamento</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megadeslocamento</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megadeslocamento</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -912,35 +1048,18 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opções</translation>
+        <source>Score:</source>
+        <translation>Pontuação:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Tocar sons</translation>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Confirmar fim de jogo</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Médias com decimais</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Mostrar estouros</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Modo visitante</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Estilo de jogo:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Padrão</translation>
@@ -954,101 +1073,202 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
         <translation>Deslocamento</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megadeslocamento</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Vale a partir do próximo jogo</translation>
+        <source>MegaShift</source>
+        <translation>Megadeslocamento</translation>
     </message>
 </context>
 <context>
-    <name>GameOverDialog</name>
+    <name>VersionHistory</name>
     <message>
-        <source>Game Over!</source>
-        <translation>Fim de jogo!</translation>
+        <source>   Fizzlebead Version History</source>
+        <translation>   Histórico de versões do Fizzlebead</translation>
     </message>
     <message>
-        <source>Game Score:</source>
-        <translation>Pontuação da partida:</translation>
+        <source>   Description of the symbols:</source>
+        <translation>   Significado dos símbolos:</translation>
     </message>
     <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bônus de limpeza:</translation>
+        <source>[A] - Added</source>
+        <translation>[A] - Adicionado</translation>
     </message>
     <message>
-        <source>Total Score:</source>
-        <translation>Pontuação total:</translation>
+        <source>[R] - Removed</source>
+        <translation>[R] - Removido</translation>
     </message>
     <message>
-        <source>Average Score:</source>
-        <translation>Pontuação média:</translation>
+        <source>[C] - Changed</source>
+        <translation>[C] - Alterado</translation>
     </message>
     <message>
-        <source>Games Played:</source>
-        <translation>Partidas jogadas:</translation>
+        <source>[F] - Fixed</source>
+        <translation>[F] - Corrigido</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Novo jogo</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Sobre</translation>
+        <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.</source>
+        <translation>[A] Dica no menu Jogo (Ctrl+H) destaca o bloco que leva à melhor
+     pontuação final que ela consegue encontrar.</translation>
     </message>
     <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
+        <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.</source>
+        <translation>[A] O Fizzlebead fala alemão, francês, espanhol, italiano, português
+     do Brasil, holandês, polonês, russo, japonês e chinês
+     simplificado, no idioma do sistema.</translation>
     </message>
     <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>pelos desenvolvedores do Fizzlebead</translation>
+        <source>[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.</source>
+        <translation>[A] Com um leitor de tela como o Orca, cada casa, cada jogada e o
+     fim de um jogo são anunciados em uma única frase curta.</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <translation>Versão: %1</translation>
+        <source>[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.</source>
+        <translation>[F] A janela principal mantém seu lugar em qualquer gerenciador de
+     janelas: reinício após reinício e zoom após zoom, ela volta
+     para onde foi deixada, com a barra de título na tela.</translation>
     </message>
     <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead nasceu do clássico quebra-cabeça de estourar blocos de peças da mesma cor.</translation>
+        <source>[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.</source>
+        <translation>[F] As janelas Opções, Estatísticas e &quot;Fim de jogo!&quot; ficam acima da
+     janela principal a que pertencem, e nenhum botão da barra de
+     título pode encerrar o jogo sem salvá-lo.</translation>
     </message>
     <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Escrito pelos desenvolvedores do Fizzlebead. A versão 1.00 foi criada em janeiro de 2025; as mudanças seguintes estão no histórico de versões.</translation>
+        <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
+        <translation>[C] O zoom só oferece e restaura tamanhos que cabem na tela.</translation>
     </message>
     <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   O Fizzlebead pode ser copiado e compartilhado livremente. Quem alterar seus arquivos deve informar isso e não pode distribuir o resultado como o jogo original.</translation>
+        <source>[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.</source>
+        <translation>[F] O xis da bolinha amarela é tão grosso quanto as outras formas, e
+     o balão de pontos fica nítido em qualquer zoom, com os
+     algarismos longe do círculo.</translation>
     </message>
     <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   As regras foram definidas em muitos jogos de teste para que a paciência compense: um bloco grande rende muito mais pontos do que vários pequenos.</translation>
+        <source>[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.</source>
+        <translation>[C] Muitos pequenos ajustes no jogo, no que um leitor de tela fala e
+     na segurança do jogo salvo.</translation>
     </message>
     <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Sugestões e relatos de erros são bem-vindos no rastreador de problemas do projeto.</translation>
+        <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.</source>
+        <translation>[A] O menu Exibir: Ampliar, Reduzir e Tamanho normal desenham cada
+     janela duas, três ou quatro vezes maior, com imagens nítidas.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manual</translation>
+        <source>[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.</source>
+        <translation>[A] Formas nas bolinhas: em cada bolinha, um símbolo com a forma
+     própria da sua cor, para distinguir as cores sem vê-las.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.</source>
+        <translation>[A] Jogar com o teclado: as setas, Home e End movem um cursor pelo
+     tabuleiro; Space ou Enter age sobre a bolinha dele como um
+     clique do mouse.</translation>
+    </message>
+    <message>
+        <source>[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.</source>
+        <translation>[A] Um leitor de tela lê o tabuleiro casa por casa, o bloco
+     destacado, seus pontos, a pontuação e a próxima coluna.</translation>
+    </message>
+    <message>
+        <source>[A] The undo button has a name a screen reader can speak.</source>
+        <translation>[A] O botão Desfazer tem um nome que um leitor de tela pode falar.</translation>
+    </message>
+    <message>
+        <source>[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.</source>
+        <translation>[F] As estatísticas são salvas assim que são redefinidas, então
+     continuam zeradas mesmo que o programa não termine normalmente.</translation>
+    </message>
+    <message>
+        <source>[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.</source>
+        <translation>[C] A janela Sobre cita os desenvolvedores do Fizzlebead e indica o
+     rastreador de problemas do projeto para sugestões e relatos de
+     erros.</translation>
+    </message>
+    <message>
+        <source>[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.</source>
+        <translation>[F] Fechar a janela Opções com Esc enquanto a lista de estilos de
+     jogo está em foco mantém as alterações, como OK.</translation>
+    </message>
+    <message>
+        <source>[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.</source>
+        <translation>[A] Modo visitante: visitantes podem jogar sem alterar as
+     estatísticas dos estilos de jogo.</translation>
+    </message>
+    <message>
+        <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
+        <translation>[A] Megadeslocamento, o estilo de jogo que une Deslocamento e
+     Contínuo.</translation>
+    </message>
+    <message>
+        <source>[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.</source>
+        <translation>[R] O som tocado quando um bloco é destacado; agora os sons marcam
+     os estouros, o desfazer e o começo e o fim de uma partida.</translation>
+    </message>
+    <message>
+        <source>[A] Continuous game style, with a bar below the board that shows the
+     next column.</source>
+        <translation>[A] Estilo de jogo Contínuo, com uma barra abaixo do tabuleiro que
+     mostra a próxima coluna.</translation>
+    </message>
+    <message>
+        <source>[A] Shifter game style.</source>
+        <translation>[A] Estilo de jogo Deslocamento.</translation>
+    </message>
+    <message>
+        <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
+        <translation>[A] Bônus de limpeza por deixar menos de 5 bolinhas no tabuleiro.</translation>
+    </message>
+    <message>
+        <source>[A] Undo button beside the score.</source>
+        <translation>[A] Botão Desfazer ao lado da pontuação.</translation>
+    </message>
+    <message>
+        <source>[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.</source>
+        <translation>[A] Opção Médias com decimais para as janelas Estatísticas e de fim
+     de jogo.</translation>
+    </message>
+    <message>
+        <source>[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).</source>
+        <translation>[C] Novo jogo pergunta antes de encerrar uma partida em andamento
+     (opção Confirmar fim de jogo).</translation>
+    </message>
+    <message>
+        <source>[F] The main window comes back at the place where it was left.</source>
+        <translation>[F] A janela principal volta a aparecer no lugar onde foi deixada.</translation>
+    </message>
+    <message>
+        <source>[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.</source>
+        <translation>[A] Primeira versão: o estilo de jogo Padrão, sons, estatísticas, um
+     manual e a janela Sobre, com a partida em andamento e as
+     estatísticas guardadas no arquivo de jogo salvo Fizzlebe.svg.</translation>
     </message>
 </context>
 <context>
@@ -1060,172 +1280,6 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistory</name>
-    <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Version History
---------------------------------------------------------------------
-
-   Description of the symbols:
-[A] - Added
-[R] - Removed
-[C] - Changed
-[F] - Fixed
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
-     to the best final score it can find.
-[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
-     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
-     Chinese, in the language of the system.
-[A] With a screen reader such as Orca, every cell, every move and
-     the end of a game are spoken in one short sentence.
-[F] The main window keeps its place under every window manager:
-     restart after restart and zoom after zoom it comes back where
-     it was left, with its title bar on the screen.
-[F] The Options, Statistics and Game Over windows stay above the
-     main window they belong to, and no title-bar button can end
-     the game without saving it.
-[C] The zoom offers and restores only sizes that fit the screen.
-[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
-     and the points bubble is crisp at every zoom, with its digits
-     clear of the circle.
-[C] Many smaller mends to play, to what a screen reader says and to
-     keeping the saved game safe.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
-     window two, three or four times as large, with crisp pictures.
-[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
-     fizzlebead, so the colours can be told apart without seeing
-     them.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Play with the keyboard: the arrow keys, Home and End move a
-     cursor over the board; Space or Enter acts on its ball as a
-     mouse click does.
-[A] A screen reader reads the board cell by cell, the highlighted
-     block, its points, the score and the next column.
-[A] The undo button has a name a screen reader can speak.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] The statistics are saved as soon as they are reset, so they stay
-     cleared even when the program does not end normally.
-[C] The About window names the Fizzlebead developers and points to
-     the project&apos;s issue tracker for suggestions and error reports.
-[F] Closing the Options window with Esc while the game style list
-     has the focus keeps the changes, as OK does.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Guest Mode: guests can play without affecting the statistics of
-     the game styles.
-[A] MegaShift, the game style that joins Shifter and Continuous.
-[R] The sound played when a block is highlighted; sounds now mark
-     bursts, undo and the start and end of a game.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Continuous game style, with a bar below the board that shows the
-     next column.
-[A] Shifter game style.
-[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
-[A] Undo button beside the score.
-[A] Option Display Decimal Averages for the Statistics and Game Over
-     windows.
-[C] New Game asks before it ends a game in progress (option Confirm
-     End Game).
-[F] The main window comes back at the place where it was left.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] First version: the Standard game style, sounds, statistics, a
-     manual and the About window, with the game in progress and the
-     statistics kept in the saved-game file Fizzlebe.svg.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Histórico de versões do Fizzlebead
---------------------------------------------------------------------
-
-   Significado dos símbolos:
-[A] - Adicionado
-[R] - Removido
-[C] - Alterado
-[F] - Corrigido
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Dica no menu Jogo (Ctrl+H) destaca o bloco que leva à melhor
-     pontuação final que ela consegue encontrar.
-[A] O Fizzlebead fala alemão, francês, espanhol, italiano, português
-     do Brasil, holandês, polonês, russo, japonês e chinês
-     simplificado, no idioma do sistema.
-[A] Com um leitor de tela como o Orca, cada casa, cada jogada e o
-     fim de um jogo são anunciados em uma única frase curta.
-[F] A janela principal mantém seu lugar em qualquer gerenciador de
-     janelas: reinício após reinício e zoom após zoom, ela volta
-     para onde foi deixada, com a barra de título na tela.
-[F] As janelas Opções, Estatísticas e &quot;Fim de jogo!&quot; ficam acima da
-     janela principal a que pertencem, e nenhum botão da barra de
-     título pode encerrar o jogo sem salvá-lo.
-[C] O zoom só oferece e restaura tamanhos que cabem na tela.
-[F] O xis da bolinha amarela é tão grosso quanto as outras formas, e
-     o balão de pontos fica nítido em qualquer zoom, com os
-     algarismos longe do círculo.
-[C] Muitos pequenos ajustes no jogo, no que um leitor de tela fala e
-     na segurança do jogo salvo.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] O menu Exibir: Ampliar, Reduzir e Tamanho normal desenham cada
-     janela duas, três ou quatro vezes maior, com imagens nítidas.
-[A] Formas nas bolinhas: em cada bolinha, um símbolo com a forma
-     própria da sua cor, para distinguir as cores sem vê-las.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Jogar com o teclado: as setas, Home e End movem um cursor pelo
-     tabuleiro; Space ou Enter age sobre a bolinha dele como um
-     clique do mouse.
-[A] Um leitor de tela lê o tabuleiro casa por casa, o bloco
-     destacado, seus pontos, a pontuação e a próxima coluna.
-[A] O botão Desfazer tem um nome que um leitor de tela pode falar.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] As estatísticas são salvas assim que são redefinidas, então
-     continuam zeradas mesmo que o programa não termine normalmente.
-[C] A janela Sobre cita os desenvolvedores do Fizzlebead e indica o
-     rastreador de problemas do projeto para sugestões e relatos de
-     erros.
-[F] Fechar a janela Opções com Esc enquanto a lista de estilos de
-     jogo está em foco mantém as alterações, como OK.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Modo visitante: visitantes podem jogar sem alterar as
-     estatísticas dos estilos de jogo.
-[A] Megadeslocamento, o estilo de jogo que une Deslocamento e
-     Contínuo.
-[R] O som tocado quando um bloco é destacado; agora os sons marcam
-     os estouros, o desfazer e o começo e o fim de uma partida.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Estilo de jogo Contínuo, com uma barra abaixo do tabuleiro que
-     mostra a próxima coluna.
-[A] Estilo de jogo Deslocamento.
-[A] Bônus de limpeza por deixar menos de 5 bolinhas no tabuleiro.
-[A] Botão Desfazer ao lado da pontuação.
-[A] Opção Médias com decimais para as janelas Estatísticas e de fim
-     de jogo.
-[C] Novo jogo pergunta antes de encerrar uma partida em andamento
-     (opção Confirmar fim de jogo).
-[F] A janela principal volta a aparecer no lugar onde foi deixada.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] Primeira versão: o estilo de jogo Padrão, sons, estatísticas, um
-     manual e a janela Sobre, com a partida em andamento e as
-     estatísticas guardadas no arquivo de jogo salvo Fizzlebe.svg.
---------------------------------------------------------------------</translation>
     </message>
 </context>
 </TS>

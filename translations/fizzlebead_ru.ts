@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - О программе</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>от разработчиков Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead вырос из классической головоломки, в которой лопают группы фигур одного цвета.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Написано разработчиками Fizzlebead. Версия 1.00 появилась в январе 2025 года; дальнейшие изменения перечислены в истории версий.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead можно свободно копировать и распространять. Тот, кто изменяет его файлы, должен указать это и не вправе выдавать результат за исходную игру.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Правила выверены во многих пробных играх так, чтобы терпение окупалось: одна большая группа приносит куда больше очков, чем несколько маленьких.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Предложения и сообщения об ошибках принимаются в системе отслеживания проекта.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -233,31 +276,88 @@
     </message>
 </context>
 <context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Игра окончена!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Очки за игру:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Бонус за расчистку:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Всего очков:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Средний счёт:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Сыграно игр:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+</context>
+<context>
     <name>Manual</name>
     <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Help
---------------------------------------------------------------------
-
-   Contents:
-1. Playing Fizzlebead
-2. Setting Fizzlebead Options
-3. Statistics
-4. The View Menu
-5. Playing with the Keyboard
---------------------------------------------------------------------
-
-   1. Playing Fizzlebead
-
-   The board holds fizzlebeads of five colours, 11 columns wide and
+        <source>   Fizzlebead Help</source>
+        <translation>   Справка Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   Contents:</source>
+        <translation>   Содержание:</translation>
+    </message>
+    <message>
+        <source>1. Playing Fizzlebead</source>
+        <translation>1. Как играть в Fizzlebead</translation>
+    </message>
+    <message>
+        <source>2. Setting Fizzlebead Options</source>
+        <translation>2. Параметры Fizzlebead</translation>
+    </message>
+    <message>
+        <source>3. Statistics</source>
+        <translation>3. Статистика</translation>
+    </message>
+    <message>
+        <source>4. The View Menu</source>
+        <translation>4. Меню «Вид»</translation>
+    </message>
+    <message>
+        <source>5. Playing with the Keyboard</source>
+        <translation>5. Игра с клавиатуры</translation>
+    </message>
+    <message>
+        <source>   1. Playing Fizzlebead</source>
+        <translation>   1. Как играть в Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   The board holds fizzlebeads of five colours, 11 columns wide and
 12 rows high. Your aim is to line up fizzlebeads of the same colour
 into large blocks before you burst them: the more fizzlebeads a
 block holds, the more points it brings. A block of n fizzlebeads is
 worth n x (n - 1) points, so one block of ten (90 points) beats five
 blocks of two (10 points in all). Plan ahead: bursting a small block
-first can join two parts of a larger block.
-
-   To burst a block, a fizzlebead must touch at least one other of
+first can join two parts of a larger block.</source>
+        <translation>   На поле лежат шарики пяти цветов: 11 столбцов в ширину и 12 строк
+в высоту. Ваша цель — собрать шарики одного цвета в большие группы,
+прежде чем их лопнуть: чем больше шариков в группе, тем больше очков
+она приносит. Группа из n шариков стоит n x (n - 1) очков, так что
+одна группа из десяти (90 очков) выгоднее пяти групп из двух (всего
+10 очков). Думайте наперёд: если сначала лопнуть маленькую группу,
+могут соединиться две части большой.</translation>
+    </message>
+    <message>
+        <source>   To burst a block, a fizzlebead must touch at least one other of
 its colour to its left or right, above or below it. The first click
 highlights the whole block that it belongs to, and a new fizzlebead
 pops up beside it showing the points that the block would bring. A
@@ -265,106 +365,247 @@ second click on the highlighted block bursts it: the fizzlebeads
 above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
-when no two touching fizzlebeads share a colour.
-
-   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
+when no two touching fizzlebeads share a colour.</source>
+        <translation>   Чтобы лопнуть группу, шарик должен касаться хотя бы одного шарика
+своего цвета слева или справа, сверху или снизу. Первый щелчок
+выделяет всю группу, к которой он относится, и рядом появляется
+новый шарик с числом очков, которые принесёт эта группа. Второй
+щелчок по выделенной группе лопает её: шарики сверху падают вниз, и
+поле смыкается. Щелчок в любом другом месте только снимает
+выделение. Если в окне «Параметры» отмечен флажок «Показывать
+лопание», вы увидите, как группа разлетается, прежде чем исчезнуть.
+Игра заканчивается, когда никакие два соседних шарика уже не
+совпадают по цвету.</translation>
+    </message>
+    <message>
+        <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
 board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
-Over window, and the total is what the statistics count.
-
-   Undo. The last move can be taken back with the Undo button beside
+Over window, and the total is what the statistics count.</source>
+        <translation>   Бонус за расчистку. Если на поле останется меньше 5 шариков, в
+конце игры вы получите дополнительные очки: 100 очков за пустое поле
+и 80, 60, 40 или 20 очков, если осталось 1, 2, 3 или 4 шарика. Бонус
+прибавляется к итогу игры в окне «Игра окончена!», и именно этот
+итог учитывается в статистике.</translation>
+    </message>
+    <message>
+        <source>   Undo. The last move can be taken back with the Undo button beside
 the score, or with Undo in the Options menu (Ctrl+Z). Undo takes
 back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
-ended.
-
-   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
+ended.</source>
+        <translation>   Отмена. Последний ход можно отменить кнопкой «Отменить» рядом со
+счётом или командой «Отменить» в меню «Параметры» (Ctrl+Z). При
+отмене снимаются и очки за этот ход, а в стилях «Непрерывный» и
+«Мегасдвиг» исчезают и новые столбцы. Отменить можно только один ход
+и только пока игра не окончена.</translation>
+    </message>
+    <message>
+        <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
 searches for the block that leads to the best final score, breaker
 bonus included, and highlights it as a click would. The keyboard
 cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
-thinks stops it.
---------------------------------------------------------------------
-
-   2. Setting Fizzlebead Options
-
-   To open the Options window:
-- Click Options in the menu bar.
-- Choose Options... (or press Ctrl+O).
-- Change the settings, then click OK or press Enter.
-
-   Every way of closing the window (OK, Enter, Esc or the close
-button of its title bar) keeps your changes. The options:
-    - Play Sounds: plays a sound when fizzlebeads burst, when a move
-      is undone, when a game ends and when a new game begins.
-    - Confirm End Game: asks a confirmation question before the
+thinks stops it.</source>
+        <translation>   Подсказка. Выберите «Подсказка» в меню «Игра» (или нажмите
+Ctrl+H), и игра найдёт группу, которая ведёт к лучшему итоговому
+счёту с учётом бонуса за расчистку, и выделит её, как это сделал бы
+щелчок. Курсор клавиатуры переходит на неё, так что Space или Enter
+её лопнет. Поиск видит только то, что видите вы: поле, а в стилях
+«Непрерывный» и «Мегасдвиг» — ещё и следующий столбец на полосе.
+Щелчок, клавиша или команда меню во время поиска прерывают его.</translation>
+    </message>
+    <message>
+        <source>   2. Setting Fizzlebead Options</source>
+        <translation>   2. Параметры Fizzlebead</translation>
+    </message>
+    <message>
+        <source>   To open the Options window:</source>
+        <translation>   Чтобы открыть окно «Параметры»:</translation>
+    </message>
+    <message>
+        <source>- Click Options in the menu bar.</source>
+        <translation>- Щёлкните «Параметры» в строке меню.</translation>
+    </message>
+    <message>
+        <source>- Choose Options... (or press Ctrl+O).</source>
+        <translation>- Выберите «Параметры…» (или нажмите Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>- Change the settings, then click OK or press Enter.</source>
+        <translation>- Измените настройки, затем нажмите кнопку ОК или клавишу Enter.</translation>
+    </message>
+    <message>
+        <source>   Every way of closing the window (OK, Enter, Esc or the close
+button of its title bar) keeps your changes. The options:</source>
+        <translation>   Как бы вы ни закрыли окно (ОК, Enter, Esc или кнопка закрытия в
+его заголовке), изменения сохраняются. Параметры:</translation>
+    </message>
+    <message>
+        <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
+      is undone, when a game ends and when a new game begins.</source>
+        <translation>    - Воспроизводить звуки: звук раздаётся, когда шарики лопаются,
+      когда ход отменяется, когда игра заканчивается и когда
+      начинается новая.</translation>
+    </message>
+    <message>
+        <source>    - Confirm End Game: asks a confirmation question before the
       current game is ended by New Game; the game that follows a
-      finished game starts without a question.
-    - Guest Mode: guests play without affecting the statistics.
+      finished game starts without a question.</source>
+        <translation>    - Подтверждать конец игры: перед тем как «Новая игра» прервёт
+      текущую игру, задаётся вопрос; игра, следующая за законченной,
+      начинается без вопроса.</translation>
+    </message>
+    <message>
+        <source>    - Guest Mode: guests play without affecting the statistics.
       Ticking it makes the current game a guest game at once;
       clearing it affects only games started afterwards. At the end
       of a guest game the window shows --- for the average and the
-      games played.
-    - Game Style: affects only games started afterwards. The styles:
-        - Standard: a set number of fizzlebeads that never grows;
-          the columns close up towards the right.
-        - Continuous: whenever a vertical set is burst and the rest
+      games played.</source>
+        <translation>    - Гостевой режим: гости играют, не влияя на статистику. Если
+      отметить флажок, текущая игра сразу становится гостевой; если
+      снять его, это коснётся только игр, начатых после. В конце
+      гостевой игры окно показывает --- вместо среднего и числа
+      сыгранных игр.</translation>
+    </message>
+    <message>
+        <source>    - Game Style: affects only games started afterwards. The styles:</source>
+        <translation>    - Стиль игры: касается только игр, начатых после. Стили:</translation>
+    </message>
+    <message>
+        <source>        - Standard: a set number of fizzlebeads that never grows;
+          the columns close up towards the right.</source>
+        <translation>        - Стандартный: постоянное число шариков, которое никогда не
+          растёт; столбцы сдвигаются вправо.</translation>
+    </message>
+    <message>
+        <source>        - Continuous: whenever a vertical set is burst and the rest
           have shifted right, a new random column pops up on the
           left, so a game can go on for a long time. A bar below the
-          board shows the next column.
-        - Shifter: after a burst all remaining fizzlebeads above and
-          to the left shift down and to the right.
-        - MegaShift: Shifter and Continuous together: fizzlebeads
-          shift down and right while empty columns fill on the left.
---------------------------------------------------------------------
-
-   3. Statistics 
-
-   Statistics are recorded for each game style separately and kept
+          board shows the next column.</source>
+        <translation>        - Непрерывный: каждый раз, когда лопнет целый столбец и
+          остальные сдвинутся вправо, слева появляется новый
+          случайный столбец, так что игра может длиться долго.
+          Полоса под полем показывает следующий столбец.</translation>
+    </message>
+    <message>
+        <source>        - Shifter: after a burst all remaining fizzlebeads above and
+          to the left shift down and to the right.</source>
+        <translation>        - Сдвиг: после того как группа лопнет, все оставшиеся шарики
+          выше и левее сдвигаются вниз и вправо.</translation>
+    </message>
+    <message>
+        <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
+          shift down and right while empty columns fill on the left.</source>
+        <translation>        - Мегасдвиг: «Сдвиг» и «Непрерывный» вместе: шарики
+          сдвигаются вниз и вправо, а пустые столбцы заполняются
+          слева.</translation>
+    </message>
+    <message>
+        <source>   3. Statistics </source>
+        <translation>   3. Статистика</translation>
+    </message>
+    <message>
+        <source>   Statistics are recorded for each game style separately and kept
 with the game in progress in the file Fizzlebe.svg; guest games are
-not counted. To open the Statistics window:
-- Click Options in the menu bar.
-- Choose Statistics... (or press Ctrl+S).
-
-   For each style the window shows three figures:
-- Games: the number of games played.
-- Average: the average score over the style&apos;s games, with
-  two decimals when Display Decimal Averages is ticked.
-- High: the style&apos;s high score.
-
-   Scores count the breaker bonus. The Reset button, after a
+not counted. To open the Statistics window:</source>
+        <translation>   Статистика ведётся отдельно для каждого стиля игры и хранится
+вместе с текущей игрой в файле Fizzlebe.svg; гостевые игры не
+учитываются. Чтобы открыть окно «Статистика»:</translation>
+    </message>
+    <message>
+        <source>- Choose Statistics... (or press Ctrl+S).</source>
+        <translation>- Выберите «Статистика…» (или нажмите Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>   For each style the window shows three figures:</source>
+        <translation>   Для каждого стиля окно показывает три числа:</translation>
+    </message>
+    <message>
+        <source>- Games: the number of games played.</source>
+        <translation>- Игры: число сыгранных игр.</translation>
+    </message>
+    <message>
+        <source>- Average: the average score over the style&apos;s games, with
+  two decimals when Display Decimal Averages is ticked.</source>
+        <translation>- Среднее: средний счёт игр этого стиля, с двумя знаками после
+  запятой, если отмечен флажок «Средние с дробной частью».</translation>
+    </message>
+    <message>
+        <source>- High: the style&apos;s high score.</source>
+        <translation>- Рекорд: лучший счёт в этом стиле.</translation>
+    </message>
+    <message>
+        <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
-progress and the options stay as they are.
---------------------------------------------------------------------
-
-   4. The View Menu
-
-   The View menu changes how the game looks. Both choices are kept
-with the game in progress in the file Fizzlebe.svg.
-- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
+progress and the options stay as they are.</source>
+        <translation>   В счёт входит бонус за расчистку. Кнопка «Сбросить» после
+подтверждения стирает всю статистику всех стилей. Текущая игра и
+параметры остаются как есть.</translation>
+    </message>
+    <message>
+        <source>   4. The View Menu</source>
+        <translation>   4. Меню «Вид»</translation>
+    </message>
+    <message>
+        <source>   The View menu changes how the game looks. Both choices are kept
+with the game in progress in the file Fizzlebe.svg.</source>
+        <translation>   Меню «Вид» меняет внешний вид игры. Оба выбора хранятся вместе с
+текущей игрой в файле Fizzlebe.svg.</translation>
+    </message>
+    <message>
+        <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
-  greyed out when the next size would not fit on the screen.
-- Zoom Out (Ctrl+-): one size smaller again.
-- Normal Size (Ctrl+0): back to the size the game was made for.
-- Shapes on Balls: a small symbol on every fizzlebead, one shape for
+  greyed out when the next size would not fit on the screen.</source>
+        <translation>- Увеличить (Ctrl++ или Ctrl+=): рисует каждое окно игры в два, три
+  или четыре раза крупнее, каждую точку чётким квадратиком. Пункт
+  «Увеличить» недоступен, если следующий размер не поместится на
+  экране.</translation>
+    </message>
+    <message>
+        <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
+        <translation>- Уменьшить (Ctrl+-): на один размер меньше.</translation>
+    </message>
+    <message>
+        <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
+        <translation>- Обычный размер (Ctrl+0): назад к размеру, для которого создана
+  игра.</translation>
+    </message>
+    <message>
+        <source>- Shapes on Balls: a small symbol on every fizzlebead, one shape for
   each colour, so the colours can be told apart without seeing them:
   a ring on blue, a square on magenta, a triangle on green, a plus
   on red and a cross on yellow. The next column and the bursts show
-  them too.
---------------------------------------------------------------------
-
-   5. Playing with the Keyboard
-
-   An arrow key shows a cursor on the board, a dashed black and
+  them too.</source>
+        <translation>- Фигуры на шариках: маленький значок на каждом шарике, своя фигура
+  для каждого цвета, чтобы цвета можно было различить, не видя их:
+  кольцо на синем, квадрат на пурпурном, треугольник на зелёном,
+  плюс на красном и крестик на жёлтом. Их показывают и следующий
+  столбец, и лопающиеся шарики.</translation>
+    </message>
+    <message>
+        <source>   5. Playing with the Keyboard</source>
+        <translation>   5. Игра с клавиатуры</translation>
+    </message>
+    <message>
+        <source>   An arrow key shows a cursor on the board, a dashed black and
 white frame inside a cell, first where the mouse last let go or on
 the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
-next arrow key.
-
-   With a screen reader such as Orca, the cell under the cursor has
+next arrow key.</source>
+        <translation>   Клавиша со стрелкой показывает на поле курсор — пунктирную
+чёрно-белую рамку внутри клетки: сначала там, где в последний раз
+отпустили кнопку мыши, или в нижней левой клетке; следующие стрелки
+перемещают его на одну клетку, Home и End — к концам его строки.
+Space или Enter действуют на клетку под курсором так же, как щелчок
+по ней. Щелчок по полю скрывает курсор до следующего нажатия
+стрелки.</translation>
+    </message>
+    <message>
+        <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
 cell. A cell is read by its colour, its highlight and its place:
@@ -380,144 +621,8 @@ score, or &quot;Nothing to undo&quot;. The score and the style are the
 window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
 window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   Справка Fizzlebead
---------------------------------------------------------------------
-
-   Содержание:
-1. Как играть в Fizzlebead
-2. Параметры Fizzlebead
-3. Статистика
-4. Меню «Вид»
-5. Игра с клавиатуры
---------------------------------------------------------------------
-
-   1. Как играть в Fizzlebead
-
-   На поле лежат шарики пяти цветов: 11 столбцов в ширину и 12 строк
-в высоту. Ваша цель — собрать шарики одного цвета в большие группы,
-прежде чем их лопнуть: чем больше шариков в группе, тем больше очков
-она приносит. Группа из n шариков стоит n x (n - 1) очков, так что
-одна группа из десяти (90 очков) выгоднее пяти групп из двух (всего
-10 очков). Думайте наперёд: если сначала лопнуть маленькую группу,
-могут соединиться две части большой.
-
-   Чтобы лопнуть группу, шарик должен касаться хотя бы одного шарика
-своего цвета слева или справа, сверху или снизу. Первый щелчок
-выделяет всю группу, к которой он относится, и рядом появляется
-новый шарик с числом очков, которые принесёт эта группа. Второй
-щелчок по выделенной группе лопает её: шарики сверху падают вниз, и
-поле смыкается. Щелчок в любом другом месте только снимает
-выделение. Если в окне «Параметры» отмечен флажок «Показывать
-лопание», вы увидите, как группа разлетается, прежде чем исчезнуть.
-Игра заканчивается, когда никакие два соседних шарика уже не
-совпадают по цвету.
-
-   Бонус за расчистку. Если на поле останется меньше 5 шариков, в
-конце игры вы получите дополнительные очки: 100 очков за пустое поле
-и 80, 60, 40 или 20 очков, если осталось 1, 2, 3 или 4 шарика. Бонус
-прибавляется к итогу игры в окне «Игра окончена!», и именно этот
-итог учитывается в статистике.
-
-   Отмена. Последний ход можно отменить кнопкой «Отменить» рядом со
-счётом или командой «Отменить» в меню «Параметры» (Ctrl+Z). При
-отмене снимаются и очки за этот ход, а в стилях «Непрерывный» и
-«Мегасдвиг» исчезают и новые столбцы. Отменить можно только один ход
-и только пока игра не окончена.
-
-   Подсказка. Выберите «Подсказка» в меню «Игра» (или нажмите
-Ctrl+H), и игра найдёт группу, которая ведёт к лучшему итоговому
-счёту с учётом бонуса за расчистку, и выделит её, как это сделал бы
-щелчок. Курсор клавиатуры переходит на неё, так что Space или Enter
-её лопнет. Поиск видит только то, что видите вы: поле, а в стилях
-«Непрерывный» и «Мегасдвиг» — ещё и следующий столбец на полосе.
-Щелчок, клавиша или команда меню во время поиска прерывают его.
---------------------------------------------------------------------
-
-   2. Параметры Fizzlebead
-
-   Чтобы открыть окно «Параметры»:
-- Щёлкните «Параметры» в строке меню.
-- Выберите «Параметры…» (или нажмите Ctrl+O).
-- Измените настройки, затем нажмите кнопку ОК или клавишу Enter.
-
-   Как бы вы ни закрыли окно (ОК, Enter, Esc или кнопка закрытия в
-его заголовке), изменения сохраняются. Параметры:
-    - Воспроизводить звуки: звук раздаётся, когда шарики лопаются,
-      когда ход отменяется, когда игра заканчивается и когда
-      начинается новая.
-    - Подтверждать конец игры: перед тем как «Новая игра» прервёт
-      текущую игру, задаётся вопрос; игра, следующая за законченной,
-      начинается без вопроса.
-    - Гостевой режим: гости играют, не влияя на статистику. Если
-      отметить флажок, текущая игра сразу становится гостевой; если
-      снять его, это коснётся только игр, начатых после. В конце
-      гостевой игры окно показывает --- вместо среднего и числа
-      сыгранных игр.
-    - Стиль игры: касается только игр, начатых после. Стили:
-        - Стандартный: постоянное число шариков, которое никогда не
-          растёт; столбцы сдвигаются вправо.
-        - Непрерывный: каждый раз, когда лопнет целый столбец и
-          остальные сдвинутся вправо, слева появляется новый
-          случайный столбец, так что игра может длиться долго.
-          Полоса под полем показывает следующий столбец.
-        - Сдвиг: после того как группа лопнет, все оставшиеся шарики
-          выше и левее сдвигаются вниз и вправо.
-        - Мегасдвиг: «Сдвиг» и «Непрерывный» вместе: шарики
-          сдвигаются вниз и вправо, а пустые столбцы заполняются
-          слева.
---------------------------------------------------------------------
-
-   3. Статистика
-
-   Статистика ведётся отдельно для каждого стиля игры и хранится
-вместе с текущей игрой в файле Fizzlebe.svg; гостевые игры не
-учитываются. Чтобы открыть окно «Статистика»:
-- Щёлкните «Параметры» в строке меню.
-- Выберите «Статистика…» (или нажмите Ctrl+S).
-
-   Для каждого стиля окно показывает три числа:
-- Игры: число сыгранных игр.
-- Среднее: средний счёт игр этого стиля, с двумя знаками после
-  запятой, если отмечен флажок «Средние с дробной частью».
-- Рекорд: лучший счёт в этом стиле.
-
-   В счёт входит бонус за расчистку. Кнопка «Сбросить» после
-подтверждения стирает всю статистику всех стилей. Текущая игра и
-параметры остаются как есть.
---------------------------------------------------------------------
-
-   4. Меню «Вид»
-
-   Меню «Вид» меняет внешний вид игры. Оба выбора хранятся вместе с
-текущей игрой в файле Fizzlebe.svg.
-- Увеличить (Ctrl++ или Ctrl+=): рисует каждое окно игры в два, три
-  или четыре раза крупнее, каждую точку чётким квадратиком. Пункт
-  «Увеличить» недоступен, если следующий размер не поместится на
-  экране.
-- Уменьшить (Ctrl+-): на один размер меньше.
-- Обычный размер (Ctrl+0): назад к размеру, для которого создана
-  игра.
-- Фигуры на шариках: маленький значок на каждом шарике, своя фигура
-  для каждого цвета, чтобы цвета можно было различить, не видя их:
-  кольцо на синем, квадрат на пурпурном, треугольник на зелёном,
-  плюс на красном и крестик на жёлтом. Их показывают и следующий
-  столбец, и лопающиеся шарики.
---------------------------------------------------------------------
-
-   5. Игра с клавиатуры
-
-   Клавиша со стрелкой показывает на поле курсор — пунктирную
-чёрно-белую рамку внутри клетки: сначала там, где в последний раз
-отпустили кнопку мыши, или в нижней левой клетке; следующие стрелки
-перемещают его на одну клетку, Home и End — к концам его строки.
-Space или Enter действуют на клетку под курсором так же, как щелчок
-по ней. Щелчок по полю скрывает курсор до следующего нажатия
-стрелки.
-
-   С программой экранного доступа, например Orca, фокус находится на
+commands.</source>
+        <translation>   С программой экранного доступа, например Orca, фокус находится на
 клетке под курсором всякий раз, когда окно игры активно: с самого
 запуска и после каждого меню и окна; первая стрелка двигает курсор
 от этой клетки. Клетка читается по цвету, выделению и месту:
@@ -534,8 +639,18 @@ Space или Enter действуют на клетку под курсором 
 90, Стандартный»), а окно «Игра окончена!» при открытии читает
 оставшиеся шарики, бонус и итог. Клавишу Enter на цифровой
 клавиатуре поле оставляет командам самой программы экранного
-доступа.
---------------------------------------------------------------------</translation>
+доступа.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Руководство</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -642,6 +757,61 @@ Space или Enter действуют на клетку под курсором 
         <source>.</source>
         <comment>the decimal mark</comment>
         <translation>,</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Воспроизводить звуки</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Подтверждать конец игры</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Средние с дробной частью</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Показывать лопание</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Гостевой режим</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Стиль игры:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывный</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Мегасдвиг</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Действует со следующей игры</translation>
     </message>
 </context>
 <context>
@@ -839,40 +1009,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Очки:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Стандартный</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Непрерывный</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Сдвиг</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Мегасдвиг</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Мегасдвиг</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -916,35 +1052,18 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
+        <source>Score:</source>
+        <translation>Очки:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Воспроизводить звуки</translation>
+        <source>Undo</source>
+        <translation>Отменить</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Подтверждать конец игры</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Средние с дробной частью</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Показывать лопание</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Гостевой режим</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Стиль игры:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Стандартный</translation>
@@ -958,101 +1077,206 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <translation>Сдвиг</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Мегасдвиг</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Действует со следующей игры</translation>
+        <source>MegaShift</source>
+        <translation>Мегасдвиг</translation>
     </message>
 </context>
 <context>
-    <name>GameOverDialog</name>
+    <name>VersionHistory</name>
     <message>
-        <source>Game Over!</source>
-        <translation>Игра окончена!</translation>
+        <source>   Fizzlebead Version History</source>
+        <translation>   История версий Fizzlebead</translation>
     </message>
     <message>
-        <source>Game Score:</source>
-        <translation>Очки за игру:</translation>
+        <source>   Description of the symbols:</source>
+        <translation>   Значение символов:</translation>
     </message>
     <message>
-        <source>Breaker Bonus:</source>
-        <translation>Бонус за расчистку:</translation>
+        <source>[A] - Added</source>
+        <translation>[A] - Добавлено</translation>
     </message>
     <message>
-        <source>Total Score:</source>
-        <translation>Всего очков:</translation>
+        <source>[R] - Removed</source>
+        <translation>[R] - Удалено</translation>
     </message>
     <message>
-        <source>Average Score:</source>
-        <translation>Средний счёт:</translation>
+        <source>[C] - Changed</source>
+        <translation>[C] - Изменено</translation>
     </message>
     <message>
-        <source>Games Played:</source>
-        <translation>Сыграно игр:</translation>
+        <source>[F] - Fixed</source>
+        <translation>[F] - Исправлено</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Новая игра</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - О программе</translation>
+        <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
+     to the best final score it can find.</source>
+        <translation>[A] «Подсказка» в меню «Игра» (Ctrl+H) выделяет группу, которая
+     ведёт к лучшему итоговому счёту из тех, что ей удаётся найти.</translation>
     </message>
     <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
+        <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
+     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
+     Chinese, in the language of the system.</source>
+        <translation>[A] Fizzlebead говорит на немецком, французском, испанском,
+     итальянском, бразильском португальском, нидерландском,
+     польском, русском, японском и упрощённом китайском — на языке
+     системы.</translation>
     </message>
     <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>от разработчиков Fizzlebead</translation>
+        <source>[A] With a screen reader such as Orca, every cell, every move and
+     the end of a game are spoken in one short sentence.</source>
+        <translation>[A] С программой экранного доступа, такой как Orca, каждая клетка,
+     каждый ход и конец игры озвучиваются одной короткой фразой.</translation>
     </message>
     <message>
-        <source>Version: %1</source>
-        <translation>Версия: %1</translation>
+        <source>[F] The main window keeps its place under every window manager:
+     restart after restart and zoom after zoom it comes back where
+     it was left, with its title bar on the screen.</source>
+        <translation>[F] Главное окно сохраняет своё место при любом оконном менеджере:
+     после каждого перезапуска и каждого изменения масштаба оно
+     возвращается туда, где его оставили, с заголовком на экране.</translation>
     </message>
     <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead вырос из классической головоломки, в которой лопают группы фигур одного цвета.</translation>
+        <source>[F] The Options, Statistics and Game Over windows stay above the
+     main window they belong to, and no title-bar button can end
+     the game without saving it.</source>
+        <translation>[F] Окна «Параметры», «Статистика» и «Игра окончена!» остаются
+     поверх главного окна, к которому относятся, и ни одна кнопка в
+     заголовке не может закончить игру, не сохранив её.</translation>
     </message>
     <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Написано разработчиками Fizzlebead. Версия 1.00 появилась в январе 2025 года; дальнейшие изменения перечислены в истории версий.</translation>
+        <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
+        <translation>[C] Масштаб предлагает и восстанавливает только размеры, которые
+     помещаются на экране.</translation>
     </message>
     <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead можно свободно копировать и распространять. Тот, кто изменяет его файлы, должен указать это и не вправе выдавать результат за исходную игру.</translation>
+        <source>[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
+     and the points bubble is crisp at every zoom, with its digits
+     clear of the circle.</source>
+        <translation>[F] Крестик на жёлтом шарике такой же толстый, как другие фигуры, а
+     облачко с очками чёткое при любом масштабе, и его цифры не
+     задевают круг.</translation>
     </message>
     <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Правила выверены во многих пробных играх так, чтобы терпение окупалось: одна большая группа приносит куда больше очков, чем несколько маленьких.</translation>
+        <source>[C] Many smaller mends to play, to what a screen reader says and to
+     keeping the saved game safe.</source>
+        <translation>[C] Много мелких улучшений в игре, в том, что говорит программа
+     экранного доступа, и в сохранности сохранённой игры.</translation>
     </message>
     <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Предложения и сообщения об ошибках принимаются в системе отслеживания проекта.</translation>
+        <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
+     window two, three or four times as large, with crisp pictures.</source>
+        <translation>[A] Меню «Вид»: «Увеличить», «Уменьшить» и «Обычный размер» рисуют
+     каждое окно в два, три или четыре раза крупнее, с чёткими
+     изображениями.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Руководство</translation>
+        <source>[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
+     fizzlebead, so the colours can be told apart without seeing
+     them.</source>
+        <translation>[A] Фигуры на шариках: на каждом шарике значок своей формы для
+     каждого цвета, чтобы цвета можно было различить, не видя их.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>[A] Play with the keyboard: the arrow keys, Home and End move a
+     cursor over the board; Space or Enter acts on its ball as a
+     mouse click does.</source>
+        <translation>[A] Игра с клавиатуры: стрелки, Home и End перемещают курсор по
+     полю; Space или Enter действуют на шарик под ним так же, как
+     щелчок мыши.</translation>
+    </message>
+    <message>
+        <source>[A] A screen reader reads the board cell by cell, the highlighted
+     block, its points, the score and the next column.</source>
+        <translation>[A] Программа экранного доступа читает поле клетка за клеткой,
+     выделенную группу, её очки, счёт и следующий столбец.</translation>
+    </message>
+    <message>
+        <source>[A] The undo button has a name a screen reader can speak.</source>
+        <translation>[A] У кнопки «Отменить» есть имя, которое может произнести программа
+     экранного доступа.</translation>
+    </message>
+    <message>
+        <source>[F] The statistics are saved as soon as they are reset, so they stay
+     cleared even when the program does not end normally.</source>
+        <translation>[F] Статистика сохраняется сразу после сброса, поэтому она остаётся
+     сброшенной, даже если программа завершится ненормально.</translation>
+    </message>
+    <message>
+        <source>[C] The About window names the Fizzlebead developers and points to
+     the project&apos;s issue tracker for suggestions and error reports.</source>
+        <translation>[C] Окно «О программе» называет разработчиков Fizzlebead и указывает
+     на систему отслеживания ошибок проекта для предложений и
+     сообщений об ошибках.</translation>
+    </message>
+    <message>
+        <source>[F] Closing the Options window with Esc while the game style list
+     has the focus keeps the changes, as OK does.</source>
+        <translation>[F] Если закрыть окно «Параметры» клавишей Esc, когда фокус
+     находится в списке стилей игры, изменения сохраняются, как при
+     нажатии ОК.</translation>
+    </message>
+    <message>
+        <source>[A] Guest Mode: guests can play without affecting the statistics of
+     the game styles.</source>
+        <translation>[A] Гостевой режим: гости могут играть, не влияя на статистику
+     стилей игры.</translation>
+    </message>
+    <message>
+        <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
+        <translation>[A] Мегасдвиг — стиль игры, объединяющий «Сдвиг» и «Непрерывный».</translation>
+    </message>
+    <message>
+        <source>[R] The sound played when a block is highlighted; sounds now mark
+     bursts, undo and the start and end of a game.</source>
+        <translation>[R] Звук при выделении группы; теперь звуки сопровождают лопание
+     шариков, отмену хода, начало и конец игры.</translation>
+    </message>
+    <message>
+        <source>[A] Continuous game style, with a bar below the board that shows the
+     next column.</source>
+        <translation>[A] Стиль игры «Непрерывный» с полосой под полем, которая показывает
+     следующий столбец.</translation>
+    </message>
+    <message>
+        <source>[A] Shifter game style.</source>
+        <translation>[A] Стиль игры «Сдвиг».</translation>
+    </message>
+    <message>
+        <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
+        <translation>[A] Бонус за расчистку, если на поле остаётся меньше 5 шариков.</translation>
+    </message>
+    <message>
+        <source>[A] Undo button beside the score.</source>
+        <translation>[A] Кнопка «Отменить» рядом со счётом.</translation>
+    </message>
+    <message>
+        <source>[A] Option Display Decimal Averages for the Statistics and Game Over
+     windows.</source>
+        <translation>[A] Параметр «Средние с дробной частью» для окон «Статистика» и
+     «Игра окончена!».</translation>
+    </message>
+    <message>
+        <source>[C] New Game asks before it ends a game in progress (option Confirm
+     End Game).</source>
+        <translation>[C] «Новая игра» спрашивает, прежде чем прервать текущую игру
+     (параметр «Подтверждать конец игры»).</translation>
+    </message>
+    <message>
+        <source>[F] The main window comes back at the place where it was left.</source>
+        <translation>[F] Главное окно появляется там, где его оставили.</translation>
+    </message>
+    <message>
+        <source>[A] First version: the Standard game style, sounds, statistics, a
+     manual and the About window, with the game in progress and the
+     statistics kept in the saved-game file Fizzlebe.svg.</source>
+        <translation>[A] Первая версия: стиль игры «Стандартный», звуки, статистика,
+     руководство и окно «О программе»; текущая игра и статистика
+     хранятся в файле сохранённой игры Fizzlebe.svg.</translation>
     </message>
 </context>
 <context>
@@ -1064,176 +1288,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     <message>
         <source>OK</source>
         <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistory</name>
-    <message>
-        <source>--------------------------------------------------------------------
-   Fizzlebead Version History
---------------------------------------------------------------------
-
-   Description of the symbols:
-[A] - Added
-[R] - Removed
-[C] - Changed
-[F] - Fixed
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
-     to the best final score it can find.
-[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
-     Portuguese, Dutch, Polish, Russian, Japanese and Simplified
-     Chinese, in the language of the system.
-[A] With a screen reader such as Orca, every cell, every move and
-     the end of a game are spoken in one short sentence.
-[F] The main window keeps its place under every window manager:
-     restart after restart and zoom after zoom it comes back where
-     it was left, with its title bar on the screen.
-[F] The Options, Statistics and Game Over windows stay above the
-     main window they belong to, and no title-bar button can end
-     the game without saving it.
-[C] The zoom offers and restores only sizes that fit the screen.
-[F] The yellow fizzlebead&apos;s cross is as bold as the other shapes,
-     and the points bubble is crisp at every zoom, with its digits
-     clear of the circle.
-[C] Many smaller mends to play, to what a screen reader says and to
-     keeping the saved game safe.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
-     window two, three or four times as large, with crisp pictures.
-[A] Shapes on Balls: a symbol of its colour&apos;s own shape on every
-     fizzlebead, so the colours can be told apart without seeing
-     them.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Play with the keyboard: the arrow keys, Home and End move a
-     cursor over the board; Space or Enter acts on its ball as a
-     mouse click does.
-[A] A screen reader reads the board cell by cell, the highlighted
-     block, its points, the score and the next column.
-[A] The undo button has a name a screen reader can speak.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] The statistics are saved as soon as they are reset, so they stay
-     cleared even when the program does not end normally.
-[C] The About window names the Fizzlebead developers and points to
-     the project&apos;s issue tracker for suggestions and error reports.
-[F] Closing the Options window with Esc while the game style list
-     has the focus keeps the changes, as OK does.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Guest Mode: guests can play without affecting the statistics of
-     the game styles.
-[A] MegaShift, the game style that joins Shifter and Continuous.
-[R] The sound played when a block is highlighted; sounds now mark
-     bursts, undo and the start and end of a game.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Continuous game style, with a bar below the board that shows the
-     next column.
-[A] Shifter game style.
-[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.
-[A] Undo button beside the score.
-[A] Option Display Decimal Averages for the Statistics and Game Over
-     windows.
-[C] New Game asks before it ends a game in progress (option Confirm
-     End Game).
-[F] The main window comes back at the place where it was left.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] First version: the Standard game style, sounds, statistics, a
-     manual and the About window, with the game in progress and the
-     statistics kept in the saved-game file Fizzlebe.svg.
---------------------------------------------------------------------</source>
-        <translation>--------------------------------------------------------------------
-   История версий Fizzlebead
---------------------------------------------------------------------
-
-   Значение символов:
-[A] - Добавлено
-[R] - Удалено
-[C] - Изменено
-[F] - Исправлено
---------------------------------------------------------------------
-
-----------------[ v1.06 ]---[16.12.2026]----------------
-[A] «Подсказка» в меню «Игра» (Ctrl+H) выделяет группу, которая
-     ведёт к лучшему итоговому счёту из тех, что ей удаётся найти.
-[A] Fizzlebead говорит на немецком, французском, испанском,
-     итальянском, бразильском португальском, нидерландском,
-     польском, русском, японском и упрощённом китайском — на языке
-     системы.
-[A] С программой экранного доступа, такой как Orca, каждая клетка,
-     каждый ход и конец игры озвучиваются одной короткой фразой.
-[F] Главное окно сохраняет своё место при любом оконном менеджере:
-     после каждого перезапуска и каждого изменения масштаба оно
-     возвращается туда, где его оставили, с заголовком на экране.
-[F] Окна «Параметры», «Статистика» и «Игра окончена!» остаются
-     поверх главного окна, к которому относятся, и ни одна кнопка в
-     заголовке не может закончить игру, не сохранив её.
-[C] Масштаб предлагает и восстанавливает только размеры, которые
-     помещаются на экране.
-[F] Крестик на жёлтом шарике такой же толстый, как другие фигуры, а
-     облачко с очками чёткое при любом масштабе, и его цифры не
-     задевают круг.
-[C] Много мелких улучшений в игре, в том, что говорит программа
-     экранного доступа, и в сохранности сохранённой игры.
-
-----------------[ v1.05 ]---[16.12.2026]----------------
-[A] Меню «Вид»: «Увеличить», «Уменьшить» и «Обычный размер» рисуют
-     каждое окно в два, три или четыре раза крупнее, с чёткими
-     изображениями.
-[A] Фигуры на шариках: на каждом шарике значок своей формы для
-     каждого цвета, чтобы цвета можно было различить, не видя их.
-
-----------------[ v1.04 ]---[16.12.2026]----------------
-[A] Игра с клавиатуры: стрелки, Home и End перемещают курсор по
-     полю; Space или Enter действуют на шарик под ним так же, как
-     щелчок мыши.
-[A] Программа экранного доступа читает поле клетка за клеткой,
-     выделенную группу, её очки, счёт и следующий столбец.
-[A] У кнопки «Отменить» есть имя, которое может произнести программа
-     экранного доступа.
-
-----------------[ v1.03 ]---[08.09.2025]----------------
-[F] Статистика сохраняется сразу после сброса, поэтому она остаётся
-     сброшенной, даже если программа завершится ненормально.
-[C] Окно «О программе» называет разработчиков Fizzlebead и указывает
-     на систему отслеживания ошибок проекта для предложений и
-     сообщений об ошибках.
-[F] Если закрыть окно «Параметры» клавишей Esc, когда фокус
-     находится в списке стилей игры, изменения сохраняются, как при
-     нажатии ОК.
-
-----------------[ v1.02 ]---[19.05.2025]----------------
-[A] Гостевой режим: гости могут играть, не влияя на статистику
-     стилей игры.
-[A] Мегасдвиг — стиль игры, объединяющий «Сдвиг» и «Непрерывный».
-[R] Звук при выделении группы; теперь звуки сопровождают лопание
-     шариков, отмену хода, начало и конец игры.
-
-----------------[ v1.01 ]---[03.03.2025]----------------
-[A] Стиль игры «Непрерывный» с полосой под полем, которая показывает
-     следующий столбец.
-[A] Стиль игры «Сдвиг».
-[A] Бонус за расчистку, если на поле остаётся меньше 5 шариков.
-[A] Кнопка «Отменить» рядом со счётом.
-[A] Параметр «Средние с дробной частью» для окон «Статистика» и
-     «Игра окончена!».
-[C] «Новая игра» спрашивает, прежде чем прервать текущую игру
-     (параметр «Подтверждать конец игры»).
-[F] Главное окно появляется там, где его оставили.
---------------------------------------------------------------------
-
-----------------[ v1.00 ]---[06.01.2025]----------------
-[A] Первая версия: стиль игры «Стандартный», звуки, статистика,
-     руководство и окно «О программе»; текущая игра и статистика
-     хранятся в файле сохранённой игры Fizzlebe.svg.
---------------------------------------------------------------------</translation>
     </message>
 </context>
 </TS>

@@ -76,7 +76,7 @@ done
 echo "== one version everywhere"
 # The version is set once, in CMake's project(): the About window reads it
 # from there; everything a player or a packager reads must name it too.
-newest_history=$(sed -n 's/^-*\[ v\([0-9.]*\) \].*/\1/p' "$source_dir/ui/windows/VersionHistoryWindow.cpp" | head -n 1)
+newest_history=$(sed -n 's/^[ "]*-*\[ v\([0-9.]*\) \].*/\1/p' "$source_dir/ui/windows/VersionHistoryWindow.cpp" | head -n 1)
 [ "$newest_history" = "$version" ] \
   || fail "the Version History's newest entry is $newest_history, not $version"
 grep -q 'ProgramVersion' "$source_dir/ui/windows/AboutWindow.cpp" \

@@ -214,6 +214,9 @@ TEST(HelpTextFlow, ParagraphsRejoinAndContinueAtTheirIndent) {
          "   盤面には5色の玉が並んでいます。「元に戻|す」で戻せます。"},
         {"- 按 Ctrl+Z（撤销）可以撤销上一步的操作。",
          "- 按 Ctrl+Z（撤销）可以撤销上一步的操|  作。"},
+        // An opening mark keeps the space written before it.
+        {"[A] 「元に戻す」ボタンに名前\n     を付けました。",
+         "[A] 「元に戻す」ボタンに名前を付けました。"},
         {"----------------[ v1.03 ]---[08.09.2025]----------------",
          "---[ v1.03 ]---[08.09.2025]---"},
     };

@@ -15,10 +15,13 @@
 #include "GameDriver.h"
 #include "GameLanguage.h"
 #include "GameWindows.h"
+#include "HelpTextFlow.h"
+#include "ManualWindow.h"
 #include "ProgramVersion.h"
 #include "TextFit.h"
 #include "Texts.h"
 #include "Translations.h"
+#include "VersionHistoryWindow.h"
 
 namespace fizzlebead::testing {
 namespace {
@@ -314,6 +317,34 @@ TEST_P(Translations, TheHelpTextsFlowWithinTheirBoxes) {
         for (const QString& line : memo->toPlainText().split('\n'))
             EXPECT_LT(memo->fontMetrics().horizontalAdvance(line), inside) << line.toStdString();
         window->close();
+    }
+}
+
+// Each heading, paragraph and entry of the Manual and the Version History is
+// translated on its own. Put together, a language's text has the English
+// one's pieces in the same order, each opening and continuing at the same
+// indent, between the same rules and headers: it flows as the English does.
+TEST_P(Translations, TheHelpTextsKeepTheEnglishPieces) {
+    // Each piece on a line of its own, shown by its indent and opening.
+    auto shapes = [](const QString& text) {
+        auto characters = [](const QString& line) { return static_cast<int>(line.size()); };
+        const QRegularExpression opening("^ *(- |\\[[A-Z]\\] |\\d+\\. )?");
+        QStringList shapes;
+        for (QString line : FlowHelpText(text, characters, 4000).split('\n')) {
+            // Rules and headers by what is between their hyphens.
+            if (line.startsWith("--"))
+                shapes << "--" + line.remove(QRegularExpression("^-+|-+$")) + "--";
+            else
+                shapes << "'" + opening.match(line).captured(0) + "'";
+        }
+        return shapes.join('\n').toStdString();
+    };
+    const std::pair<QString (*)(), QString> texts[] = {{ManualText, ManualText()},
+                                                       {VersionHistoryText, VersionHistoryText()}};
+    ASSERT_TRUE(LoadTranslations(QString::fromLatin1(GetParam())));
+    for (const auto& [text, english] : texts) {
+        EXPECT_NE(text(), english);
+        EXPECT_EQ(shapes(text()), shapes(english));
     }
 }
 

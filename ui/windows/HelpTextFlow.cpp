@@ -1,5 +1,6 @@
 #include "HelpTextFlow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -93,7 +94,8 @@ struct Piece {
 // counts as a space only between two words.
 QList<Piece> Pieces(const QStringList& lines) {
     QList<Piece> pieces;
-    QString opening;
+    QString opening; // opening marks, waiting for what they open
+    bool openingSpaced = false;
     for (const QString& line : lines) {
         bool lineStart = true; // the indent is no space between pieces
         bool space = false;
@@ -106,6 +108,8 @@ QList<Piece> Pieces(const QStringList& lines) {
             const bool afterTogether = !pieces.isEmpty() && RunsTogether(pieces.last().text.back());
             const bool spaced = lineStart ? !together && !afterTogether : space;
             if (together && OpensText(c)) {
+                if (opening.isEmpty())
+                    openingSpaced = spaced; // the space before the marks stays
                 opening += c;
             } else if (together && ClosesText(c) && !pieces.isEmpty()) {
                 pieces.last().text += c;
@@ -113,7 +117,7 @@ QList<Piece> Pieces(const QStringList& lines) {
                        opening.isEmpty()) {
                 pieces.last().text += c; // the word goes on
             } else {
-                pieces.append(Piece{opening + c, spaced});
+                pieces.append(Piece{opening + c, opening.isEmpty() ? spaced : openingSpaced});
                 opening.clear();
             }
             lineStart = false;
@@ -121,7 +125,7 @@ QList<Piece> Pieces(const QStringList& lines) {
         }
     }
     if (!opening.isEmpty())
-        pieces.append(Piece{opening, false});
+        pieces.append(Piece{opening, openingSpaced});
     return pieces;
 }
 
@@ -180,6 +184,17 @@ private:
 };
 
 } // namespace
+
+QString JoinHelpText(const char* context, std::span<const char* const> pieces) {
+    QStringList lines;
+    for (const char* piece : pieces) {
+        const QString text = QString::fromUtf8(piece);
+        lines << (text.isEmpty() || IsHyphenLine(text)
+                      ? text
+                      : QCoreApplication::translate(context, piece));
+    }
+    return lines.join('\n');
+}
 
 QString FlowHelpText(const QString& stored, const LineWidth& measure, int width) {
     const QStringList lines = stored.split('\n');

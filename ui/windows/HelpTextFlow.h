@@ -8,8 +8,20 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <functional>
+#include <span>
 
 namespace fizzlebead {
+
+// A rule across the page as the texts are written: 68 hyphens, as wide as
+// their widest line.
+inline constexpr const char* HelpRule =
+    "--------------------------------------------------------------------";
+
+// The text, line by line, from its pieces in order. Each heading, paragraph
+// and entry of a list is a piece translated on its own in `context`, so that a
+// changed word asks again for its paragraph alone; rules, version headers and
+// the empty lines between pieces read the same in every language.
+QString JoinHelpText(const char* context, std::span<const char* const> pieces);
 
 // How wide a line is drawn, in pixels.
 using LineWidth = std::function<int(const QString&)>;
