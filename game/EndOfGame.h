@@ -24,7 +24,7 @@ int32_t BreakerBonusFor(const GameState& state);
 
 // The game on the board does not count in the statistics.
 inline bool IsGuestGame(const GameState& state) {
-    return state.GameVars[GuestGame] != 0;
+    return state.game.guest != 0;
 }
 
 // The style's average with one more game of `total` hundredths counted in,

@@ -128,17 +128,17 @@ constexpr int32_t RowsForStyle(int32_t style) {
 
 // A cell inside columns 1..11 and rows 1..RowsInPlay.
 inline bool InPlay(const GameState& state, int column, int row) {
-    return column >= 1 && column <= Columns && row >= 1 && row <= state.RowsInPlay;
+    return column >= 1 && column <= Columns && row >= 1 && row <= state.position.rowsInPlay;
 }
 
 // The board value at any (column, row), reading empty outside the cells in play.
 inline int32_t CellAt(const GameState& state, int column, int row) {
-    return InPlay(state, column, row) ? state.Board[column][row] : EmptyCell;
+    return InPlay(state, column, row) ? state.position.board[column][row] : EmptyCell;
 }
 
 // The selection mark at any (column, row), reading unmarked outside the cells in play.
 inline bool MarkedAt(const GameState& state, int column, int row) {
-    return InPlay(state, column, row) && state.Selection[column][row] == 1;
+    return InPlay(state, column, row) && state.highlight.marked[column][row] == 1;
 }
 
 } // namespace fizzlebead

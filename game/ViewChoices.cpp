@@ -23,11 +23,11 @@ bool CanZoomOut(const GameState& state) {
 }
 
 bool ShowsShapes(const GameState& state) {
-    return state.flag(ShapesOnBalls);
+    return state.preferences.shapesOnBalls;
 }
 
 void SetShapesOnBalls(GameState& state, bool shown) {
-    state.GameVars[ShapesOnBalls] = shown ? 1 : 0;
+    state.preferences.shapesOnBalls = shown ? 1 : 0;
 }
 
 } // namespace fizzlebead

@@ -120,13 +120,13 @@ SavedGameBytes EncodeSavedGame(const GameState& state, WindowPlace place, Screen
     bytes[VersionOffset] = FileVersion;
     PutNumber(bytes, WindowTopOffset, 2, EdgeForFile(place.Top, screen.Height));
     PutNumber(bytes, WindowLeftOffset, 2, EdgeForFile(place.Left, screen.Width));
-    PutNumber(bytes, ScoreOffset, 2, state.Score / 100);
+    PutNumber(bytes, ScoreOffset, 2, state.position.score / 100);
 
     // Row 12 lies outside play in the feeding styles and is always stored empty.
-    const int storedRows = FeedsColumns(state.style()) ? FedRows : FullRows;
+    const int storedRows = FeedsColumns(state.game.style) ? FedRows : FullRows;
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= storedRows; ++row)
-            PutNumber(bytes, BoardByte(column, row), 1, state.Board[column][row]);
+            PutNumber(bytes, BoardByte(column, row), 1, state.position.board[column][row]);
 
     for (int style = Standard; style <= MegaShift; ++style) {
         PutNumber(bytes, GamesPlayedByte(style), 3, vars[GamesPlayed(style)]);
@@ -146,11 +146,11 @@ SavedGameBytes EncodeSavedGame(const GameState& state, WindowPlace place, Screen
 
     // The queue is stored from the preview column on, walking the ring; only
     // the feeding styles use it, the others store it empty.
-    if (FeedsColumns(state.style())) {
+    if (FeedsColumns(state.game.style)) {
         const int head =
-            state.QueueHead >= 1 && state.QueueHead <= QueuePositions ? state.QueueHead : 1;
+            state.position.queueHead >= 1 && state.position.queueHead <= QueuePositions ? state.position.queueHead : 1;
         for (int queueColumn = 1; queueColumn <= QueueCells; ++queueColumn) {
-            const QueueColumn& column = state.ColumnQueue[RingPosition(head, queueColumn - 1)];
+            const QueueColumn& column = state.position.queue[RingPosition(head, queueColumn - 1)];
             for (int cell = 1; cell <= QueueCells; ++cell)
                 PutNumber(bytes, QueueByte(queueColumn, cell), 1, column[cell]);
         }
@@ -170,11 +170,11 @@ DecodedGame DecodeSavedGame(std::span<const uint8_t> bytes, const SavedGameBytes
     const int32_t left = file.Number(WindowLeftOffset, 2);
     decoded.Place.Left = left < screen.Width ? left : 0;
 
-    state.Score = file.Number(ScoreOffset, 2) * 100;
+    state.position.score = file.Number(ScoreOffset, 2) * 100;
 
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= FullRows; ++row)
-            state.Board[column][row] = CellFromFile(file.Byte(BoardByte(column, row)));
+            state.position.board[column][row] = CellFromFile(file.Byte(BoardByte(column, row)));
 
     for (int style = Standard; style <= MegaShift; ++style) {
         vars[GamesPlayed(style)] = file.Number(GamesPlayedByte(style), 3);
@@ -194,7 +194,7 @@ DecodedGame DecodeSavedGame(std::span<const uint8_t> bytes, const SavedGameBytes
     for (int position = 1; position <= QueueCells; ++position)
         for (int cell = 1; cell <= QueueCells; ++cell) {
             const int32_t value = CellFromFile(file.Byte(QueueByte(position, cell)));
-            state.ColumnQueue[position][cell] = value;
+            state.position.queue[position][cell] = value;
             if (value != EmptyCell)
                 decoded.StoredQueueEmpty = false;
         }

@@ -7,10 +7,10 @@ namespace fizzlebead {
 void DealFreshGame(GameDriver& driver, int32_t style) {
     GameState& state = driver.EditState();
     state = GameState{};
-    state.GameVars[NextStyle] = style;
-    state.GameVars[CurrentStyle] = style;
-    state.GameVars[PlaySounds] = 1;
-    state.GameVars[DisplayBursts] = 1;
+    state.preferences.nextStyle = style;
+    state.game.style = style;
+    state.preferences.playSounds = 1;
+    state.preferences.displayBursts = 1;
     RestoreLoadedGame(state, driver.Random(), true);
     driver.NewGame();
 }

@@ -24,14 +24,14 @@ inline bool IsStyle(int32_t value) {
 // The first reason why the loaded state cannot be played, or "".
 inline std::string UnplayableReason(const GameState& state, const DecodedGame& decoded,
                                     ScreenSize screen, bool storedQueueEmpty) {
-    const int32_t style = state.GameVars[CurrentStyle];
-    if (!IsStyle(style) || !IsStyle(state.GameVars[NextStyle]))
+    const int32_t style = state.game.style;
+    if (!IsStyle(style) || !IsStyle(state.preferences.nextStyle))
         return "style outside 1..4";
-    if (state.RowsInPlay != RowsForStyle(style))
+    if (state.position.rowsInPlay != RowsForStyle(style))
         return "RowsInPlay does not match the style";
     for (int column = 0; column <= Columns + 1; ++column)
         for (int row = 0; row <= FullRows + 1; ++row) {
-            const int32_t cell = state.Board[column][row];
+            const int32_t cell = state.position.board[column][row];
             if (!IsCell(cell))
                 return "board cell outside 0..5";
             const bool border = column == 0 || column > Columns || row == 0 || row > FullRows;
@@ -42,23 +42,23 @@ inline std::string UnplayableReason(const GameState& state, const DecodedGame& d
         }
     for (int position = 1; position <= QueuePositions; ++position)
         for (int cell = 1; cell <= QueueCells; ++cell)
-            if (!IsCell(state.ColumnQueue[position][cell]))
+            if (!IsCell(state.position.queue[position][cell]))
                 return "queue cell outside 0..5";
-    if (state.QueueHead != 1)
+    if (state.position.queueHead != 1)
         return "QueueHead is not 1";
     if (FeedsColumns(style)) {
         int balls = 0;
         for (int cell = 1; cell <= QueueCells; ++cell) {
-            if (state.PreviewColumn[cell] != state.ColumnQueue[1][cell])
+            if (state.position.preview[cell] != state.position.queue[1][cell])
                 return "preview differs from the queue head";
-            balls += state.PreviewColumn[cell] != EmptyCell ? 1 : 0;
+            balls += state.position.preview[cell] != EmptyCell ? 1 : 0;
         }
-        if (balls != state.PreviewCount)
+        if (balls != state.position.previewCount)
             return "PreviewCount wrong";
     }
     // Refilled positions hold 1..11 balls resting at the bottom.
     for (int position = storedQueueEmpty ? 1 : 11; position <= QueuePositions; ++position) {
-        const QueueColumn& column = state.ColumnQueue[position];
+        const QueueColumn& column = state.position.queue[position];
         int cell = 1;
         while (cell <= QueueCells && column[cell] == EmptyCell)
             ++cell;
@@ -74,9 +74,9 @@ inline std::string UnplayableReason(const GameState& state, const DecodedGame& d
     for (int slot = GamesPlayed(Standard); slot <= HighScore(MegaShift); ++slot)
         if (state.GameVars[slot] < 0)
             return "negative statistic";
-    if (state.Score < 0 || state.Score % 100 != 0)
+    if (state.position.score < 0 || state.position.score % 100 != 0)
         return "score not whole non-negative points";
-    if (state.GameVars[GameInProgress] != 1)
+    if (state.game.inProgress != 1)
         return "game not in progress";
     if (decoded.Place.Top < 0 || decoded.Place.Top >= screen.Height || decoded.Place.Left < 0 ||
         decoded.Place.Left >= screen.Width)
@@ -92,18 +92,18 @@ inline std::string RoundTripReason(const GameState& state, WindowPlace place, Sc
     const DecodedGame reread = DecodeSavedGame(written, defaults, screen, again);
     if (reread.Place.Top != place.Top || reread.Place.Left != place.Left)
         return "window place changed by a save";
-    if (again.Score != state.Score)
+    if (again.position.score != state.position.score)
         return "score changed by a save";
     for (int slot = 1; slot <= CurrentStyle; ++slot)
         if (again.GameVars[slot] != state.GameVars[slot])
             return "GameVars slot " + std::to_string(slot) + " changed by a save";
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= FullRows; ++row)
-            if (again.Board[column][row] != state.Board[column][row])
+            if (again.position.board[column][row] != state.position.board[column][row])
                 return "board changed by a save";
-    if (FeedsColumns(state.GameVars[CurrentStyle]))
+    if (FeedsColumns(state.game.style))
         for (int position = 1; position <= QueueCells; ++position)
-            if (again.ColumnQueue[position] != state.ColumnQueue[position])
+            if (again.position.queue[position] != state.position.queue[position])
                 return "queue changed by a save";
     return "";
 }

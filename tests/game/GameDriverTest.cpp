@@ -220,7 +220,7 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
          RedPair,
          false,
          true,
-         [](GameDriver& d) { d.EditState().GameVars[GuestGame] = 1; },
+         [](GameDriver& d) { d.EditState().game.guest = 1; },
          [](GameDriver& d) { return d.NewGame(); },
          {.boardChanged = true,
           .newGame = true,
@@ -257,8 +257,8 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
         SCOPED_TRACE(c.what);
         GameDriver driver(std::make_unique<FixedRandom>(0)); // every new ball is blue
         driver.EditState() = MakeGame(Standard, c.rows);
-        driver.EditState().GameVars[PlaySounds] = c.sounds ? 1 : 0;
-        driver.EditState().GameVars[DisplayBursts] = c.bursts ? 1 : 0;
+        driver.EditState().preferences.playSounds = c.sounds ? 1 : 0;
+        driver.EditState().preferences.displayBursts = c.bursts ? 1 : 0;
         c.before(driver);
         const GameReply reply = c.command(driver);
         const Expected& e = c.expected;
@@ -273,7 +273,7 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
         if (reply.burst) {
             EXPECT_EQ(reply.burst->big, e.big);
             EXPECT_EQ(reply.burst->cells.size(), e.big ? 10u : 2u);
-            EXPECT_EQ(reply.burst->under.SelectionShown, 0);
+            EXPECT_EQ(reply.burst->under.highlight.shown, 0);
         }
         EXPECT_EQ(reply.gameOver.has_value(), e.gameOver);
         if (reply.gameOver) {
@@ -303,7 +303,7 @@ TEST(GameDriver, ReportsTheCellsThatChangedAndTheFrameUnderTheBursts) {
     }
     EXPECT_EQ(changed, expected);
     ASSERT_TRUE(reply.burst);
-    EXPECT_EQ(reply.burst->under.Board, highlighted.Board);
+    EXPECT_EQ(reply.burst->under.position.board, highlighted.position.board);
     EXPECT_EQ(testing::BoardText(driver.State()),
               testing::ExpectedBoard(FullRows, {"........BBG"}));
 }
@@ -311,11 +311,11 @@ TEST(GameDriver, ReportsTheCellsThatChangedAndTheFrameUnderTheBursts) {
 TEST(GameDriver, AsksBeforeANewGameOnlyWhileAGameIsInProgress) {
     GameDriver driver(std::make_unique<FixedRandom>(0));
     driver.EditState() = MakeGame(Standard, LastPair);
-    driver.EditState().GameVars[ConfirmEndGame] = 1;
+    driver.EditState().preferences.confirmEndGame = 1;
     EXPECT_TRUE(driver.NewGameNeedsQuestion());
-    driver.EditState().GameVars[ConfirmEndGame] = 0;
+    driver.EditState().preferences.confirmEndGame = 0;
     EXPECT_FALSE(driver.NewGameNeedsQuestion());
-    driver.EditState().GameVars[ConfirmEndGame] = 1;
+    driver.EditState().preferences.confirmEndGame = 1;
     BurstRedPair(driver);
     // The hand-off begins the next game without asking, and it is in progress.
     EXPECT_TRUE(driver.GameOverClosed().newGame);

@@ -16,7 +16,7 @@ TEST(ViewChoices, EachFactorHasItsOwnBitsTheLowOneFirst) {
         SetZoomFactor(state, c.factor);
         EXPECT_EQ(state.GameVars[ZoomLowBit], c.lowBit) << c.factor;
         EXPECT_EQ(state.GameVars[ZoomHighBit], c.highBit) << c.factor;
-        EXPECT_EQ(state.GameVars[ShapesOnBalls], 1) << "the shapes are left alone";
+        EXPECT_EQ(state.preferences.shapesOnBalls, 1) << "the shapes are left alone";
         EXPECT_EQ(ZoomFactor(state), c.factor);
     }
 }
@@ -39,7 +39,7 @@ TEST(ViewChoices, ShapesTouchOnlyTheirOwnBit) {
     SetZoomFactor(state, 3);
     SetShapesOnBalls(state, true);
     EXPECT_TRUE(ShowsShapes(state));
-    EXPECT_EQ(state.GameVars[ShapesOnBalls], 1);
+    EXPECT_EQ(state.preferences.shapesOnBalls, 1);
     SetShapesOnBalls(state, false);
     EXPECT_FALSE(ShowsShapes(state));
     EXPECT_EQ(ZoomFactor(state), 3);

@@ -81,7 +81,7 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
                 ASSERT_NE(c, nullptr);
                 EXPECT_EQ(c->role(), QAccessible::Cell);
                 EXPECT_EQ(c->text(QAccessible::Name),
-                          QString::fromStdString(ColourName(state.Board[column][row])));
+                          QString::fromStdString(ColourName(state.position.board[column][row])));
                 EXPECT_EQ(c->text(QAccessible::Description),
                           QStringLiteral("Column %1, row %2").arg(column).arg(row));
                 // Children run row by row, and each knows its place.
@@ -153,8 +153,8 @@ TEST_F(BoardAccessibility, ReleasesShowInTheSelectionAndAreSpoken) {
 
 TEST_F(BoardAccessibility, FeedingStylesSpeakTheNextColumnAndANewStyleResizesTheTable) {
     MainWindow& main = game.startWith(Standard, TwoBlocks);
-    main.GameVars(NextStyle) = MegaShift;
-    main.GameVars(ConfirmEndGame) = 0;
+    main.Game().preferences.nextStyle = MegaShift;
+    main.Game().preferences.confirmEndGame = 0;
     ASSERT_EQ(table()->tableInterface()->rowCount(), 12);
     main.newGameAction()->trigger();
     EXPECT_EQ(table()->tableInterface()->rowCount(), 11);
@@ -207,8 +207,8 @@ TEST_F(BoardAccessibility, APointNamesTheSameCellForTheMouseAndTheScreenReader) 
 
         main.MouseReleasedAt(c.point.x(), c.point.y());
         if (c.column) {
-            EXPECT_EQ(main.Game().ClickColumn, c.column);
-            EXPECT_EQ(main.Game().ClickRow, c.row);
+            EXPECT_EQ(main.Game().highlight.clickColumn, c.column);
+            EXPECT_EQ(main.Game().highlight.clickRow, c.row);
         }
     }
 }

@@ -46,16 +46,16 @@ protected:
     void SetUp() override {
         main = &game.start();
         window = game.windows().gameOver.get();
-        main->GameVars(PlaySounds) = 1;
-        main->GameVars(ConfirmEndGame) = 1;
-        main->GameVars(CurrentStyle) = Standard;
-        main->GameVars(NextStyle) = Standard;
+        main->Game().preferences.playSounds = 1;
+        main->Game().preferences.confirmEndGame = 1;
+        main->Game().game.style = Standard;
+        main->Game().preferences.nextStyle = Standard;
     }
 
     // A game ends: the window opens as the end of a game opens it.
     void EndGame(bool guest, bool highScore) {
-        main->GameVars(GuestGame) = guest ? 1 : 0;
-        main->GameVars(GuestMode) = guest ? 1 : 0;
+        main->Game().game.guest = guest ? 1 : 0;
+        main->Game().preferences.guestMode = guest ? 1 : 0;
         game.cues.played.clear();
         window->Open(HandOff(guest, highScore));
         ASSERT_TRUE(window->isVisible());
@@ -112,7 +112,7 @@ TEST_F(GameOverWindow, AGuestGameGreysTheStyleFiguresAndTheNextGameRestoresThem)
 }
 
 TEST_F(GameOverWindow, IsSilentWithoutSounds) {
-    main->GameVars(PlaySounds) = 0;
+    main->Game().preferences.playSounds = 0;
     game.cues.played.clear();
     window->Open(HandOff(false, true));
     EXPECT_TRUE(game.cues.played.isEmpty());
@@ -135,8 +135,8 @@ TEST_F(GameOverWindow, EveryWayOfClosingBeginsTheNextGameWithoutAQuestion) {
          }},
     };
     for (const Way& way : ways) {
-        main->GameVars(GamesPlayed(Standard)) = 2;
-        main->GameVars(GameInProgress) = 1;
+        main->Game().statistics[Standard].gamesPlayed = 2;
+        main->Game().game.inProgress = 1;
         EndGame(false, false);
         way.close(window);
 
@@ -144,19 +144,19 @@ TEST_F(GameOverWindow, EveryWayOfClosingBeginsTheNextGameWithoutAQuestion) {
         EXPECT_TRUE(main->isEnabled()) << way.name;
         EXPECT_TRUE(game.boxes.questions.isEmpty()) << way.name;
         // The finished game is counted and a new one is under way.
-        EXPECT_EQ(main->GameVars(GamesPlayed(Standard)), 3) << way.name;
-        EXPECT_EQ(main->GameVars(GameInProgress), 1) << way.name;
+        EXPECT_EQ(main->Game().statistics[Standard].gamesPlayed, 3) << way.name;
+        EXPECT_EQ(main->Game().game.inProgress, 1) << way.name;
         EXPECT_EQ(game.cues.played, (QStringList{"GameOver", "NewGame"})) << way.name;
     }
 }
 
 TEST_F(GameOverWindow, ClosingAHiddenWindowAgainStartsNoSecondGame) {
-    main->GameVars(GamesPlayed(Standard)) = 2;
+    main->Game().statistics[Standard].gamesPlayed = 2;
     EndGame(false, false);
     window->close();
     window->close();
     window->reject();
-    EXPECT_EQ(main->GameVars(GamesPlayed(Standard)), 3);
+    EXPECT_EQ(main->Game().statistics[Standard].gamesPlayed, 3);
 }
 
 } // namespace

@@ -54,8 +54,8 @@ protected:
     void SetUp() override {
         main = &game.start();
         main->move(120, 80);
-        main->GameVars(PlaySounds) = 1;
-        main->GameVars(ConfirmEndGame) = 0;
+        main->Game().preferences.playSounds = 1;
+        main->Game().preferences.confirmEndGame = 0;
     }
 
     struct Window {

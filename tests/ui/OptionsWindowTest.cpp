@@ -41,14 +41,14 @@ protected:
 
     void ResetSettings() {
         // Sounds on, confirmation off, decimals on, bursts off, no guests, MegaShift next.
-        main->GameVars(PlaySounds) = 1;
-        main->GameVars(ConfirmEndGame) = 0;
-        main->GameVars(DecimalAverages) = 1;
-        main->GameVars(DisplayBursts) = 0;
-        main->GameVars(GuestMode) = 0;
-        main->GameVars(GuestGame) = 0;
-        main->GameVars(NextStyle) = MegaShift;
-        main->GameVars(CurrentStyle) = Standard;
+        main->Game().preferences.playSounds = 1;
+        main->Game().preferences.confirmEndGame = 0;
+        main->Game().preferences.decimalAverages = 1;
+        main->Game().preferences.displayBursts = 0;
+        main->Game().preferences.guestMode = 0;
+        main->Game().game.guest = 0;
+        main->Game().preferences.nextStyle = MegaShift;
+        main->Game().game.style = Standard;
     }
 
     void Open() {
@@ -121,15 +121,15 @@ TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {
 
         EXPECT_FALSE(window->isVisible()) << way.name;
         EXPECT_TRUE(main->isEnabled()) << way.name;
-        EXPECT_EQ(main->GameVars(PlaySounds), 0) << way.name;
-        EXPECT_EQ(main->GameVars(ConfirmEndGame), 1) << way.name;
-        EXPECT_EQ(main->GameVars(DecimalAverages), 0) << way.name;
-        EXPECT_EQ(main->GameVars(DisplayBursts), 1) << way.name;
-        EXPECT_EQ(main->GameVars(GuestMode), 1) << way.name;
-        EXPECT_EQ(main->GameVars(GuestGame), 1) << way.name;
-        EXPECT_EQ(main->GameVars(NextStyle), Continuous) << way.name;
+        EXPECT_EQ(main->Game().preferences.playSounds, 0) << way.name;
+        EXPECT_EQ(main->Game().preferences.confirmEndGame, 1) << way.name;
+        EXPECT_EQ(main->Game().preferences.decimalAverages, 0) << way.name;
+        EXPECT_EQ(main->Game().preferences.displayBursts, 1) << way.name;
+        EXPECT_EQ(main->Game().preferences.guestMode, 1) << way.name;
+        EXPECT_EQ(main->Game().game.guest, 1) << way.name;
+        EXPECT_EQ(main->Game().preferences.nextStyle, Continuous) << way.name;
         // The game on the board keeps its style until the next New Game.
-        EXPECT_EQ(main->GameVars(CurrentStyle), Standard) << way.name;
+        EXPECT_EQ(main->Game().game.style, Standard) << way.name;
     }
 }
 
@@ -154,30 +154,30 @@ TEST_F(OptionsWindow, GuestModeMakesAGuestGameAtOnceButClearingWaitsForTheNextGa
     Open();
     Box(window, "guestBox")->setChecked(true);
     window->close();
-    EXPECT_EQ(main->GameVars(GuestMode), 1);
-    EXPECT_EQ(main->GameVars(GuestGame), 1);
+    EXPECT_EQ(main->Game().preferences.guestMode, 1);
+    EXPECT_EQ(main->Game().game.guest, 1);
 
     Open();
     EXPECT_TRUE(Box(window, "guestBox")->isChecked());
     Box(window, "guestBox")->setChecked(false);
     window->close();
-    EXPECT_EQ(main->GameVars(GuestMode), 0);
-    EXPECT_EQ(main->GameVars(GuestGame), 1);
+    EXPECT_EQ(main->Game().preferences.guestMode, 0);
+    EXPECT_EQ(main->Game().game.guest, 1);
 
     // The box shows the option as last chosen, not the guest game on the board.
     Open();
     EXPECT_FALSE(Box(window, "guestBox")->isChecked());
     window->close();
-    EXPECT_EQ(main->GameVars(GuestGame), 1);
+    EXPECT_EQ(main->Game().game.guest, 1);
 }
 
 TEST_F(OptionsWindow, AStyleOutsideTheListSelectsNothingAndStoresNoStyle) {
     for (int32_t stored : {0, 5, -1}) {
-        main->GameVars(NextStyle) = stored;
+        main->Game().preferences.nextStyle = stored;
         Open();
         EXPECT_EQ(StyleList(window)->currentIndex(), -1) << stored;
         window->close();
-        EXPECT_EQ(main->GameVars(NextStyle), 0) << stored;
+        EXPECT_EQ(main->Game().preferences.nextStyle, 0) << stored;
     }
 }
 

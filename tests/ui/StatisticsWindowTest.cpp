@@ -55,14 +55,14 @@ protected:
         const int32_t averages[] = {1205, 1250, 1350, 0};
         const int32_t highs[] = {1200, 4599, 90000, 0};
         for (int style = 1; style <= 4; ++style) {
-            main->GameVars(GamesPlayed(style)) = games[style - 1];
-            main->GameVars(AverageScore(style)) = averages[style - 1];
-            main->GameVars(HighScore(style)) = highs[style - 1];
+            main->Game().statistics[style].gamesPlayed = games[style - 1];
+            main->Game().statistics[style].averageScore = averages[style - 1];
+            main->Game().statistics[style].highScore = highs[style - 1];
         }
     }
 
     void Open(bool decimals) {
-        main->GameVars(DecimalAverages) = decimals ? 1 : 0;
+        main->Game().preferences.decimalAverages = decimals ? 1 : 0;
         main->statisticsAction()->trigger();
         ASSERT_TRUE(window->isVisible());
     }
@@ -113,8 +113,8 @@ TEST_F(StatisticsWindow, AScreenReaderHearsEachFigureWithItsStyleAndHeading) {
 }
 
 TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
-    main->GameVars(PlaySounds) = 0; // options must survive
-    main->GameVars(NextStyle) = 3;
+    main->Game().preferences.playSounds = 0; // options must survive
+    main->Game().preferences.nextStyle = 3;
     const GameVarsArray before = main->Game().GameVars;
     Open(true);
     game.boxes.answers = {true};

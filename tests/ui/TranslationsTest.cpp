@@ -131,9 +131,9 @@ TEST_P(Translations, EveryTextIsTranslatedAndFits) {
     FizzlebeadWindows& w = game.windows();
     // The widest figures the windows can show.
     for (int style = 1; style <= 4; ++style) {
-        main.GameVars(GamesPlayed(style)) = 99999;
-        main.GameVars(AverageScore(style)) = 999999;
-        main.GameVars(HighScore(style)) = 6553500;
+        main.Game().statistics[style].gamesPlayed = 99999;
+        main.Game().statistics[style].averageScore = 999999;
+        main.Game().statistics[style].highScore = 6553500;
     }
     main.statisticsAction()->trigger();
     w.statistics->close();
@@ -215,15 +215,15 @@ TEST(TranslatedRules, SentencesNamesAndFigures) {
     GameDriver driver(std::make_unique<FixedRandom>(0));
     driver.EditState() = MakeGame(Standard, {"C.........R", "CCCC......R"});
     driver.Release({2, 12});
-    driver.EditState().Score = 14099;
+    driver.EditState().position.score = 14099;
     const GameState before = driver.State();
     driver.Release({2, 12});
     const GameState burst = driver.State();
     GameState state = before;
     const Outcome burstOutcome{Happening::Burst, {2, 12}, Cell{11, 12}};
-    state.GameVars[CurrentStyle] = Continuous;
-    state.PreviewColumn = ColumnFromText("YRB");
-    state.PreviewCount = 3;
+    state.game.style = Continuous;
+    state.position.preview = ColumnFromText("YRB");
+    state.position.previewCount = 3;
     const struct {
         const char* language;
         const char* selection;

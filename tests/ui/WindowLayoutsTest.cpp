@@ -81,9 +81,9 @@ TEST(SecondaryWindowLayouts, ValuesFitTheirCells) {
     MainWindow& main = game.start();
     // The largest figures a style can show.
     for (int style = 1; style <= 4; ++style) {
-        main.GameVars(fizzlebead::GamesPlayed(style)) = 99999;
-        main.GameVars(fizzlebead::AverageScore(style)) = 999999;
-        main.GameVars(fizzlebead::HighScore(style)) = 6553500;
+        main.Game().statistics[style].gamesPlayed = 99999;
+        main.Game().statistics[style].averageScore = 999999;
+        main.Game().statistics[style].highScore = 6553500;
     }
     main.statisticsAction()->trigger();
     ExpectNoTextCut(game.windows().statistics.get(), "Statistics");

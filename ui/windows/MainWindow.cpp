@@ -107,7 +107,7 @@ void MainWindow::LoadSavedGame() {
             ShowError(nullptr, LoadMessage(store_.path(), notice));
         });
     place_ = QPoint(place.Left, place.Top);
-    styleLabel_->setText(QString::fromStdString(StyleName(driver_.State().style(), true)));
+    styleLabel_->setText(QString::fromStdString(StyleName(driver_.State().game.style, true)));
     ShowState();
     ShowViewChoices();
 }
@@ -201,14 +201,14 @@ void MainWindow::PlayCue(Cue cue) {
 
 void MainWindow::ShowState() {
     const GameState& game = driver_.State();
-    scoreLabel_->setText(QString::fromStdString(PointsText(game.Score)));
+    scoreLabel_->setText(QString::fromStdString(PointsText(game.position.score)));
     scoreLabel_->adjustSize();
     styleLabel_->adjustSize();
     PlaceStatusTexts();
     // A screen reader finds the score and the style as the status bar's line.
     statusPanel_->setAccessibleName(QString::fromStdString(StatusSentence(game)));
-    undoAction_->setEnabled(game.UndoAvailable);
-    undoButton_->setEnabled(game.UndoAvailable);
+    undoAction_->setEnabled(game.position.undoAvailable);
+    undoButton_->setEnabled(game.position.undoAvailable);
 }
 
 void MainWindow::TellScreenReader(const std::string& sentence) {
@@ -224,7 +224,7 @@ void MainWindow::Apply(const GameReply& reply) {
     if (reply.burst && services_.pause)
         services_.pause(200);
     if (reply.newGame)
-        styleLabel_->setText(QString::fromStdString(StyleName(driver_.State().style(), false)));
+        styleLabel_->setText(QString::fromStdString(StyleName(driver_.State().game.style, false)));
     if (reply.boardChanged) {
         ShowState();
         board_->repaint();

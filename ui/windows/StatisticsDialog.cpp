@@ -34,13 +34,13 @@ void StatisticsDialog::FillCells() {
     QLabel* const styles[] = {ui_->standardName, ui_->continuousName, ui_->shifterName,
                               ui_->megaShiftName};
     const GameState& game = Main().Driver().State();
-    const bool decimals = game.flag(DecimalAverages);
+    const bool decimals = game.preferences.decimalAverages;
     for (int style = Standard; style <= MegaShift; ++style) {
         const int row = style - 1;
-        games[row]->setText(QString::number(game.GameVars[GamesPlayed(style)]));
+        games[row]->setText(QString::number(game.statistics[style].gamesPlayed));
         averages[row]->setText(
-            QString::fromStdString(AverageText(game.GameVars[AverageScore(style)], decimals)));
-        highs[row]->setText(QString::fromStdString(PointsText(game.GameVars[HighScore(style)])));
+            QString::fromStdString(AverageText(game.statistics[style].averageScore, decimals)));
+        highs[row]->setText(QString::fromStdString(PointsText(game.statistics[style].highScore)));
         NameFigure(*games[row], *styles[row], *ui_->gamesHeading);
         NameFigure(*averages[row], *styles[row], *ui_->averageHeading);
         NameFigure(*highs[row], *styles[row], *ui_->highHeading);
