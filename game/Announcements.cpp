@@ -114,7 +114,7 @@ std::string ColourName(int32_t colour) {
 }
 
 std::string SelectionSentence(const GameState& state) {
-    if (state.highlight.shown != 1)
+    if (!state.highlight.shown)
         return {};
     const int32_t colour = CellAt(state, state.highlight.clickColumn, state.highlight.clickRow);
     const std::string balls =
@@ -139,8 +139,8 @@ std::string CellSentence(const GameState& state, Cell cell) {
 }
 
 std::string StatusSentence(const GameState& state) {
-    return WithArguments(translate("Announcements", "Score %1, %2"), PointsText(state.position.score),
-                         StyleName(state.game.style, false));
+    return WithArguments(translate("Announcements", "Score %1, %2"),
+                         PointsText(state.position.score), StyleName(state.game.style, false));
 }
 
 std::string OutcomeSentence(const GameState& before, const GameState& after,

@@ -30,7 +30,7 @@ Cue BurstCue(int32_t count) {
 
 BurstOutcome BurstBlock(GameState& state, RandomSource& random) {
     BurstOutcome outcome;
-    if (state.highlight.shown != 1)
+    if (!state.highlight.shown)
         return outcome;
 
     const int32_t count = state.highlight.count;
@@ -61,7 +61,7 @@ BurstOutcome BurstBlock(GameState& state, RandomSource& random) {
 
 bool HasMoveLeft(const GameState& state) {
     // Touching is mutual, so looking right and down from every ball finds
-    // every pair. Cells beyond column 11 and row RowsInPlay are out of play.
+    // every pair. Cells beyond column 11 and row rowsInPlay are out of play.
     const int rows = state.position.rowsInPlay;
     for (int column = 1; column <= Columns; ++column) {
         const auto& cells = state.position.board[column];

@@ -65,24 +65,20 @@ int FeedColumns(GameState& state, RandomSource& random) {
 }
 
 void CloseUpBoard(GameState& state, RandomSource& random) {
-    switch (state.game.style) {
-    case Standard:
-        CloseColumnsRight(state);
-        break;
-    case Continuous:
-        CloseColumnsRight(state);
-        FeedColumns(state, random);
-        break;
-    case Shifter:
-        ShiftRowsRight(state);
-        break;
-    case MegaShift:
-        ShiftRowsRight(state);
-        FeedColumns(state, random);
-        ShiftRowsRight(state);
-        break;
-    default:
-        break;
+    for (const CloseUpStep step : ClosingUp(state.game.style)) {
+        switch (step) {
+        case CloseUpStep::NoStep:
+            break;
+        case CloseUpStep::CloseColumnsRight:
+            CloseColumnsRight(state);
+            break;
+        case CloseUpStep::ShiftRowsRight:
+            ShiftRowsRight(state);
+            break;
+        case CloseUpStep::FeedColumns:
+            FeedColumns(state, random);
+            break;
+        }
     }
 }
 

@@ -59,8 +59,7 @@ public:
         : root_(SearchBoard::Of(state)), position_(HintSeed(state)), random_(seed), work_(work),
           stop_(std::move(stop)) {
         horizon_ = FeedsColumns(root_.style) ? FeedingHorizon : SearchCells;
-        lookCost_ =
-            root_.style == Shifter || root_.style == MegaShift ? ShiftingLookCost : LookCost;
+        lookCost_ = ShiftsRows(root_.style) ? ShiftingLookCost : LookCost;
         columns_.resize(FeedsColumns(root_.style) ? 1 + MadeUpColumns : 0);
         if (!columns_.empty()) {
             for (int cell = 1; cell <= QueueCells; ++cell) {

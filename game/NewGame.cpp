@@ -11,7 +11,7 @@ bool NewGameNeedsConfirmation(const GameState& state) {
 }
 
 NewGameOutcome NewGame(GameState& state, RandomSource& random) {
-    state.game.inProgress = 1;
+    state.game.inProgress = true;
     state.position.undoAvailable = false;
     CancelSelection(state);
     const NewGameOutcome outcome = CountGameLeft(state);
@@ -38,7 +38,7 @@ NewGameOutcome NewGame(GameState& state, RandomSource& random) {
 }
 
 NewGameOutcome NewGameAfterGameOver(GameState& state, RandomSource& random) {
-    state.game.inProgress = 0;
+    state.game.inProgress = false;
     return NewGame(state, random);
 }
 
@@ -49,7 +49,8 @@ NewGameOutcome CountGameLeft(GameState& state) {
     if (!IsGuestGame(state) && IsGameStyle(style)) {
         const int32_t bonus = BreakerBonusFor(state);
         state.game.breakerBonus = bonus;
-        const AverageFraction average = AverageWithGame(state, style, int64_t{state.position.score} + bonus);
+        const AverageFraction average =
+            AverageWithGame(state, style, int64_t{state.position.score} + bonus);
         state.statistics[style].averageScore =
             static_cast<int32_t>(average.numerator / average.denominator);
         state.statistics[style].gamesPlayed = static_cast<int32_t>(average.denominator);

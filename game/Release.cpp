@@ -8,7 +8,7 @@ ReleaseOutcome ReleaseOnCell(GameState& state, RandomSource& random, int column,
     state.highlight.clickColumn = column;
     state.highlight.clickRow = row;
     ReleaseOutcome outcome;
-    if (state.highlight.shown == 1) {
+    if (state.highlight.shown) {
         if (MarkedAt(state, column, row)) {
             outcome.action = ReleaseAction::Burst;
             outcome.burst = BurstBlock(state, random);

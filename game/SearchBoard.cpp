@@ -78,24 +78,20 @@ void SearchBoard::Burst(const SearchMoves& moves, const SearchMove& move,
         }
     }
     DropBalls();
-    switch (style) {
-    case Standard:
-        CloseColumnsRight();
-        break;
-    case Continuous:
-        CloseColumnsRight();
-        FeedColumns(columns);
-        break;
-    case Shifter:
-        ShiftRowsRight();
-        break;
-    case MegaShift:
-        ShiftRowsRight();
-        FeedColumns(columns);
-        ShiftRowsRight();
-        break;
-    default:
-        break;
+    for (const CloseUpStep step : ClosingUp(style)) {
+        switch (step) {
+        case CloseUpStep::NoStep:
+            break;
+        case CloseUpStep::CloseColumnsRight:
+            CloseColumnsRight();
+            break;
+        case CloseUpStep::ShiftRowsRight:
+            ShiftRowsRight();
+            break;
+        case CloseUpStep::FeedColumns:
+            FeedColumns(columns);
+            break;
+        }
     }
     score += BlockPoints(move.size);
 }

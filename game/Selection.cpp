@@ -18,7 +18,7 @@ bool CanSelect(const GameState& state, int column, int row) {
 void SelectBlock(GameState& state) {
     const int column = state.highlight.clickColumn;
     const int row = state.highlight.clickRow;
-    if (state.highlight.shown == 1 || !CanSelect(state, column, row))
+    if (state.highlight.shown || !CanSelect(state, column, row))
         return;
 
     // Grow the mark from the clicked ball through its four neighbours. The
@@ -41,7 +41,7 @@ void SelectBlock(GameState& state) {
             }
         }
     }
-    state.highlight.shown = 1;
+    state.highlight.shown = true;
     state.highlight.count = count;
     PlacePointsBubble(state);
 }
@@ -61,7 +61,7 @@ void PlacePointsBubble(GameState& state) {
 }
 
 void CancelSelection(GameState& state) {
-    state.highlight.shown = 0;
+    state.highlight.shown = false;
     state.highlight.count = 0;
     state.highlight.marked = {};
 }

@@ -14,22 +14,18 @@ OptionChoices CurrentOptions(const GameState& state) {
 }
 
 void StoreOptions(GameState& state, const OptionChoices& choices) {
-    state.preferences.playSounds = choices.PlaySounds ? 1 : 0;
-    state.preferences.confirmEndGame = choices.ConfirmEndGame ? 1 : 0;
-    state.preferences.decimalAverages = choices.DecimalAverages ? 1 : 0;
-    state.preferences.displayBursts = choices.DisplayBursts ? 1 : 0;
-    state.preferences.guestMode = choices.GuestMode ? 1 : 0;
+    state.preferences.playSounds = choices.PlaySounds;
+    state.preferences.confirmEndGame = choices.ConfirmEndGame;
+    state.preferences.decimalAverages = choices.DecimalAverages;
+    state.preferences.displayBursts = choices.DisplayBursts;
+    state.preferences.guestMode = choices.GuestMode;
     if (choices.GuestMode)
-        state.game.guest = 1;
+        state.game.guest = true;
     state.preferences.nextStyle = choices.NextStyle;
 }
 
 void ResetStatistics(GameState& state) {
-    for (int style = Standard; style <= MegaShift; ++style) {
-        state.statistics[style].gamesPlayed = 0;
-        state.statistics[style].averageScore = 0;
-        state.statistics[style].highScore = 0;
-    }
+    state.statistics = {};
 }
 
 } // namespace fizzlebead

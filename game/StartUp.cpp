@@ -5,7 +5,7 @@
 namespace fizzlebead {
 
 void RestoreLoadedGame(GameState& state, RandomSource& random, bool storedQueueEmpty) {
-    state.game.inProgress = 1;
+    state.game.inProgress = true;
     state.game.breakerBonus = 0;
     const int firstRefilled = storedQueueEmpty ? 1 : 11;
     for (int position = firstRefilled; position <= QueuePositions; ++position)
@@ -13,7 +13,7 @@ void RestoreLoadedGame(GameState& state, RandomSource& random, bool storedQueueE
     state.position.queueHead = 1;
 
     state.highlight.marked = {};
-    state.highlight.shown = 0;
+    state.highlight.shown = false;
     state.highlight.count = 0;
     state.position.undo = {};
     state.position.undoAvailable = false;

@@ -9,8 +9,8 @@ void DealFreshGame(GameDriver& driver, int32_t style) {
     state = GameState{};
     state.preferences.nextStyle = style;
     state.game.style = style;
-    state.preferences.playSounds = 1;
-    state.preferences.displayBursts = 1;
+    state.preferences.playSounds = true;
+    state.preferences.displayBursts = true;
     RestoreLoadedGame(state, driver.Random(), true);
     driver.NewGame();
 }

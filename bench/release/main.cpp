@@ -123,19 +123,19 @@ Cell BallOutsideSelection(const GameState& state) {
 
 ReleaseCase BurstCase(const std::string& style, const GameState& board, Cell cell) {
     const GameState selected = Selected(board, cell);
-    return {"burst " + std::to_string(selected.highlight.count) + " balls, " + style, selected, cell,
-            ReleaseAction::Burst};
+    return {"burst " + std::to_string(selected.highlight.count) + " balls, " + style, selected,
+            cell, ReleaseAction::Burst};
 }
 
 // Whether the release did to the state what its kind says.
 bool DidItsWork(const ReleaseCase& release, const GameState& after) {
     switch (release.expected) {
     case ReleaseAction::Select:
-        return after.highlight.shown == 1 && after.highlight.count >= 2;
+        return after.highlight.shown && after.highlight.count >= 2;
     case ReleaseAction::Cancel:
-        return after.highlight.shown == 0 && after.position.board == release.before.position.board;
+        return !after.highlight.shown && after.position.board == release.before.position.board;
     case ReleaseAction::Burst:
-        return after.highlight.shown == 0 && after.position.score > release.before.position.score;
+        return !after.highlight.shown && after.position.score > release.before.position.score;
     case ReleaseAction::Nothing:
         break;
     }
@@ -248,8 +248,8 @@ int main(int argc, char* argv[]) {
 
     // The loaded game, a full Standard board, with bursts shown and sounds on.
     GameState standard = main.Game();
-    standard.preferences.displayBursts = 1;
-    standard.preferences.playSounds = 1;
+    standard.preferences.displayBursts = true;
+    standard.preferences.playSounds = true;
     const Cell cell = SelectableCell(standard);
     const GameState selected = Selected(standard, cell);
 

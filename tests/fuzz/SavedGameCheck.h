@@ -17,16 +17,13 @@ namespace fizzlebead::check {
 inline bool IsCell(int32_t value) {
     return value >= EmptyCell && value <= ColourCount;
 }
-inline bool IsStyle(int32_t value) {
-    return value >= Standard && value <= MegaShift;
-}
 
 // The first reason why the loaded state cannot be played, or "".
 inline std::string UnplayableReason(const GameState& state, const DecodedGame& decoded,
                                     ScreenSize screen, bool storedQueueEmpty) {
     const int32_t style = state.game.style;
-    if (!IsStyle(style) || !IsStyle(state.preferences.nextStyle))
-        return "style outside 1..4";
+    if (!IsGameStyle(style) || !IsGameStyle(state.preferences.nextStyle))
+        return "no such style";
     if (state.position.rowsInPlay != RowsForStyle(style))
         return "RowsInPlay does not match the style";
     for (int column = 0; column <= Columns + 1; ++column)
@@ -68,15 +65,16 @@ inline std::string UnplayableReason(const GameState& state, const DecodedGame& d
             if (column[cell] == EmptyCell)
                 return "gap in a refilled queue column";
     }
-    for (int slot = ZoomHighBit; slot <= GuestMode; ++slot)
-        if (state.GameVars[slot] != 0 && state.GameVars[slot] != 1)
-            return "flag outside 0/1";
-    for (int slot = GamesPlayed(Standard); slot <= HighScore(MegaShift); ++slot)
-        if (state.GameVars[slot] < 0)
+    if (state.preferences.zoom < 1 || state.preferences.zoom > 4)
+        return "zoom outside 1..4";
+    for (const StyleRules& rules : GameStyles) {
+        const StyleFigures& figures = state.statistics[rules.style];
+        if (figures.gamesPlayed < 0 || figures.averageScore < 0 || figures.highScore < 0)
             return "negative statistic";
+    }
     if (state.position.score < 0 || state.position.score % 100 != 0)
         return "score not whole non-negative points";
-    if (state.game.inProgress != 1)
+    if (!state.game.inProgress)
         return "game not in progress";
     if (decoded.Place.Top < 0 || decoded.Place.Top >= screen.Height || decoded.Place.Left < 0 ||
         decoded.Place.Left >= screen.Width)
@@ -94,9 +92,12 @@ inline std::string RoundTripReason(const GameState& state, WindowPlace place, Sc
         return "window place changed by a save";
     if (again.position.score != state.position.score)
         return "score changed by a save";
-    for (int slot = 1; slot <= CurrentStyle; ++slot)
-        if (again.GameVars[slot] != state.GameVars[slot])
-            return "GameVars slot " + std::to_string(slot) + " changed by a save";
+    if (again.statistics != state.statistics)
+        return "statistics changed by a save";
+    if (again.preferences != state.preferences)
+        return "preferences changed by a save";
+    if (again.game.style != state.game.style || again.game.guest != state.game.guest)
+        return "the game's style or guest flag changed by a save";
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= FullRows; ++row)
             if (again.position.board[column][row] != state.position.board[column][row])

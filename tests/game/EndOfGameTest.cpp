@@ -114,7 +114,7 @@ TEST(ShowGameOver, RaisesTheHighScoreOnlyWhenStrictlyBeatenWithTheBonus) {
 TEST(ShowGameOver, AGuestGameTouchesNoStatistic) {
     GameState state = FinishedGame(0, 50000, 1000, 3, 2000);
     state.game.guest = 1;
-    const GameVarsArray before = state.GameVars;
+    const GameState before = state;
     const GameOverReport report = ShowGameOver(state);
     EXPECT_TRUE(report.GuestGame);
     EXPECT_FALSE(report.HighScore);
@@ -122,9 +122,11 @@ TEST(ShowGameOver, AGuestGameTouchesNoStatistic) {
     EXPECT_EQ(report.TotalText, "600");
     EXPECT_EQ(report.AverageText, "");
     EXPECT_EQ(report.GamesText, "");
-    GameVarsArray expected = before;
-    expected[BreakerBonus] = 10000;
-    EXPECT_EQ(state.GameVars, expected);
+    EXPECT_EQ(state.statistics, before.statistics);
+    EXPECT_EQ(state.preferences, before.preferences);
+    CurrentGame expected = before.game;
+    expected.breakerBonus = 10000;
+    EXPECT_EQ(state.game, expected);
 }
 
 TEST(GameOverCue, FollowsTheCaption) {

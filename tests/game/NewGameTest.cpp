@@ -24,6 +24,12 @@ GameState GameLeftWith(int32_t style, int balls) {
     return MakeGame(style, {bottom});
 }
 
+// Figures of their own in every style's statistics.
+void GiveEveryStyleFigures(GameState& state) {
+    for (const StyleRules& rules : GameStyles)
+        state.statistics[rules.style] = {100 * rules.style, 200 * rules.style, 300 * rules.style};
+}
+
 TEST(NewGame, AsksOnlyWhenConfirmationIsOnAndAGameIsInProgress) {
     const int table[][3] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}};
     for (const auto& row : table) {
@@ -63,7 +69,8 @@ TEST(NewGame, DealsAFreshGameInTheNextStyle) {
         EXPECT_EQ(state.highlight.count, 0);
         EXPECT_EQ(state.highlight.marked, BoardCells{});
         const Rows greenRows(RowsForStyle(next), std::string(Columns, 'G'));
-        EXPECT_EQ(testing::BoardText(state), testing::ExpectedBoard(state.position.rowsInPlay, greenRows));
+        EXPECT_EQ(testing::BoardText(state),
+                  testing::ExpectedBoard(state.position.rowsInPlay, greenRows));
         if (FeedsColumns(next)) {
             for (int column = 1; column <= Columns; ++column)
                 EXPECT_EQ(state.position.board[column][FullRows], EmptyCell);
@@ -85,7 +92,8 @@ TEST(NewGame, MovesTheQueueElevenPlacesOnInTheFeedingStyles) {
             GameState state = GameLeftWith(Standard, 8);
             state.preferences.nextStyle = next;
             for (int position = 1; position <= QueuePositions; ++position)
-                state.position.queue[position] = ColumnFromText(std::string(position % 11 + 1, 'C'));
+                state.position.queue[position] =
+                    ColumnFromText(std::string(position % 11 + 1, 'C'));
             state.position.queueHead = c.head;
             const QueueRing before = state.position.queue;
             FixedRandom random(0);
@@ -96,7 +104,8 @@ TEST(NewGame, MovesTheQueueElevenPlacesOnInTheFeedingStyles) {
             EXPECT_EQ(state.position.preview, before[c.newHead]);
             EXPECT_EQ(state.position.previewCount, c.newHead % 11 + 1);
             for (int position = 1; position <= QueuePositions; ++position) {
-                EXPECT_EQ(state.position.queue[position] != before[position], position == c.refilled)
+                EXPECT_EQ(state.position.queue[position] != before[position],
+                          position == c.refilled)
                     << "position " << position;
             }
         }
@@ -192,17 +201,15 @@ TEST(NewGame, AGuestGameChangesNoStatistic) {
     GameState state = GameLeftWith(MegaShift, 0);
     state.game.guest = 1;
     state.position.score = 90000;
-    for (int slot = 1; slot <= 12; ++slot)
-        state.GameVars[slot] = 100 * slot;
-    const GameVarsArray before = state.GameVars;
+    GiveEveryStyleFigures(state);
+    const Statistics before = state.statistics;
     FixedRandom random(0);
 
     const NewGameOutcome outcome = NewGame(state, random);
 
     EXPECT_FALSE(outcome.counted);
     EXPECT_EQ(outcome.cue, Cue::NewGame);
-    for (int slot = 1; slot <= 12; ++slot)
-        EXPECT_EQ(state.GameVars[slot], before[slot]) << "slot " << slot;
+    EXPECT_EQ(state.statistics, before);
     EXPECT_EQ(state.game.guest, 0); // Guest Mode is off for the next game
 }
 
@@ -232,13 +239,12 @@ TEST(NewGame, AfterAGameOverStoresWhatTheWindowShowed) {
 }
 
 TEST(NewGame, AGameOfAStyleWithoutStatisticsCountsNowhere) {
-    // A saved game may carry style 0; its slots would be other styles' figures.
+    // A saved game may carry style 0, which has no statistics slot.
     GameState state = GameLeftWith(Standard, 2);
     state.game.style = 0;
     state.position.score = 70000;
-    for (int slot = 1; slot <= 12; ++slot)
-        state.GameVars[slot] = 100 * slot;
-    const GameVarsArray before = state.GameVars;
+    GiveEveryStyleFigures(state);
+    const Statistics before = state.statistics;
 
     const GameOverReport report = ShowGameOver(state);
     EXPECT_EQ(report.TotalText, "760");
@@ -247,8 +253,7 @@ TEST(NewGame, AGameOfAStyleWithoutStatisticsCountsNowhere) {
     FixedRandom random(0);
     EXPECT_FALSE(NewGame(state, random).counted);
 
-    for (int slot = 0; slot <= 12; ++slot)
-        EXPECT_EQ(state.GameVars[slot], before[slot]) << "slot " << slot;
+    EXPECT_EQ(state.statistics, before);
 }
 
 } // namespace

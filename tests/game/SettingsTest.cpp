@@ -11,9 +11,9 @@ TEST(Settings, StoringWhatWasShownChangesNothing) {
     state.preferences.displayBursts = 1;
     state.game.guest = 1; // a guest game, although guest mode is now off
     state.preferences.nextStyle = Shifter;
-    const GameVarsArray before = state.GameVars;
+    const GameState before = state;
     StoreOptions(state, CurrentOptions(state));
-    EXPECT_EQ(state.GameVars, before);
+    EXPECT_EQ(state, before);
 }
 
 TEST(Settings, GuestModeTakesHoldAtOnceButLetsGoOnlyAtTheNextGame) {
@@ -45,11 +45,14 @@ TEST(Settings, TheStyleWaitsForTheNextGame) {
 
 TEST(Settings, ResetClearsEveryStyleAndNothingElse) {
     GameState state;
-    for (int slot = 0; slot < static_cast<int>(state.GameVars.size()); ++slot)
-        state.GameVars[slot] = 7;
+    for (const StyleRules& rules : GameStyles)
+        state.statistics[rules.style] = {7, 7, 7};
+    state.preferences = {true, true, true, true, true, Shifter, 3, true};
+    state.game = {MegaShift, true, 7, true};
     state.position.score = 4200;
+    GameState expected = state;
+    expected.statistics = {};
     ResetStatistics(state);
-    for (int slot = 0; slot < static_cast<int>(state.GameVars.size()); ++slot)
-        EXPECT_EQ(state.GameVars[slot], slot >= 1 && slot <= 12 ? 0 : 7) << slot;
-    EXPECT_EQ(state.position.score, 4200);
+    EXPECT_EQ(state, expected);
+    EXPECT_EQ(state.statistics[MegaShift].highScore, 0);
 }

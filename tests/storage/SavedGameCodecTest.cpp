@@ -106,8 +106,10 @@ TEST(SavedGameCodec, RoundTripKeepsEveryField) {
         EXPECT_EQ(decoded.Place.Left, 1919);
         EXPECT_EQ(decoded.Place.Top, 1079);
         EXPECT_EQ(loaded.position.score, saved.position.score);
-        for (int slot = 1; slot <= CurrentStyle; ++slot)
-            EXPECT_EQ(loaded.GameVars[slot], saved.GameVars[slot]) << "slot " << slot;
+        EXPECT_EQ(loaded.statistics, saved.statistics);
+        EXPECT_EQ(loaded.preferences, saved.preferences);
+        EXPECT_EQ(loaded.game.style, saved.game.style);
+        EXPECT_EQ(loaded.game.guest, saved.game.guest);
         BoardCells expectedBoard = saved.position.board;
         if (FeedsColumns(style))
             for (int column = 1; column <= Columns; ++column)
@@ -131,12 +133,26 @@ struct ReadRule {
 };
 
 TEST(SavedGameCodec, ReadsEachFieldByItsRule) {
-    auto var = [](int slot) {
-        return [slot](const GameState& s, const DecodedGame&) { return s.GameVars[slot]; };
+    auto of = [](auto read) {
+        return [read](const GameState& s, const DecodedGame&) {
+            return static_cast<int32_t>(read(s));
+        };
     };
+    auto games = of([](const GameState& s) { return s.statistics[Standard].gamesPlayed; });
+    auto average = of([](const GameState& s) { return s.statistics[Continuous].averageScore; });
+    auto high = [&of](int32_t style) {
+        return of([style](const GameState& s) { return s.statistics[style].highScore; });
+    };
+    auto zoom = of([](const GameState& s) { return s.preferences.zoom; });
+    auto guestGame = of([](const GameState& s) { return s.game.guest; });
+    auto sounds = of([](const GameState& s) { return s.preferences.playSounds; });
+    auto style = of([](const GameState& s) { return s.game.style; });
+    auto nextStyle = of([](const GameState& s) { return s.preferences.nextStyle; });
+    auto guestMode = of([](const GameState& s) { return s.preferences.guestMode; });
     auto board = [](int column, int row) {
-        return
-            [column, row](const GameState& s, const DecodedGame&) { return s.position.board[column][row]; };
+        return [column, row](const GameState& s, const DecodedGame&) {
+            return s.position.board[column][row];
+        };
     };
     auto queue = [](int position, int cell) {
         return [position, cell](const GameState& s, const DecodedGame&) {
@@ -150,28 +166,28 @@ TEST(SavedGameCodec, ReadsEachFieldByItsRule) {
     const std::vector<ReadRule> rules = {
         {"26 in the window top", {{1, 0}, {2, 26}}, top, 26},
         {"26 in the score", {{5, 26}, {6, 26}}, score, 6682 * 100},
-        {"26 in games played", {{139, 26}, {140, 0}, {141, 26}}, var(GamesPlayed(1)), 0x1A001A},
-        {"26 in the average", {{150, 26}, {151, 26}, {152, 26}}, var(AverageScore(2)), 0x1A1A1A},
-        {"26 in the high score", {{169, 26}, {170, 26}}, var(HighScore(4)), 6682 * 100},
+        {"26 in games played", {{139, 26}, {140, 0}, {141, 26}}, games, 0x1A001A},
+        {"26 in the average", {{150, 26}, {151, 26}, {152, 26}}, average, 0x1A1A1A},
+        {"26 in the high score", {{169, 26}, {170, 26}}, high(MegaShift), 6682 * 100},
         {"top one below the height", {{1, 0x04}, {2, 0x37}}, top, 1079},
         {"top equal to the height", {{1, 0x04}, {2, 0x38}}, top, 0},
         {"left equal to the width", {{3, 0x07}, {4, 0x80}}, left, 0},
         {"left beyond the width", {{3, 0xFF}, {4, 0xFF}}, left, 0},
-        {"largest high score", {{145, 0xFF}, {146, 0xFF}}, var(HighScore(1)), 6553500},
-        {"option bits all set: zoom high bit", {{171, 0xFF}}, var(ZoomHighBit), 1},
-        {"option bit 4 is the guest game", {{171, 0x10}}, var(GuestGame), 1},
-        {"option bit 4 alone leaves sounds off", {{171, 0x10}}, var(PlaySounds), 0},
+        {"largest high score", {{145, 0xFF}, {146, 0xFF}}, high(Standard), 6553500},
+        {"option bits all set: zoom 4", {{171, 0xFF}}, zoom, 4},
+        {"option bit 4 is the guest game", {{171, 0x10}}, guestGame, 1},
+        {"option bit 4 alone leaves sounds off", {{171, 0x10}}, sounds, 0},
         {"board byte 5", {{7, 5}}, board(1, 1), 5},
         {"board byte 6", {{7 + 12 * 4 + 2, 6}}, board(5, 3), 0},
         {"board byte 255", {{138, 255}}, board(11, 12), 0},
-        {"current style 4", {{172, 4}}, var(CurrentStyle), MegaShift},
-        {"current style 0", {{172, 0}}, var(CurrentStyle), Standard},
-        {"current style 5", {{172, 5}}, var(CurrentStyle), Standard},
-        {"next style 0", {{173, 0}}, var(NextStyle), Standard},
-        {"next style 255", {{173, 255}}, var(NextStyle), Standard},
-        {"guest mode 1", {{174, 1}}, var(GuestMode), 1},
-        {"guest mode 2", {{174, 2}}, var(GuestMode), 0},
-        {"guest mode 26", {{174, 26}}, var(GuestMode), 0},
+        {"current style 4", {{172, 4}}, style, MegaShift},
+        {"current style 0", {{172, 0}}, style, Standard},
+        {"current style 5", {{172, 5}}, style, Standard},
+        {"next style 0", {{173, 0}}, nextStyle, Standard},
+        {"next style 255", {{173, 255}}, nextStyle, Standard},
+        {"guest mode 1", {{174, 1}}, guestMode, 1},
+        {"guest mode 2", {{174, 2}}, guestMode, 0},
+        {"guest mode 26", {{174, 26}}, guestMode, 0},
         {"queue byte 5", {{175, 5}}, queue(1, 1), 5},
         {"queue byte 6", {{175 + 11 * 3 + 4, 6}}, queue(4, 5), 0},
         {"queue byte 26", {{295, 26}}, queue(11, 11), 0},
@@ -204,10 +220,10 @@ TEST(SavedGameCodec, WritesValuesThatDoNotFitAsTheFieldsLimit) {
         {"left equal to the width", [](GameState&, WindowPlace& p) { p.Left = 1920; }, 3, 2, 1920},
         {"negative top", [](GameState&, WindowPlace& p) { p.Top = -8; }, 1, 2, 0},
         {"negative left", [](GameState&, WindowPlace& p) { p.Left = -1; }, 3, 2, 0},
-        {"score of 65535 points", [](GameState& s, WindowPlace&) { s.position.score = 6553599; }, 5, 2,
-         65535},
-        {"score of 65536 points", [](GameState& s, WindowPlace&) { s.position.score = 6553600; }, 5, 2,
-         65535},
+        {"score of 65535 points", [](GameState& s, WindowPlace&) { s.position.score = 6553599; }, 5,
+         2, 65535},
+        {"score of 65536 points", [](GameState& s, WindowPlace&) { s.position.score = 6553600; }, 5,
+         2, 65535},
         {"negative score", [](GameState& s, WindowPlace&) { s.position.score = -500; }, 5, 2, 0},
         {"high score of 70000 points",
          [](GameState& s, WindowPlace&) { s.statistics[2].highScore = 7000000; }, 153, 2, 65535},
@@ -219,8 +235,8 @@ TEST(SavedGameCodec, WritesValuesThatDoNotFitAsTheFieldsLimit) {
         {"games above 16777215",
          [](GameState& s, WindowPlace&) { s.statistics[4].gamesPlayed = 0x7FFFFFFF; }, 163, 3,
          16777215},
-        {"negative games", [](GameState& s, WindowPlace&) { s.statistics[1].gamesPlayed = -3; }, 139,
-         3, 0},
+        {"negative games", [](GameState& s, WindowPlace&) { s.statistics[1].gamesPlayed = -3; },
+         139, 3, 0},
         {"board cell out of range", [](GameState& s, WindowPlace&) { s.position.board[3][4] = -1; },
          7 + 24 + 3, 1, 0},
     };
@@ -247,7 +263,9 @@ TEST(SavedGameCodec, ShortFileReadsTheMissingBytesAsANewFile) {
         GameState fresh;
         DecodeSavedGame(Bytes(defaults), defaults, Screen, fresh);
         EXPECT_EQ(state.position.board, fresh.position.board);
-        EXPECT_EQ(state.GameVars, fresh.GameVars);
+        EXPECT_EQ(state.statistics, fresh.statistics);
+        EXPECT_EQ(state.preferences, fresh.preferences);
+        EXPECT_EQ(state.game, fresh.game);
         EXPECT_EQ(state.position.score, 0);
         EXPECT_EQ(decoded.Place.Top, 0);
         EXPECT_EQ(decoded.Place.Left, 0);

@@ -41,13 +41,15 @@ inline void ExpectNewStandardGame(const GameState& state) {
     EXPECT_EQ(state.position.score, 0);
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= FullRows; ++row)
-            ASSERT_TRUE(state.position.board[column][row] >= 1 && state.position.board[column][row] <= 5);
-    for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
-        EXPECT_EQ(state.GameVars[slot], 1) << slot;
+            ASSERT_TRUE(state.position.board[column][row] >= 1 &&
+                        state.position.board[column][row] <= 5);
+    EXPECT_TRUE(state.preferences.playSounds);
+    EXPECT_TRUE(state.preferences.confirmEndGame);
+    EXPECT_TRUE(state.preferences.decimalAverages);
+    EXPECT_TRUE(state.preferences.displayBursts);
     EXPECT_EQ(state.preferences.guestMode, 0);
     EXPECT_EQ(state.game.guest, 0);
-    for (int slot = GamesPlayed(1); slot <= HighScore(4); ++slot)
-        EXPECT_EQ(state.GameVars[slot], 0) << slot;
+    EXPECT_EQ(state.statistics, Statistics{});
     EXPECT_EQ(state.game.inProgress, 1);
     EXPECT_EQ(state.position.queueHead, 1);
     for (int position = 1; position <= QueuePositions; ++position)

@@ -36,7 +36,8 @@ inline GameState SampleGame(int32_t style) {
     state.position.rowsInPlay = FullRows;
     testing::SetBottomRows(state, SampleBoard);
     state.position.score = 12345 * 100;
-    for (int s = Standard; s <= MegaShift; ++s) {
+    for (const StyleRules& rules : GameStyles) {
+        const int32_t s = rules.style;
         state.statistics[s].gamesPlayed = 0x010203 * s;
         state.statistics[s].averageScore = 0x040506 + s;
         state.statistics[s].highScore = (0x0708 + s) * 100;
@@ -48,8 +49,7 @@ inline GameState SampleGame(int32_t style) {
     state.preferences.displayBursts = 0;
     state.game.guest = 1;
     state.preferences.shapesOnBalls = 0;
-    state.GameVars[ZoomLowBit] = 1;
-    state.GameVars[ZoomHighBit] = 0;
+    state.preferences.zoom = 2; // bit 6
     state.preferences.guestMode = 1;
     state.preferences.nextStyle = Shifter;
     state.game.style = style;

@@ -36,7 +36,8 @@ TEST_F(SavedGameStoreTest, MissingFileIsCreatedWithTheNewGame) {
     ASSERT_EQ(file.size(), 296);
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= FullRows; ++row)
-            EXPECT_EQ(file[7 + 12 * (column - 1) + (row - 1)], load.state.position.board[column][row]);
+            EXPECT_EQ(file[7 + 12 * (column - 1) + (row - 1)],
+                      load.state.position.board[column][row]);
 }
 
 // The old file is kept aside, then the player is told, then the default file
@@ -91,8 +92,10 @@ TEST_F(SavedGameStoreTest, SavedGameComesBackAsItWas) {
     EXPECT_EQ(load.place.Left, 640);
     EXPECT_EQ(load.place.Top, 480);
     EXPECT_EQ(load.state.position.score, saved.position.score);
-    for (int slot = 1; slot <= CurrentStyle; ++slot)
-        EXPECT_EQ(load.state.GameVars[slot], saved.GameVars[slot]) << slot;
+    EXPECT_EQ(load.state.statistics, saved.statistics);
+    EXPECT_EQ(load.state.preferences, saved.preferences);
+    EXPECT_EQ(load.state.game.style, saved.game.style);
+    EXPECT_EQ(load.state.game.guest, saved.game.guest);
     EXPECT_EQ(load.state.position.preview, saved.position.preview);
     EXPECT_EQ(load.state.position.rowsInPlay, FedRows);
     EXPECT_EQ(load.state.game.inProgress, 1);

@@ -53,7 +53,8 @@ inline void SetBottomRows(GameState& state, const Rows& bottomRows) {
         if (bottomRows[i].size() != Columns)
             throw std::invalid_argument("a row needs 11 cells: " + bottomRows[i]);
         for (int column = 1; column <= Columns; ++column)
-            state.position.board[column][first + static_cast<int>(i)] = ColourOf(bottomRows[i][column - 1]);
+            state.position.board[column][first + static_cast<int>(i)] =
+                ColourOf(bottomRows[i][column - 1]);
     }
 }
 
@@ -63,9 +64,9 @@ inline GameState MakeGame(int32_t style, const Rows& bottomRows) {
     GameState state;
     state.game.style = style;
     state.preferences.nextStyle = style;
-    state.preferences.playSounds = 1;
-    state.preferences.displayBursts = 1;
-    state.game.inProgress = 1;
+    state.preferences.playSounds = true;
+    state.preferences.displayBursts = true;
+    state.game.inProgress = true;
     state.position.rowsInPlay = RowsForStyle(style);
     SetBottomRows(state, bottomRows);
     return state;

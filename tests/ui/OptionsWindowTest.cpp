@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
-    const GameVarsArray before = main->Game().GameVars;
+    const GameState before = main->Game();
     Open();
     EXPECT_TRUE(Box(window, "soundsBox")->isChecked());
     EXPECT_FALSE(Box(window, "confirmBox")->isChecked());
@@ -80,7 +80,9 @@ TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
     QTest::mouseClick(Ok(window), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(main->Game().GameVars, before);
+    EXPECT_EQ(main->Game().preferences, before.preferences);
+    EXPECT_EQ(main->Game().statistics, before.statistics);
+    EXPECT_EQ(main->Game().game, before.game);
 }
 
 TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {

@@ -34,7 +34,7 @@ QPushButton* Button(QWidget* window, const char* name) {
 }
 
 // Statistics as the saved-game file on disk holds them.
-GameVarsArray StatisticsOnDisk(const QString& path) {
+Statistics StatisticsOnDisk(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -42,7 +42,7 @@ GameVarsArray StatisticsOnDisk(const QString& path) {
     GameState state;
     DecodeSavedGame(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
                     DefaultSavedGame(random), ScreenSize{4000, 4000}, state);
-    return state.GameVars;
+    return state.statistics;
 }
 
 class StatisticsWindow : public ::testing::Test {
@@ -115,7 +115,7 @@ TEST_F(StatisticsWindow, AScreenReaderHearsEachFigureWithItsStyleAndHeading) {
 TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
     main->Game().preferences.playSounds = 0; // options must survive
     main->Game().preferences.nextStyle = 3;
-    const GameVarsArray before = main->Game().GameVars;
+    const GameState before = main->Game();
     Open(true);
     game.boxes.answers = {true};
     QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
@@ -125,14 +125,11 @@ TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
     EXPECT_TRUE(main->isEnabled());
     for (int style = 1; style <= 4; ++style)
         EXPECT_EQ(Row(window, style), (QStringList{"0", "0.0", "0"})) << style;
-    GameVarsArray expected = before;
-    for (int slot = 1; slot <= 12; ++slot)
-        expected[slot] = 0;
-    EXPECT_EQ(main->Game().GameVars, expected);
+    EXPECT_EQ(main->Game().statistics, Statistics{});
+    EXPECT_EQ(main->Game().preferences, before.preferences);
+    EXPECT_EQ(main->Game().game, before.game);
 
-    const GameVarsArray onDisk = StatisticsOnDisk(game.scratch.savedGame());
-    for (int slot = 1; slot <= 12; ++slot)
-        EXPECT_EQ(onDisk[slot], 0) << slot;
+    EXPECT_EQ(StatisticsOnDisk(game.scratch.savedGame()), Statistics{});
 
     // Reopened, the window shows what the reset wrote.
     Open(true);
@@ -141,7 +138,7 @@ TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
 }
 
 TEST_F(StatisticsWindow, ResetOnNoKeepsTheStatisticsAndClosesAllTheSame) {
-    const GameVarsArray before = main->Game().GameVars;
+    const GameState before = main->Game();
     Open(true);
     game.boxes.answers = {false};
     QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
@@ -149,7 +146,9 @@ TEST_F(StatisticsWindow, ResetOnNoKeepsTheStatisticsAndClosesAllTheSame) {
     EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(main->Game().GameVars, before);
+    EXPECT_EQ(main->Game().statistics, before.statistics);
+    EXPECT_EQ(main->Game().preferences, before.preferences);
+    EXPECT_EQ(main->Game().game, before.game);
     EXPECT_EQ(Row(window, 1), (QStringList{"3", "12.05", "12"}));
 }
 

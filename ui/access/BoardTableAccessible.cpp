@@ -62,7 +62,8 @@ QWindow* BoardTableAccessible::window() const {
 
 BoardCellAccessible* BoardTableAccessible::Cell(int column, int row) const {
     const BoardView* board = view();
-    if (!board || column < 1 || column > Columns || row < 1 || row > board->State().position.rowsInPlay)
+    if (!board || column < 1 || column > Columns || row < 1 ||
+        row > board->State().position.rowsInPlay)
         return nullptr;
     BoardCellAccessible*& cell = cells_[(row - 1) * Columns + (column - 1)];
     if (!cell) {

@@ -65,7 +65,8 @@ void DrawSelectionOutline(QPainter& painter, const GameState& state) {
 }
 
 void DrawPointsBubble(QPainter& painter, const GameState& state) {
-    const QColor tint = BubbleTint(CellAt(state, state.highlight.clickColumn, state.highlight.clickRow));
+    const QColor tint =
+        BubbleTint(CellAt(state, state.highlight.clickColumn, state.highlight.clickRow));
     const int left = state.highlight.bubbleLeft;
     const int top = state.highlight.bubbleTop;
     painter.save();

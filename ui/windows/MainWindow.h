@@ -69,7 +69,6 @@ public:
     QList<QAction*> MenuCommands() const override;
     // The one game state, for tests and benchmarks to set up a position.
     fizzlebead::GameState& Game() { return driver_.EditState(); }
-    int32_t& GameVars(int slot) { return Game().GameVars[slot]; }
 
     // Shows what a command of the game did: the one place where the windows
     // follow the game.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <iterator>
 
 #include "MessageBoxes.h"
 #include "Settings.h"
@@ -33,14 +34,16 @@ void StatisticsDialog::FillCells() {
                              ui_->megaShiftHigh};
     QLabel* const styles[] = {ui_->standardName, ui_->continuousName, ui_->shifterName,
                               ui_->megaShiftName};
+    // One row of the window for each style, in its statistics slot.
+    static_assert(static_cast<int>(std::size(games)) == StyleCount);
     const GameState& game = Main().Driver().State();
     const bool decimals = game.preferences.decimalAverages;
-    for (int style = Standard; style <= MegaShift; ++style) {
-        const int row = style - 1;
-        games[row]->setText(QString::number(game.statistics[style].gamesPlayed));
-        averages[row]->setText(
-            QString::fromStdString(AverageText(game.statistics[style].averageScore, decimals)));
-        highs[row]->setText(QString::fromStdString(PointsText(game.statistics[style].highScore)));
+    for (const StyleRules& rules : GameStyles) {
+        const int row = rules.statisticsSlot;
+        const StyleFigures& figures = game.statistics[rules.style];
+        games[row]->setText(QString::number(figures.gamesPlayed));
+        averages[row]->setText(QString::fromStdString(AverageText(figures.averageScore, decimals)));
+        highs[row]->setText(QString::fromStdString(PointsText(figures.highScore)));
         NameFigure(*games[row], *styles[row], *ui_->gamesHeading);
         NameFigure(*averages[row], *styles[row], *ui_->averageHeading);
         NameFigure(*highs[row], *styles[row], *ui_->highHeading);
