@@ -92,7 +92,7 @@ double TimeBurstOnFullBoard(const GameState& board, int column, int row, bool co
 int main() {
     std::printf("Random self-play (1 s per style)\n");
     std::printf("%-11s %12s %14s %12s\n", "style", "games/s", "bursts/game", "us/move");
-    for (const int32_t style : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t style : EveryStyle()) {
         const SelfPlayFigures figures = TimeSelfPlay(style, 1.0);
         std::printf("%-11s %12.0f %14.1f %12.2f\n", RulesOf(style)->name, figures.gamesPerSecond,
                     figures.burstsPerGame, figures.microsecondsPerMove);

@@ -138,7 +138,7 @@ TEST_P(PlayEachStyle, BurstsUndoesAndSavesTheGameOnEsc) {
     EXPECT_EQ(saved.game.style, style);
     EXPECT_EQ(saved.preferences.nextStyle, style);
     EXPECT_EQ(bytes[171], game.saved.options);
-    for (int s = Standard; s <= MegaShift; ++s)
+    for (const int32_t s : EveryStyle())
         EXPECT_EQ(saved.statistics[s].gamesPlayed, 0) << "a game left by Esc is not counted";
     for (std::size_t j = 0; j < game.storedQueue.size(); ++j) {
         const std::string& column = game.storedQueue[j];

@@ -13,7 +13,7 @@ using fizzlebead::testing::SymbolOf;
 SavedGameBytes Encode(const SavedGame& game) {
     GameState state = MakeGame(game.style, game.rows);
     state.position.score = game.score * 100;
-    for (int style = Standard; style <= MegaShift; ++style) {
+    for (const int32_t style : EveryStyle()) {
         const StyleStatistics& figures = game.statistics[style - 1];
         state.statistics[style].gamesPlayed = figures.gamesPlayed;
         state.statistics[style].averageScore = figures.averageScore;

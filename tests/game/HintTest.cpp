@@ -97,7 +97,7 @@ int32_t GreedyThenBest(const GameState& state) {
 }
 
 TEST(SearchBoard, PlaysEveryStyleAsTheGameDoes) {
-    for (const int32_t style : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t style : EveryStyle()) {
         SCOPED_TRACE("style " + std::to_string(style));
         SeededRandom random(static_cast<uint64_t>(style));
         for (int game = 0; game < 30; ++game) {

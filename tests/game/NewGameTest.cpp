@@ -41,7 +41,7 @@ TEST(NewGame, AsksOnlyWhenConfirmationIsOnAndAGameIsInProgress) {
 }
 
 TEST(NewGame, DealsAFreshGameInTheNextStyle) {
-    for (const int32_t next : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t next : EveryStyle()) {
         SCOPED_TRACE(next);
         GameState state = GameLeftWith(Shifter, 3);
         state.preferences.nextStyle = next;

@@ -196,7 +196,7 @@ void PlayOneMove(GameState& state, RandomSource& random, const std::vector<Cell>
 }
 
 TEST(SelfPlay, RandomGamesKeepTheBoardSoundAndUndoExact) {
-    for (const int32_t style : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t style : EveryStyle()) {
         SCOPED_TRACE("style " + std::to_string(style));
         SeededRandom random(20240 + static_cast<uint64_t>(style));
         GameState state;

@@ -96,7 +96,7 @@ TEST(SavedGameCodec, StandardAndShifterKeepRow12AndStoreNoQueue) {
 }
 
 TEST(SavedGameCodec, RoundTripKeepsEveryField) {
-    for (int32_t style = Standard; style <= MegaShift; ++style) {
+    for (const int32_t style : EveryStyle()) {
         SCOPED_TRACE(style);
         const GameState saved = SampleGame(style);
         GameState loaded;

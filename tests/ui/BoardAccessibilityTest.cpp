@@ -58,7 +58,7 @@ protected:
 
 TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
     const Rows bottom = {"BCGRY.BCGRY", "YYRRGGCCBBR"};
-    for (int32_t style : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t style : EveryStyle()) {
         SCOPED_TRACE(style);
         game.startWith(style, bottom);
         const int rows = RowsForStyle(style);

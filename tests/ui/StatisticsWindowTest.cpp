@@ -54,7 +54,7 @@ protected:
         const int32_t games[] = {3, 1, 7, 0};
         const int32_t averages[] = {1205, 1250, 1350, 0};
         const int32_t highs[] = {1200, 4599, 90000, 0};
-        for (int style = 1; style <= 4; ++style) {
+        for (const int32_t style : EveryStyle()) {
             main->Game().statistics[style].gamesPlayed = games[style - 1];
             main->Game().statistics[style].averageScore = averages[style - 1];
             main->Game().statistics[style].highScore = highs[style - 1];
@@ -123,7 +123,7 @@ TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
     EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    for (int style = 1; style <= 4; ++style)
+    for (const int32_t style : EveryStyle())
         EXPECT_EQ(Row(window, style), (QStringList{"0", "0.0", "0"})) << style;
     EXPECT_EQ(main->Game().statistics, Statistics{});
     EXPECT_EQ(main->Game().preferences, before.preferences);
@@ -133,7 +133,7 @@ TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
 
     // Reopened, the window shows what the reset wrote.
     Open(true);
-    for (int style = 1; style <= 4; ++style)
+    for (const int32_t style : EveryStyle())
         EXPECT_EQ(Row(window, style), (QStringList{"0", "0.0", "0"})) << style;
 }
 

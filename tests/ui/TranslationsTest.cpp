@@ -130,7 +130,7 @@ TEST_P(Translations, EveryTextIsTranslatedAndFits) {
     MainWindow& main = game.start();
     FizzlebeadWindows& w = game.windows();
     // The widest figures the windows can show.
-    for (int style = 1; style <= 4; ++style) {
+    for (const int32_t style : EveryStyle()) {
         main.Game().statistics[style].gamesPlayed = 99999;
         main.Game().statistics[style].averageScore = 999999;
         main.Game().statistics[style].highScore = 6553500;

@@ -80,7 +80,7 @@ TEST(SecondaryWindowLayouts, ValuesFitTheirCells) {
     GameWindows game;
     MainWindow& main = game.start();
     // The largest figures a style can show.
-    for (int style = 1; style <= 4; ++style) {
+    for (const int32_t style : EveryStyle()) {
         main.Game().statistics[style].gamesPlayed = 99999;
         main.Game().statistics[style].averageScore = 999999;
         main.Game().statistics[style].highScore = 6553500;
