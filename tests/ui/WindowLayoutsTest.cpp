@@ -80,7 +80,7 @@ TEST(SecondaryWindowLayouts, ValuesFitTheirCells) {
     GameWindows game;
     MainWindow& main = game.start();
     // The largest figures a style can show.
-    for (const int32_t style : EveryStyle()) {
+    for (const int32_t style : fizzlebead::EveryStyle()) {
         main.Game().statistics[style].gamesPlayed = 99999;
         main.Game().statistics[style].averageScore = 999999;
         main.Game().statistics[style].highScore = 6553500;
