@@ -86,7 +86,7 @@ fi
 if [ -s "$engine" ]; then
   awk '
     BEGIN { printf "%-34s %12s %12s\n", "engine self-play", "games/s", "us/move" }
-    /^(Standard|Continuous|Shifter|MegaShift) +[0-9]/ { printf "%-34s %12s %12s\n", $1, $2, $4 }' "$engine"
+    /^[A-Za-z]+ +[0-9.]+ +[0-9.]+ +[0-9.]+$/ { printf "%-34s %12s %12s\n", $1, $2, $4 }' "$engine"
   echo
 fi
 if [ ${#failed[@]} -gt 0 ]; then

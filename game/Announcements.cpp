@@ -61,14 +61,14 @@ bool IsBallColour(int32_t colour) {
 int BallsInPlay(const GameState& state) {
     int count = 0;
     for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.RowsInPlay; ++row)
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
             count += IsBallColour(CellAt(state, column, row)) ? 1 : 0;
     return count;
 }
 
 // How many cells of the next column the bar shows: its bottom ones.
 int PreviewShown(const GameState& state) {
-    return std::clamp<int>(state.PreviewCount, 0, QueueCells);
+    return std::clamp<int>(state.position.previewCount, 0, QueueCells);
 }
 
 bool SamePreview(const GameState& a, const GameState& b) {
@@ -76,7 +76,7 @@ bool SamePreview(const GameState& a, const GameState& b) {
     if (count != PreviewShown(b))
         return false;
     for (int cell = QueueCells - count + 1; cell <= QueueCells; ++cell)
-        if (a.PreviewColumn[cell] != b.PreviewColumn[cell])
+        if (a.position.preview[cell] != b.position.preview[cell])
             return false;
     return true;
 }
@@ -114,14 +114,14 @@ std::string ColourName(int32_t colour) {
 }
 
 std::string SelectionSentence(const GameState& state) {
-    if (state.SelectionShown != 1)
+    if (!state.highlight.shown)
         return {};
-    const int32_t colour = CellAt(state, state.ClickColumn, state.ClickRow);
+    const int32_t colour = CellAt(state, state.highlight.clickColumn, state.highlight.clickRow);
     const std::string balls =
-        WithArguments(translate("Announcements", "%n %1 balls", nullptr, state.SelectedCount),
+        WithArguments(translate("Announcements", "%n %1 balls", nullptr, state.highlight.count),
                       ColourInSentence(colour));
     const std::string points =
-        translate("Announcements", "%n points", nullptr, BlockPoints(state.SelectedCount));
+        translate("Announcements", "%n points", nullptr, BlockPoints(state.highlight.count));
     return WithArguments(translate("Announcements", "%1, %2"), balls, points);
 }
 
@@ -139,14 +139,14 @@ std::string CellSentence(const GameState& state, Cell cell) {
 }
 
 std::string StatusSentence(const GameState& state) {
-    return WithArguments(translate("Announcements", "Score %1, %2"), PointsText(state.Score),
-                         StyleName(state.style(), false));
+    return WithArguments(translate("Announcements", "Score %1, %2"),
+                         PointsText(state.position.score), StyleName(state.game.style, false));
 }
 
 std::string OutcomeSentence(const GameState& before, const GameState& after,
                             const Outcome& outcome) {
     const std::string score =
-        WithArguments(translate("Announcements", "Score %1"), PointsText(after.Score));
+        WithArguments(translate("Announcements", "Score %1"), PointsText(after.position.score));
     switch (outcome.what) {
     case Happening::Highlighted:
         return WithArguments(translate("Announcements", "Block of %1"), SelectionSentence(after));
@@ -160,9 +160,9 @@ std::string OutcomeSentence(const GameState& before, const GameState& after,
         return translate("Announcements", "Highlight removed");
     case Happening::Burst: {
         const std::string burst = WithArguments(
-            translate("Announcements", "Burst %n %1, %2", nullptr, before.SelectedCount),
+            translate("Announcements", "Burst %n %1, %2", nullptr, before.highlight.count),
             ColourInSentence(CellAt(before, outcome.cell.column, outcome.cell.row)),
-            translate("Announcements", "%n points", nullptr, BlockPoints(before.SelectedCount)));
+            translate("Announcements", "%n points", nullptr, BlockPoints(before.highlight.count)));
         return Sentences(Sentences(burst, score), Aftermath(before, after, outcome.cursor));
     }
     case Happening::Undone:
@@ -174,7 +174,7 @@ std::string OutcomeSentence(const GameState& before, const GameState& after,
         return translate("Announcements", "Edge of the board");
     case Happening::NewGame: {
         const std::string game = WithArguments(translate("Announcements", "New game, %1"),
-                                               StyleName(after.style(), false));
+                                               StyleName(after.game.style, false));
         return Sentences(Sentences(game, score), BarColumnSentence(after));
     }
     }
@@ -182,7 +182,7 @@ std::string OutcomeSentence(const GameState& before, const GameState& after,
 }
 
 std::string BarColumnSentence(const GameState& state) {
-    if (!FeedsColumns(state.style()))
+    if (!FeedsColumns(state.game.style))
         return {};
     // The bar shows the bottom PreviewCount cells of the column, its bottom
     // ball at the left.
@@ -193,7 +193,7 @@ std::string BarColumnSentence(const GameState& state) {
     for (int cell = QueueCells; cell > QueueCells - count; --cell) {
         if (cell < QueueCells)
             colours += translate("Announcements", ", ", "between the colours of a list");
-        colours += ColourWord(state.PreviewColumn[cell]);
+        colours += ColourWord(state.position.preview[cell]);
     }
     return WithArguments(translate("Announcements", "Next column, left to right: %1"), colours);
 }

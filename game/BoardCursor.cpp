@@ -7,14 +7,14 @@ namespace fizzlebead {
 namespace {
 
 Cell IntoPlay(const GameState& state, Cell cell) {
-    const int rows = std::max(1, state.RowsInPlay);
+    const int rows = std::max(1, state.position.rowsInPlay);
     return Cell{std::clamp(cell.column, 1, Columns), std::clamp(cell.row, 1, rows)};
 }
 
 } // namespace
 
 Cell CursorStart(const GameState& state, std::optional<Cell> remembered) {
-    return IntoPlay(state, remembered.value_or(Cell{1, state.RowsInPlay}));
+    return IntoPlay(state, remembered.value_or(Cell{1, state.position.rowsInPlay}));
 }
 
 Cell MoveCursor(const GameState& state, Cell cursor, CursorMove move) {

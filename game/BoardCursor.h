@@ -1,6 +1,6 @@
 // The keyboard cursor on the board: where it shows first, and where a key
 // moves it. It stays on the cells in play, columns 1..11 and rows
-// 1..RowsInPlay.
+// 1..rowsInPlay.
 #pragma once
 
 #include <optional>

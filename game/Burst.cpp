@@ -10,12 +10,12 @@ namespace {
 
 std::vector<BurstCell> EmptyMarkedCells(GameState& state) {
     std::vector<BurstCell> burst;
-    burst.reserve(static_cast<size_t>(state.SelectedCount));
+    burst.reserve(static_cast<size_t>(state.highlight.count));
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row) {
-            if (state.Selection[column][row] == 1) {
-                burst.push_back({column, row, state.Board[column][row]});
-                state.Board[column][row] = EmptyCell;
+        for (int row = 1; row <= state.position.rowsInPlay; ++row) {
+            if (state.highlight.marked[column][row] == 1) {
+                burst.push_back({column, row, state.position.board[column][row]});
+                state.position.board[column][row] = EmptyCell;
             }
         }
     }
@@ -30,14 +30,14 @@ Cue BurstCue(int32_t count) {
 
 BurstOutcome BurstBlock(GameState& state, RandomSource& random) {
     BurstOutcome outcome;
-    if (state.SelectionShown != 1)
+    if (!state.highlight.shown)
         return outcome;
 
-    const int32_t count = state.SelectedCount;
+    const int32_t count = state.highlight.count;
     TakeUndoSnapshot(state);
     outcome.count = count;
     outcome.big = BigBurst(count);
-    outcome.showBursts = state.flag(DisplayBursts);
+    outcome.showBursts = state.preferences.displayBursts;
     if (outcome.showBursts) {
         outcome.shownUnderBursts = state;
         CancelSelection(*outcome.shownUnderBursts);
@@ -48,11 +48,11 @@ BurstOutcome BurstBlock(GameState& state, RandomSource& random) {
     DropBalls(state);
     CloseUpBoard(state, random);
 
-    state.Score += 100 * BlockPoints(count);
+    state.position.score += 100 * BlockPoints(count);
     CancelSelection(state);
 
-    state.UndoAvailable = HasMoveLeft(state);
-    if (!state.UndoAvailable) {
+    state.position.undoAvailable = HasMoveLeft(state);
+    if (!state.position.undoAvailable) {
         outcome.gameOver = true;
         outcome.report = ShowGameOver(state);
     }
@@ -61,11 +61,11 @@ BurstOutcome BurstBlock(GameState& state, RandomSource& random) {
 
 bool HasMoveLeft(const GameState& state) {
     // Touching is mutual, so looking right and down from every ball finds
-    // every pair. Cells beyond column 11 and row RowsInPlay are out of play.
-    const int rows = state.RowsInPlay;
+    // every pair. Cells beyond column 11 and row rowsInPlay are out of play.
+    const int rows = state.position.rowsInPlay;
     for (int column = 1; column <= Columns; ++column) {
-        const auto& cells = state.Board[column];
-        const auto& right = state.Board[column + 1];
+        const auto& cells = state.position.board[column];
+        const auto& right = state.position.board[column + 1];
         for (int row = 1; row <= rows; ++row) {
             const int32_t colour = cells[row];
             if (colour == EmptyCell)

@@ -8,9 +8,9 @@ namespace fizzlebead {
 
 void DropBalls(GameState& state) {
     for (int column = 1; column <= Columns; ++column) {
-        auto& cells = state.Board[column];
-        int free = state.RowsInPlay;
-        for (int row = state.RowsInPlay; row >= 1; --row) {
+        auto& cells = state.position.board[column];
+        int free = state.position.rowsInPlay;
+        for (int row = state.position.rowsInPlay; row >= 1; --row) {
             if (cells[row] != EmptyCell)
                 cells[free--] = cells[row];
         }
@@ -20,44 +20,44 @@ void DropBalls(GameState& state) {
 }
 
 void CloseColumnsRight(GameState& state) {
-    const int rows = state.RowsInPlay;
+    const int rows = state.position.rowsInPlay;
     int free = Columns;
     for (int column = Columns; column >= 1; --column) {
-        if (state.Board[column][rows] == EmptyCell)
+        if (state.position.board[column][rows] == EmptyCell)
             continue;
         if (column != free) {
             for (int row = 1; row <= rows; ++row)
-                state.Board[free][row] = state.Board[column][row];
+                state.position.board[free][row] = state.position.board[column][row];
         }
         --free;
     }
     for (int column = free; column >= 1; --column) {
         for (int row = 1; row <= rows; ++row)
-            state.Board[column][row] = EmptyCell;
+            state.position.board[column][row] = EmptyCell;
     }
 }
 
 void ShiftRowsRight(GameState& state) {
-    for (int row = 1; row <= state.RowsInPlay; ++row) {
+    for (int row = 1; row <= state.position.rowsInPlay; ++row) {
         int free = Columns;
         for (int column = Columns; column >= 1; --column) {
-            if (state.Board[column][row] != EmptyCell)
-                state.Board[free--][row] = state.Board[column][row];
+            if (state.position.board[column][row] != EmptyCell)
+                state.position.board[free--][row] = state.position.board[column][row];
         }
         for (int column = free; column >= 1; --column)
-            state.Board[column][row] = EmptyCell;
+            state.position.board[column][row] = EmptyCell;
     }
 }
 
 int FeedColumns(GameState& state, RandomSource& random) {
-    const int rows = state.RowsInPlay;
+    const int rows = state.position.rowsInPlay;
     const int copied = std::min(rows, QueueCells);
     int fed = 0;
     for (int column = 1; column <= Columns; ++column) {
-        if (state.Board[column][rows] != EmptyCell)
+        if (state.position.board[column][rows] != EmptyCell)
             continue;
         for (int row = 1; row <= copied; ++row)
-            state.Board[column][row] = state.PreviewColumn[row];
+            state.position.board[column][row] = state.position.preview[row];
         AdvanceQueue(state, random, 1);
         ++fed;
     }
@@ -65,24 +65,20 @@ int FeedColumns(GameState& state, RandomSource& random) {
 }
 
 void CloseUpBoard(GameState& state, RandomSource& random) {
-    switch (state.style()) {
-    case Standard:
-        CloseColumnsRight(state);
-        break;
-    case Continuous:
-        CloseColumnsRight(state);
-        FeedColumns(state, random);
-        break;
-    case Shifter:
-        ShiftRowsRight(state);
-        break;
-    case MegaShift:
-        ShiftRowsRight(state);
-        FeedColumns(state, random);
-        ShiftRowsRight(state);
-        break;
-    default:
-        break;
+    for (const CloseUpStep step : ClosingUp(state.game.style)) {
+        switch (step) {
+        case CloseUpStep::NoStep:
+            break;
+        case CloseUpStep::CloseColumnsRight:
+            CloseColumnsRight(state);
+            break;
+        case CloseUpStep::ShiftRowsRight:
+            ShiftRowsRight(state);
+            break;
+        case CloseUpStep::FeedColumns:
+            FeedColumns(state, random);
+            break;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // How the board closes up after a block has burst. Every step works on
-// columns 1..11 and rows 1..RowsInPlay; row 12 of the 11-row styles is never
+// columns 1..11 and rows 1..rowsInPlay; row 12 of the 11-row styles is never
 // written.
 #pragma once
 
@@ -26,9 +26,10 @@ void ShiftRowsRight(GameState& state);
 // columns fed.
 int FeedColumns(GameState& state, RandomSource& random);
 
-// The style's closing-up after the fall: Standard closes the columns up to
-// the right, Shifter shifts the rows right, Continuous and MegaShift do the
-// same and then feed the empty columns (MegaShift shifting the rows again).
+// The style's closing-up after the fall, its steps in the order of its row in
+// GameStyles: Standard closes the columns up to the right, Shifter shifts the
+// rows right, Continuous and MegaShift do the same and then feed the empty
+// columns (MegaShift shifting the rows again).
 void CloseUpBoard(GameState& state, RandomSource& random);
 
 } // namespace fizzlebead

@@ -3,7 +3,7 @@
 namespace fizzlebead {
 
 void QueueColumnRefill(GameState& state, RandomSource& random, int position, RefillOrder order) {
-    QueueColumn& column = state.ColumnQueue[position];
+    QueueColumn& column = state.position.queue[position];
     const int height = random.Random(11) + 1;
     const int firstBall = QueueCells + 1 - height;
     if (order == RefillOrder::TopDown) {
@@ -20,18 +20,18 @@ void QueueColumnRefill(GameState& state, RandomSource& random, int position, Ref
 }
 
 void LoadPreview(GameState& state) {
-    state.PreviewCount = 0;
+    state.position.previewCount = 0;
     for (int cell = 1; cell <= QueueCells; ++cell) {
-        state.PreviewColumn[cell] = state.ColumnQueue[state.QueueHead][cell];
-        if (state.PreviewColumn[cell] != EmptyCell)
-            ++state.PreviewCount;
+        state.position.preview[cell] = state.position.queue[state.position.queueHead][cell];
+        if (state.position.preview[cell] != EmptyCell)
+            ++state.position.previewCount;
     }
 }
 
 void AdvanceQueue(GameState& state, RandomSource& random, int steps) {
-    state.QueueHead = RingPosition(state.QueueHead, steps);
+    state.position.queueHead = RingPosition(state.position.queueHead, steps);
     LoadPreview(state);
-    QueueColumnRefill(state, random, RingPosition(state.QueueHead, 10));
+    QueueColumnRefill(state, random, RingPosition(state.position.queueHead, 10));
 }
 
 } // namespace fizzlebead

@@ -11,12 +11,12 @@ namespace fizzlebead {
 // them from the top ball downwards; feeding and New Game from the bottom up.
 enum class RefillOrder { TopDown, BottomUp };
 
-// Refills ColumnQueue[position] with a random column of 1 to 11 balls resting
+// Refills queue[position] with a random column of 1 to 11 balls resting
 // at its bottom: the height first, then the colours.
 void QueueColumnRefill(GameState& state, RandomSource& random, int position,
                        RefillOrder order = RefillOrder::BottomUp);
 
-// PreviewColumn := ColumnQueue[QueueHead]; PreviewCount := its balls.
+// preview := queue[queueHead]; previewCount := its balls.
 void LoadPreview(GameState& state);
 
 // Moves QueueHead on by steps in the ring, loads the preview and refills the

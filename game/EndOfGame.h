@@ -24,7 +24,7 @@ int32_t BreakerBonusFor(const GameState& state);
 
 // The game on the board does not count in the statistics.
 inline bool IsGuestGame(const GameState& state) {
-    return state.GameVars[GuestGame] != 0;
+    return state.game.guest;
 }
 
 // The style's average with one more game of `total` hundredths counted in,
@@ -37,7 +37,7 @@ struct AverageFraction {
 AverageFraction AverageWithGame(const GameState& state, int32_t style, int64_t total);
 
 // Ends the game after a burst that left no move: Undo becomes unavailable,
-// GameVars[BreakerBonus] gets the bonus, and outside a guest game the
+// game.breakerBonus gets the bonus, and outside a guest game the
 // average and games played including this game are worked out for the
 // window (they are stored by the next New Game) and HighScore is raised when
 // Score + bonus strictly beats it.

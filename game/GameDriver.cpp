@@ -13,7 +13,7 @@ namespace {
 
 std::vector<Cell> CellsChanged(const GameState& before, const GameState& after) {
     std::vector<Cell> cells;
-    const int rows = std::max(before.RowsInPlay, after.RowsInPlay);
+    const int rows = std::max(before.position.rowsInPlay, after.position.rowsInPlay);
     for (int column = 1; column <= Columns; ++column) {
         for (int row = 1; row <= rows; ++row) {
             if (CellAt(before, column, row) != CellAt(after, column, row) ||
@@ -27,7 +27,7 @@ std::vector<Cell> CellsChanged(const GameState& before, const GameState& after) 
 } // namespace
 
 Cue GameDriver::Heard(Cue cue) const {
-    return state_.flag(PlaySounds) ? cue : Cue::None;
+    return state_.preferences.playSounds ? cue : Cue::None;
 }
 
 GameReply GameDriver::Replied(const GameState& before, GameReply reply,

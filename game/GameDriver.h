@@ -70,9 +70,6 @@ public:
     // Plays from the given state: a loaded saved game, or a position that a
     // test or a benchmark sets up.
     void Load(const GameState& state) { state_ = state; }
-    // The state to load a saved game into, and for tests and benchmarks to
-    // set up a position.
-    GameState& EditState() { return state_; }
     RandomSource& Random() { return *random_; }
 
     // A release over a cell, by the mouse or by the keyboard cursor: the

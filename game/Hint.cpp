@@ -59,12 +59,11 @@ public:
         : root_(SearchBoard::Of(state)), position_(HintSeed(state)), random_(seed), work_(work),
           stop_(std::move(stop)) {
         horizon_ = FeedsColumns(root_.style) ? FeedingHorizon : SearchCells;
-        lookCost_ =
-            root_.style == Shifter || root_.style == MegaShift ? ShiftingLookCost : LookCost;
+        lookCost_ = ShiftsRows(root_.style) ? ShiftingLookCost : LookCost;
         columns_.resize(FeedsColumns(root_.style) ? 1 + MadeUpColumns : 0);
         if (!columns_.empty()) {
             for (int cell = 1; cell <= QueueCells; ++cell) {
-                const int32_t colour = state.PreviewColumn[cell];
+                const int32_t colour = state.position.preview[cell];
                 columns_[0][cell - 1] =
                     colour >= 1 && colour <= ColourCount ? static_cast<uint8_t>(colour) : 0;
             }
@@ -230,13 +229,13 @@ uint64_t HintSeed(const GameState& state) {
         hash ^= static_cast<uint32_t>(value);
         hash *= 0x100000001b3ULL;
     };
-    mix(state.style());
+    mix(state.game.style);
     for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            mix(state.Board[column][row]);
-    if (FeedsColumns(state.style()))
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            mix(state.position.board[column][row]);
+    if (FeedsColumns(state.game.style))
         for (int cell = 1; cell <= QueueCells; ++cell)
-            mix(state.PreviewColumn[cell]);
+            mix(state.position.preview[cell]);
     return hash;
 }
 

@@ -7,55 +7,56 @@
 namespace fizzlebead {
 
 bool NewGameNeedsConfirmation(const GameState& state) {
-    return state.flag(ConfirmEndGame) && state.flag(GameInProgress);
+    return state.preferences.confirmEndGame && state.game.inProgress;
 }
 
 NewGameOutcome NewGame(GameState& state, RandomSource& random) {
-    state.GameVars[GameInProgress] = 1;
-    state.UndoAvailable = false;
+    state.game.inProgress = true;
+    state.position.undoAvailable = false;
     CancelSelection(state);
     const NewGameOutcome outcome = CountGameLeft(state);
 
-    state.Score = 0;
-    state.Undo.UndoScore = 0;
-    state.GameVars[BreakerBonus] = 10000;
-    state.GameVars[GuestGame] = state.GameVars[GuestMode];
-    state.GameVars[CurrentStyle] = state.GameVars[NextStyle];
-    const int32_t style = state.style();
-    state.RowsInPlay = RowsForStyle(style);
+    state.position.score = 0;
+    state.position.undo.score = 0;
+    state.game.breakerBonus = 10000;
+    state.game.guest = state.preferences.guestMode;
+    state.game.style = state.preferences.nextStyle;
+    const int32_t style = state.game.style;
+    state.position.rowsInPlay = RowsForStyle(style);
     if (FeedsColumns(style))
         AdvanceQueue(state, random, 11);
 
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            state.Board[column][row] = RandomColour(random);
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            state.position.board[column][row] = RandomColour(random);
     }
     if (FeedsColumns(style)) {
         for (int column = 1; column <= Columns; ++column)
-            state.Board[column][FullRows] = EmptyCell;
+            state.position.board[column][FullRows] = EmptyCell;
     }
     return outcome;
 }
 
 NewGameOutcome NewGameAfterGameOver(GameState& state, RandomSource& random) {
-    state.GameVars[GameInProgress] = 0;
+    state.game.inProgress = false;
     return NewGame(state, random);
 }
 
 NewGameOutcome CountGameLeft(GameState& state) {
     NewGameOutcome outcome;
     bool newHighScore = false;
-    const int32_t style = state.style();
+    const int32_t style = state.game.style;
     if (!IsGuestGame(state) && IsGameStyle(style)) {
         const int32_t bonus = BreakerBonusFor(state);
-        state.GameVars[BreakerBonus] = bonus;
-        const AverageFraction average = AverageWithGame(state, style, int64_t{state.Score} + bonus);
-        state.GameVars[AverageScore(style)] =
+        state.game.breakerBonus = bonus;
+        const AverageFraction average =
+            AverageWithGame(state, style, int64_t{state.position.score} + bonus);
+        state.statistics[style].averageScore =
             static_cast<int32_t>(average.numerator / average.denominator);
-        state.GameVars[GamesPlayed(style)] = static_cast<int32_t>(average.denominator);
-        int32_t& highScore = state.GameVars[HighScore(style)];
-        if (highScore < state.Score) {
-            highScore = state.Score;
+        state.statistics[style].gamesPlayed = static_cast<int32_t>(average.denominator);
+        int32_t& highScore = state.statistics[style].highScore;
+        if (highScore < state.position.score) {
+            highScore = state.position.score;
             newHighScore = true;
         }
         outcome.counted = true;

@@ -17,7 +17,7 @@ struct NewGameOutcome {
 };
 
 // Counts the game being left into the statistics of its style, unless it is
-// a guest game: the breaker bonus into GameVars[BreakerBonus], the average
+// a guest game: the breaker bonus into game.breakerBonus, the average
 // (score and bonus), one more game played, and the high score raised when
 // Score alone beats it. Returns the cue: HiScore for a raised high score,
 // else NewGame.
@@ -31,7 +31,7 @@ NewGameOutcome CountGameLeft(GameState& state);
 NewGameOutcome NewGame(GameState& state, RandomSource& random);
 
 // The Game Over window has closed: the finished game is no longer in
-// progress (GameInProgress := 0), so the New Game that follows asks nothing
+// progress (game.inProgress cleared), so the New Game that follows asks nothing
 // and counts it.
 NewGameOutcome NewGameAfterGameOver(GameState& state, RandomSource& random);
 

@@ -5,10 +5,10 @@
 namespace fizzlebead {
 
 ReleaseOutcome ReleaseOnCell(GameState& state, RandomSource& random, int column, int row) {
-    state.ClickColumn = column;
-    state.ClickRow = row;
+    state.highlight.clickColumn = column;
+    state.highlight.clickRow = row;
     ReleaseOutcome outcome;
-    if (state.SelectionShown == 1) {
+    if (state.highlight.shown) {
         if (MarkedAt(state, column, row)) {
             outcome.action = ReleaseAction::Burst;
             outcome.burst = BurstBlock(state, random);

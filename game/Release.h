@@ -24,7 +24,7 @@ struct ReleaseOutcome {
 //            highlighted;
 //   Nothing: anything else, and nothing changes but the remembered cell.
 // Any column and row is safe: cells outside columns 1..11 and rows
-// 1..RowsInPlay read empty and unmarked.
+// 1..rowsInPlay read empty and unmarked.
 ReleaseOutcome ReleaseOnCell(GameState& state, RandomSource& random, int column, int row);
 
 } // namespace fizzlebead

@@ -6,11 +6,11 @@ namespace fizzlebead {
 
 SearchBoard SearchBoard::Of(const GameState& state) {
     SearchBoard board;
-    board.rows = static_cast<int8_t>(std::clamp(state.RowsInPlay, 1, FullRows));
-    board.style = static_cast<int8_t>(state.style());
+    board.rows = static_cast<int8_t>(std::clamp(state.position.rowsInPlay, 1, FullRows));
+    board.style = static_cast<int8_t>(state.game.style);
     for (int column = 1; column <= Columns; ++column) {
         for (int row = 1; row <= board.rows; ++row) {
-            const int32_t colour = state.Board[column][row];
+            const int32_t colour = state.position.board[column][row];
             board.cell[column - 1][row - 1] =
                 colour >= 1 && colour <= ColourCount ? static_cast<uint8_t>(colour) : 0;
         }
@@ -78,24 +78,20 @@ void SearchBoard::Burst(const SearchMoves& moves, const SearchMove& move,
         }
     }
     DropBalls();
-    switch (style) {
-    case Standard:
-        CloseColumnsRight();
-        break;
-    case Continuous:
-        CloseColumnsRight();
-        FeedColumns(columns);
-        break;
-    case Shifter:
-        ShiftRowsRight();
-        break;
-    case MegaShift:
-        ShiftRowsRight();
-        FeedColumns(columns);
-        ShiftRowsRight();
-        break;
-    default:
-        break;
+    for (const CloseUpStep step : ClosingUp(style)) {
+        switch (step) {
+        case CloseUpStep::NoStep:
+            break;
+        case CloseUpStep::CloseColumnsRight:
+            CloseColumnsRight();
+            break;
+        case CloseUpStep::ShiftRowsRight:
+            ShiftRowsRight();
+            break;
+        case CloseUpStep::FeedColumns:
+            FeedColumns(columns);
+            break;
+        }
     }
     score += BlockPoints(move.size);
 }

@@ -23,7 +23,7 @@ using SearchColumn = std::array<uint8_t, QueueCells>;
 // column's top ball of the block), its colour and its size.
 struct SearchMove {
     uint8_t column; // 1..11
-    uint8_t row;    // 1..RowsInPlay
+    uint8_t row;    // 1..rowsInPlay
     uint8_t colour;
     uint8_t size;
     uint8_t label; // the block's number in SearchMoves::label

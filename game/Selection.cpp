@@ -16,17 +16,17 @@ bool CanSelect(const GameState& state, int column, int row) {
 }
 
 void SelectBlock(GameState& state) {
-    const int column = state.ClickColumn;
-    const int row = state.ClickRow;
-    if (state.SelectionShown == 1 || !CanSelect(state, column, row))
+    const int column = state.highlight.clickColumn;
+    const int row = state.highlight.clickRow;
+    if (state.highlight.shown || !CanSelect(state, column, row))
         return;
 
     // Grow the mark from the clicked ball through its four neighbours. The
     // border is never marked and reads empty, so the fill stays in play.
-    const int32_t colour = state.Board[column][row];
+    const int32_t colour = state.position.board[column][row];
     std::array<std::pair<int, int>, Columns * FullRows> pending;
     int waiting = 0;
-    state.Selection[column][row] = 1;
+    state.highlight.marked[column][row] = 1;
     pending[waiting++] = {column, row};
     int32_t count = 0;
     while (waiting > 0) {
@@ -35,25 +35,25 @@ void SelectBlock(GameState& state) {
         const std::array<std::pair<int, int>, 4> neighbours{
             {{c + 1, r}, {c - 1, r}, {c, r + 1}, {c, r - 1}}};
         for (const auto& [nc, nr] : neighbours) {
-            if (CellAt(state, nc, nr) == colour && state.Selection[nc][nr] == 0) {
-                state.Selection[nc][nr] = 1;
+            if (CellAt(state, nc, nr) == colour && state.highlight.marked[nc][nr] == 0) {
+                state.highlight.marked[nc][nr] = 1;
                 pending[waiting++] = {nc, nr};
             }
         }
     }
-    state.SelectionShown = 1;
-    state.SelectedCount = count;
+    state.highlight.shown = true;
+    state.highlight.count = count;
     PlacePointsBubble(state);
 }
 
 void PlacePointsBubble(GameState& state) {
-    for (int row = 1; row <= state.RowsInPlay; ++row) {
+    for (int row = 1; row <= state.position.rowsInPlay; ++row) {
         for (int column = 1; column <= Columns; ++column) {
-            if (state.Selection[column][row] == 1) {
+            if (state.highlight.marked[column][row] == 1) {
                 // Diagonally above and left of the cell, pushed inward at
                 // the board's edges.
-                state.BubbleLeft = std::max(CellLeft(column) - BubbleSize, 5);
-                state.BubbleTop = std::max(CellTop(row) - BubbleSize, 2);
+                state.highlight.bubbleLeft = std::max(CellLeft(column) - BubbleSize, 5);
+                state.highlight.bubbleTop = std::max(CellTop(row) - BubbleSize, 2);
                 return;
             }
         }
@@ -61,9 +61,9 @@ void PlacePointsBubble(GameState& state) {
 }
 
 void CancelSelection(GameState& state) {
-    state.SelectionShown = 0;
-    state.SelectedCount = 0;
-    state.Selection = {};
+    state.highlight.shown = false;
+    state.highlight.count = 0;
+    state.highlight.marked = {};
 }
 
 } // namespace fizzlebead

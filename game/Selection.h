@@ -14,7 +14,7 @@ namespace fizzlebead {
 bool CanSelect(const GameState& state, int column, int row);
 
 // Highlights the block of the ball at (ClickColumn, ClickRow): marks it in
-// Selection, sets SelectionShown, SelectedCount and places the points bubble.
+// marks, shows the highlight, counts its balls and places the points bubble.
 // Does nothing unless that ball touches a ball of its colour and nothing is
 // highlighted yet.
 void SelectBlock(GameState& state);
@@ -23,7 +23,7 @@ void SelectBlock(GameState& state);
 // top row's leftmost ball, kept at least 5 from the left and 2 from the top.
 void PlacePointsBubble(GameState& state);
 
-// Takes the highlight away: no marks, SelectionShown and SelectedCount 0.
+// Takes the highlight away: no marks, not shown, a count of 0.
 // Nothing else changes.
 void CancelSelection(GameState& state);
 

@@ -4,32 +4,28 @@ namespace fizzlebead {
 
 OptionChoices CurrentOptions(const GameState& state) {
     OptionChoices choices;
-    choices.PlaySounds = state.flag(PlaySounds);
-    choices.ConfirmEndGame = state.flag(ConfirmEndGame);
-    choices.DecimalAverages = state.flag(DecimalAverages);
-    choices.DisplayBursts = state.flag(DisplayBursts);
-    choices.GuestMode = state.flag(GuestMode);
-    choices.NextStyle = state.GameVars[NextStyle];
+    choices.PlaySounds = state.preferences.playSounds;
+    choices.ConfirmEndGame = state.preferences.confirmEndGame;
+    choices.DecimalAverages = state.preferences.decimalAverages;
+    choices.DisplayBursts = state.preferences.displayBursts;
+    choices.GuestMode = state.preferences.guestMode;
+    choices.NextStyle = state.preferences.nextStyle;
     return choices;
 }
 
 void StoreOptions(GameState& state, const OptionChoices& choices) {
-    state.GameVars[PlaySounds] = choices.PlaySounds ? 1 : 0;
-    state.GameVars[ConfirmEndGame] = choices.ConfirmEndGame ? 1 : 0;
-    state.GameVars[DecimalAverages] = choices.DecimalAverages ? 1 : 0;
-    state.GameVars[DisplayBursts] = choices.DisplayBursts ? 1 : 0;
-    state.GameVars[GuestMode] = choices.GuestMode ? 1 : 0;
+    state.preferences.playSounds = choices.PlaySounds;
+    state.preferences.confirmEndGame = choices.ConfirmEndGame;
+    state.preferences.decimalAverages = choices.DecimalAverages;
+    state.preferences.displayBursts = choices.DisplayBursts;
+    state.preferences.guestMode = choices.GuestMode;
     if (choices.GuestMode)
-        state.GameVars[GuestGame] = 1;
-    state.GameVars[NextStyle] = choices.NextStyle;
+        state.game.guest = true;
+    state.preferences.nextStyle = choices.NextStyle;
 }
 
 void ResetStatistics(GameState& state) {
-    for (int style = Standard; style <= MegaShift; ++style) {
-        state.GameVars[GamesPlayed(style)] = 0;
-        state.GameVars[AverageScore(style)] = 0;
-        state.GameVars[HighScore(style)] = 0;
-    }
+    state.statistics = {};
 }
 
 } // namespace fizzlebead

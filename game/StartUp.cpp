@@ -5,25 +5,25 @@
 namespace fizzlebead {
 
 void RestoreLoadedGame(GameState& state, RandomSource& random, bool storedQueueEmpty) {
-    state.GameVars[GameInProgress] = 1;
-    state.GameVars[BreakerBonus] = 0;
+    state.game.inProgress = true;
+    state.game.breakerBonus = 0;
     const int firstRefilled = storedQueueEmpty ? 1 : 11;
     for (int position = firstRefilled; position <= QueuePositions; ++position)
         QueueColumnRefill(state, random, position, RefillOrder::TopDown);
-    state.QueueHead = 1;
+    state.position.queueHead = 1;
 
-    state.Selection = {};
-    state.SelectionShown = 0;
-    state.SelectedCount = 0;
-    state.Undo = {};
-    state.UndoAvailable = false;
+    state.highlight.marked = {};
+    state.highlight.shown = false;
+    state.highlight.count = 0;
+    state.position.undo = {};
+    state.position.undoAvailable = false;
 
-    const int32_t style = state.style();
-    state.RowsInPlay = RowsForStyle(style);
+    const int32_t style = state.game.style;
+    state.position.rowsInPlay = RowsForStyle(style);
     if (FeedsColumns(style)) {
         LoadPreview(state);
         for (int column = 1; column <= Columns; ++column)
-            state.Board[column][FullRows] = EmptyCell;
+            state.position.board[column][FullRows] = EmptyCell;
     }
 }
 

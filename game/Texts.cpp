@@ -1,6 +1,6 @@
 #include "Texts.h"
 
-#include "GameState.h"
+#include "GameStyles.h"
 #include "Translate.h"
 
 namespace fizzlebead {
@@ -31,18 +31,10 @@ std::string AverageText(int64_t numerator, int64_t denominator, bool decimals) {
 }
 
 std::string StyleName(int32_t style, bool atStartUp) {
-    switch (style) {
-    case Standard:
-        return translate("Styles", "Standard");
-    case Continuous:
-        return translate("Styles", "Continuous");
-    case Shifter:
-        return translate("Styles", "Shifter");
-    case MegaShift:
-        return atStartUp ? translate("Styles", "Megashift") : translate("Styles", "MegaShift");
-    default:
+    const StyleRules* rules = RulesOf(style);
+    if (rules == nullptr)
         return "";
-    }
+    return translate("Styles", atStartUp ? rules->startUpName : rules->name);
 }
 
 } // namespace fizzlebead

@@ -5,6 +5,12 @@
 
 #include <string>
 
+// Marks a text for the translation tools where it is written, to be
+// translated where it is shown (as Qt's mark of the same name does).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace fizzlebead {
 
 // Returns the translation of `text`. With `count` at 0 or above, the form

@@ -6,33 +6,33 @@
 namespace fizzlebead {
 
 void TakeUndoSnapshot(GameState& state) {
-    UndoState& saved = state.Undo;
+    UndoState& saved = state.position.undo;
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            saved.UndoBoard[column][row] = state.Board[column][row];
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            saved.board[column][row] = state.position.board[column][row];
     }
-    saved.UndoScore = state.Score;
-    if (FeedsColumns(state.style())) {
-        saved.UndoQueueHead = state.QueueHead;
-        saved.UndoQueueSaved = 1;
+    saved.score = state.position.score;
+    if (FeedsColumns(state.game.style)) {
+        saved.queueHead = state.position.queueHead;
+        saved.queueSaved = 1;
     }
 }
 
 bool Undo(GameState& state) {
-    if (!state.UndoAvailable)
+    if (!state.position.undoAvailable)
         return false;
-    UndoState& saved = state.Undo;
-    state.Score = saved.UndoScore;
-    if (FeedsColumns(state.style()) && saved.UndoQueueSaved == 1) {
-        state.QueueHead = saved.UndoQueueHead;
+    UndoState& saved = state.position.undo;
+    state.position.score = saved.score;
+    if (FeedsColumns(state.game.style) && saved.queueSaved == 1) {
+        state.position.queueHead = saved.queueHead;
         LoadPreview(state);
-        saved.UndoQueueSaved = 0;
+        saved.queueSaved = 0;
     }
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            state.Board[column][row] = saved.UndoBoard[column][row];
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            state.position.board[column][row] = saved.board[column][row];
     }
-    state.UndoAvailable = false;
+    state.position.undoAvailable = false;
     CancelSelection(state);
     return true;
 }

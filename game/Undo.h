@@ -12,7 +12,7 @@ namespace fizzlebead {
 // the other styles). Whether undo becomes available is the burst's to say.
 void TakeUndoSnapshot(GameState& state);
 
-// When UndoAvailable: the score and the board return to what they were
+// When undo is available: the score and the board return to what they were
 // before the last burst, and in Continuous and MegaShift (when the burst
 // saved it) the queue head and the preview too. The highlight goes and undo
 // becomes unavailable. Returns whether it undid anything: when undo is

@@ -5,13 +5,11 @@
 namespace fizzlebead {
 
 int ZoomFactor(const GameState& state) {
-    return 1 + (state.flag(ZoomLowBit) ? 1 : 0) + (state.flag(ZoomHighBit) ? 2 : 0);
+    return std::clamp(state.preferences.zoom, SmallestZoom, LargestZoom);
 }
 
 void SetZoomFactor(GameState& state, int factor) {
-    const int steps = std::clamp(factor, SmallestZoom, LargestZoom) - 1;
-    state.GameVars[ZoomLowBit] = steps & 1;
-    state.GameVars[ZoomHighBit] = (steps >> 1) & 1;
+    state.preferences.zoom = std::clamp(factor, SmallestZoom, LargestZoom);
 }
 
 bool CanZoomIn(const GameState& state) {
@@ -23,11 +21,11 @@ bool CanZoomOut(const GameState& state) {
 }
 
 bool ShowsShapes(const GameState& state) {
-    return state.flag(ShapesOnBalls);
+    return state.preferences.shapesOnBalls;
 }
 
 void SetShapesOnBalls(GameState& state, bool shown) {
-    state.GameVars[ShapesOnBalls] = shown ? 1 : 0;
+    state.preferences.shapesOnBalls = shown;
 }
 
 } // namespace fizzlebead

@@ -1,5 +1,5 @@
 // How the player views the game: the zoom factor of every window and the
-// shapes drawn on the balls. Both live in GameVars and so in the saved game.
+// shapes drawn on the balls. Both are preferences kept in the saved game.
 #pragma once
 
 #include "GameState.h"
@@ -9,7 +9,7 @@ namespace fizzlebead {
 constexpr int SmallestZoom = 1;
 constexpr int LargestZoom = 4;
 
-// 1 to 4: one more than the two zoom bits read as a number, the low bit first.
+// 1 to 4.
 int ZoomFactor(const GameState& state);
 // Keeps the factor within 1 to 4.
 void SetZoomFactor(GameState& state, int factor);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ColumnQueue.h"
+#include "ViewChoices.h"
 
 namespace fizzlebead {
 
@@ -34,19 +35,55 @@ constexpr std::size_t QueueByte(int queueColumn, int cell) {
     return QueueOffset + QueueCells * (queueColumn - 1) + (cell - 1);
 }
 
-constexpr std::size_t GamesPlayedByte(int style) {
-    return StatisticsOffset + StatisticsPerStyle * (style - 1);
+// A style's figures lie in its statistics slot: games played in 3 bytes, the
+// average in 3, the high score in whole points in 2.
+constexpr std::size_t GamesPlayedByte(const StyleRules& rules) {
+    return StatisticsOffset + StatisticsPerStyle * static_cast<std::size_t>(rules.statisticsSlot);
 }
-constexpr std::size_t AverageScoreByte(int style) {
-    return GamesPlayedByte(style) + 3;
+constexpr std::size_t AverageScoreByte(const StyleRules& rules) {
+    return GamesPlayedByte(rules) + 3;
 }
-constexpr std::size_t HighScoreByte(int style) {
-    return GamesPlayedByte(style) + 6;
+constexpr std::size_t HighScoreByte(const StyleRules& rules) {
+    return GamesPlayedByte(rules) + 6;
 }
 
-// Option bit b carries GameVars slot 20 - b: bit 0 PlaySounds ... bit 7 the zoom's high bit.
-constexpr int OptionBitSlot(int bit) {
-    return PlaySounds - bit;
+// The option byte, bit 0 first: Play Sounds, Confirm End Game, Decimal
+// Averages, Display Bursts, the guest game, the shapes on the balls, and the
+// zoom factor less one in bits 6 (low) and 7 (high). Files written before the
+// view existed hold 0 in bits 5..7: factor 1, no shapes.
+constexpr int PlaySoundsBit = 0;
+constexpr int ConfirmEndGameBit = 1;
+constexpr int DecimalAveragesBit = 2;
+constexpr int DisplayBurstsBit = 3;
+constexpr int GuestGameBit = 4;
+constexpr int ShapesOnBallsBit = 5;
+constexpr int ZoomLowBit = 6;
+constexpr int ZoomHighBit = 7;
+
+uint8_t OptionBits(const GameState& state) {
+    const Preferences& preferences = state.preferences;
+    const int zoomSteps = ZoomFactor(state) - 1;
+    const bool bits[8] = {
+        preferences.playSounds,    preferences.confirmEndGame, preferences.decimalAverages,
+        preferences.displayBursts, state.game.guest,           preferences.shapesOnBalls,
+        (zoomSteps & 1) != 0,      (zoomSteps & 2) != 0};
+    int optionBits = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (bits[bit])
+            optionBits |= 1 << bit;
+    return static_cast<uint8_t>(optionBits);
+}
+
+void ReadOptionBits(int32_t optionBits, GameState& state) {
+    const auto bit = [optionBits](int number) { return ((optionBits >> number) & 1) != 0; };
+    Preferences& preferences = state.preferences;
+    preferences.playSounds = bit(PlaySoundsBit);
+    preferences.confirmEndGame = bit(ConfirmEndGameBit);
+    preferences.decimalAverages = bit(DecimalAveragesBit);
+    preferences.displayBursts = bit(DisplayBurstsBit);
+    state.game.guest = bit(GuestGameBit);
+    preferences.shapesOnBalls = bit(ShapesOnBallsBit);
+    preferences.zoom = 1 + (bit(ZoomLowBit) ? 1 : 0) + (bit(ZoomHighBit) ? 2 : 0);
 }
 
 // Writes value into `size` bytes, high byte first. A value that does not fit
@@ -66,9 +103,9 @@ int64_t EdgeForFile(int32_t edge, int32_t screenSize) {
     return edge >= 0 && edge <= screenSize ? edge : 0;
 }
 
-// A style byte outside 1..4 reads as Standard.
+// A style byte that is no style reads as Standard.
 int32_t StyleFromFile(int32_t value) {
-    return value >= Standard && value <= MegaShift ? value : Standard;
+    return IsGameStyle(value) ? value : Standard;
 }
 
 // A board or queue byte above the last colour reads as an empty cell.
@@ -115,42 +152,38 @@ SavedGameBytes DefaultSavedGame(RandomSource& random) {
 }
 
 SavedGameBytes EncodeSavedGame(const GameState& state, WindowPlace place, ScreenSize screen) {
-    const GameVarsArray& vars = state.GameVars;
     SavedGameBytes bytes{};
     bytes[VersionOffset] = FileVersion;
     PutNumber(bytes, WindowTopOffset, 2, EdgeForFile(place.Top, screen.Height));
     PutNumber(bytes, WindowLeftOffset, 2, EdgeForFile(place.Left, screen.Width));
-    PutNumber(bytes, ScoreOffset, 2, state.Score / 100);
+    PutNumber(bytes, ScoreOffset, 2, state.position.score / 100);
 
     // Row 12 lies outside play in the feeding styles and is always stored empty.
-    const int storedRows = FeedsColumns(state.style()) ? FedRows : FullRows;
+    const int storedRows = RowsForStyle(state.game.style);
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= storedRows; ++row)
-            PutNumber(bytes, BoardByte(column, row), 1, state.Board[column][row]);
+            PutNumber(bytes, BoardByte(column, row), 1, state.position.board[column][row]);
 
-    for (int style = Standard; style <= MegaShift; ++style) {
-        PutNumber(bytes, GamesPlayedByte(style), 3, vars[GamesPlayed(style)]);
-        PutNumber(bytes, AverageScoreByte(style), 3, vars[AverageScore(style)]);
-        PutNumber(bytes, HighScoreByte(style), 2, vars[HighScore(style)] / 100);
+    for (const StyleRules& rules : GameStyles) {
+        const StyleFigures& figures = state.statistics[rules.style];
+        PutNumber(bytes, GamesPlayedByte(rules), 3, figures.gamesPlayed);
+        PutNumber(bytes, AverageScoreByte(rules), 3, figures.averageScore);
+        PutNumber(bytes, HighScoreByte(rules), 2, figures.highScore / 100);
     }
 
-    int optionBits = 0;
-    for (int bit = 0; bit < 8; ++bit)
-        if (vars[OptionBitSlot(bit)] == 1)
-            optionBits |= 1 << bit;
-    bytes[OptionBitsOffset] = static_cast<uint8_t>(optionBits);
-
-    PutNumber(bytes, CurrentStyleOffset, 1, vars[CurrentStyle]);
-    PutNumber(bytes, NextStyleOffset, 1, vars[NextStyle]);
-    PutNumber(bytes, GuestModeOffset, 1, vars[GuestMode]);
+    bytes[OptionBitsOffset] = OptionBits(state);
+    PutNumber(bytes, CurrentStyleOffset, 1, state.game.style);
+    PutNumber(bytes, NextStyleOffset, 1, state.preferences.nextStyle);
+    PutNumber(bytes, GuestModeOffset, 1, state.preferences.guestMode ? 1 : 0);
 
     // The queue is stored from the preview column on, walking the ring; only
     // the feeding styles use it, the others store it empty.
-    if (FeedsColumns(state.style())) {
-        const int head =
-            state.QueueHead >= 1 && state.QueueHead <= QueuePositions ? state.QueueHead : 1;
+    if (FeedsColumns(state.game.style)) {
+        const int head = state.position.queueHead >= 1 && state.position.queueHead <= QueuePositions
+                             ? state.position.queueHead
+                             : 1;
         for (int queueColumn = 1; queueColumn <= QueueCells; ++queueColumn) {
-            const QueueColumn& column = state.ColumnQueue[RingPosition(head, queueColumn - 1)];
+            const QueueColumn& column = state.position.queue[RingPosition(head, queueColumn - 1)];
             for (int cell = 1; cell <= QueueCells; ++cell)
                 PutNumber(bytes, QueueByte(queueColumn, cell), 1, column[cell]);
         }
@@ -161,7 +194,6 @@ SavedGameBytes EncodeSavedGame(const GameState& state, WindowPlace place, Screen
 DecodedGame DecodeSavedGame(std::span<const uint8_t> bytes, const SavedGameBytes& defaults,
                             ScreenSize screen, GameState& state) {
     const FileBytes file(bytes, defaults);
-    GameVarsArray& vars = state.GameVars;
     DecodedGame decoded;
 
     // An edge is taken only when it lies below the screen's size.
@@ -170,31 +202,29 @@ DecodedGame DecodeSavedGame(std::span<const uint8_t> bytes, const SavedGameBytes
     const int32_t left = file.Number(WindowLeftOffset, 2);
     decoded.Place.Left = left < screen.Width ? left : 0;
 
-    state.Score = file.Number(ScoreOffset, 2) * 100;
+    state.position.score = file.Number(ScoreOffset, 2) * 100;
 
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= FullRows; ++row)
-            state.Board[column][row] = CellFromFile(file.Byte(BoardByte(column, row)));
+            state.position.board[column][row] = CellFromFile(file.Byte(BoardByte(column, row)));
 
-    for (int style = Standard; style <= MegaShift; ++style) {
-        vars[GamesPlayed(style)] = file.Number(GamesPlayedByte(style), 3);
-        vars[AverageScore(style)] = file.Number(AverageScoreByte(style), 3);
-        vars[HighScore(style)] = file.Number(HighScoreByte(style), 2) * 100;
+    for (const StyleRules& rules : GameStyles) {
+        StyleFigures& figures = state.statistics[rules.style];
+        figures.gamesPlayed = file.Number(GamesPlayedByte(rules), 3);
+        figures.averageScore = file.Number(AverageScoreByte(rules), 3);
+        figures.highScore = file.Number(HighScoreByte(rules), 2) * 100;
     }
 
-    const int32_t optionBits = file.Byte(OptionBitsOffset);
-    for (int bit = 0; bit < 8; ++bit)
-        vars[OptionBitSlot(bit)] = (optionBits >> bit) & 1;
-
-    vars[CurrentStyle] = StyleFromFile(file.Byte(CurrentStyleOffset));
-    vars[NextStyle] = StyleFromFile(file.Byte(NextStyleOffset));
-    const int32_t guestMode = file.Byte(GuestModeOffset);
-    vars[GuestMode] = guestMode <= 1 ? guestMode : 0;
+    ReadOptionBits(file.Byte(OptionBitsOffset), state);
+    state.game.style = StyleFromFile(file.Byte(CurrentStyleOffset));
+    state.preferences.nextStyle = StyleFromFile(file.Byte(NextStyleOffset));
+    // A guest mode byte above 1 reads as off.
+    state.preferences.guestMode = file.Byte(GuestModeOffset) == 1;
 
     for (int position = 1; position <= QueueCells; ++position)
         for (int cell = 1; cell <= QueueCells; ++cell) {
             const int32_t value = CellFromFile(file.Byte(QueueByte(position, cell)));
-            state.ColumnQueue[position][cell] = value;
+            state.position.queue[position][cell] = value;
             if (value != EmptyCell)
                 decoded.StoredQueueEmpty = false;
         }

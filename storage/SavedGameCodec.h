@@ -41,8 +41,9 @@ struct DecodedGame {
     bool StoredQueueEmpty = true; // every stored queue cell read as empty
 };
 
-// Reads a file's bytes into the state: Score, Board rows 1..12, GameVars
-// slots 1..23 and ColumnQueue positions 1..11. A file shorter than 296 bytes
+// Reads a file's bytes into the state: the score, board rows 1..12, the
+// statistics, the preferences, the style and guest flag of the game, and
+// queue positions 1..11. A file shorter than 296 bytes
 // reads every missing byte from `defaults` (a new file's content). The rest of
 // the state is left alone.
 DecodedGame DecodeSavedGame(std::span<const uint8_t> bytes, const SavedGameBytes& defaults,

@@ -5,13 +5,13 @@
 namespace fizzlebead {
 
 void DealFreshGame(GameDriver& driver, int32_t style) {
-    GameState& state = driver.EditState();
-    state = GameState{};
-    state.GameVars[NextStyle] = style;
-    state.GameVars[CurrentStyle] = style;
-    state.GameVars[PlaySounds] = 1;
-    state.GameVars[DisplayBursts] = 1;
+    GameState state;
+    state.preferences.nextStyle = style;
+    state.game.style = style;
+    state.preferences.playSounds = true;
+    state.preferences.displayBursts = true;
     RestoreLoadedGame(state, driver.Random(), true);
+    driver.Load(state);
     driver.NewGame();
 }
 

@@ -28,7 +28,7 @@ bool PlayRandomMove(GameDriver& driver, std::vector<std::pair<int, int>>& cells)
     const GameState& state = driver.State();
     cells.clear();
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row) {
+        for (int row = 1; row <= state.position.rowsInPlay; ++row) {
             if (CanSelect(state, column, row))
                 cells.emplace_back(column, row);
         }
@@ -59,7 +59,7 @@ SelfPlayFigures TimeSelfPlay(int32_t style, double budgetSeconds) {
         for (int game = 0; game < 100; ++game) {
             while (PlayRandomMove(driver, cells))
                 ++bursts;
-            sink = sink + driver.State().Score;
+            sink = sink + driver.State().position.score;
             driver.GameOverClosed();
             ++games;
         }
@@ -76,13 +76,13 @@ double TimeBurstOnFullBoard(const GameState& board, int column, int row, bool co
     const int rounds = 200000;
     const Clock::time_point start = Clock::now();
     for (int round = 0; round < rounds; ++round) {
-        driver.EditState() = board;
+        driver.Load(board);
         if (!copyOnly) {
             driver.Release(Cell{column, row});
             driver.Release(Cell{column, row});
         }
         const GameState& state = driver.State();
-        sink = sink + state.Score + state.Board[column][row];
+        sink = sink + state.position.score + state.position.board[column][row];
     }
     return SecondsSince(start) * 1e9 / rounds;
 }
@@ -90,12 +90,11 @@ double TimeBurstOnFullBoard(const GameState& board, int column, int row, bool co
 } // namespace
 
 int main() {
-    static const char* const names[] = {"", "Standard", "Continuous", "Shifter", "MegaShift"};
     std::printf("Random self-play (1 s per style)\n");
     std::printf("%-11s %12s %14s %12s\n", "style", "games/s", "bursts/game", "us/move");
-    for (const int32_t style : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t style : EveryStyle()) {
         const SelfPlayFigures figures = TimeSelfPlay(style, 1.0);
-        std::printf("%-11s %12.0f %14.1f %12.2f\n", names[style], figures.gamesPerSecond,
+        std::printf("%-11s %12.0f %14.1f %12.2f\n", RulesOf(style)->name, figures.gamesPerSecond,
                     figures.burstsPerGame, figures.microsecondsPerMove);
     }
 
@@ -115,10 +114,10 @@ int main() {
     GameState oneColour = dealt;
     for (int c = 1; c <= Columns; ++c) {
         for (int r = 1; r <= FullRows; ++r)
-            oneColour.Board[c][r] = RedBall;
+            oneColour.position.board[c][r] = RedBall;
     }
     GameDriver probe(std::make_unique<SeededRandom>(42));
-    probe.EditState() = dealt;
+    probe.Load(dealt);
     probe.Release(Cell{column, row});
 
     const double copy = TimeBurstOnFullBoard(dealt, column, row, true);
@@ -128,7 +127,7 @@ int main() {
                 copy);
     std::printf("%-28s %10s\n", "block", "ns");
     std::printf("%-28s %10.0f\n",
-                (std::to_string(probe.State().SelectedCount) + " balls in a dealt board").c_str(),
+                (std::to_string(probe.State().highlight.count) + " balls in a dealt board").c_str(),
                 typical - copy);
     std::printf("%-28s %10.0f\n", "132 balls, one colour", whole - copy);
     return 0;

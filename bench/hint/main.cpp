@@ -47,18 +47,18 @@ std::vector<Block> Blocks(const GameState& state) {
     std::vector<Block> blocks;
     GameState probe = state;
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row) {
-            if (probe.Selection[column][row] == 2 || !CanSelect(probe, column, row))
+        for (int row = 1; row <= state.position.rowsInPlay; ++row) {
+            if (probe.highlight.marked[column][row] == 2 || !CanSelect(probe, column, row))
                 continue;
-            probe.ClickColumn = column;
-            probe.ClickRow = row;
+            probe.highlight.clickColumn = column;
+            probe.highlight.clickRow = row;
             GameState marked = probe;
             SelectBlock(marked);
-            blocks.push_back({column, row, marked.SelectedCount});
+            blocks.push_back({column, row, marked.highlight.count});
             for (int c = 1; c <= Columns; ++c)
-                for (int r = 1; r <= state.RowsInPlay; ++r)
-                    if (marked.Selection[c][r] == 1)
-                        probe.Selection[c][r] = 2;
+                for (int r = 1; r <= state.position.rowsInPlay; ++r)
+                    if (marked.highlight.marked[c][r] == 1)
+                        probe.highlight.marked[c][r] = 2;
         }
     }
     return blocks;
@@ -100,8 +100,8 @@ Game Play(const Player& player, int32_t style, int board, std::vector<double>* m
     SeededRandom choices(77ULL + static_cast<uint64_t>(board));
     BallTally tally;
     for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            tally.Add(state.Board[column][row]);
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            tally.Add(state.position.board[column][row]);
     // The feeding styles could go on for long; no game here comes near.
     for (int move = 0; move < 2000; ++move) {
         int column = 0, row = 0;
@@ -127,16 +127,16 @@ Game Play(const Player& player, int32_t style, int board, std::vector<double>* m
             column = chosen->column;
             row = chosen->row;
         }
-        const int32_t head = state.QueueHead;
+        const int32_t head = state.position.queueHead;
         driver.Release(Cell{column, row});
         const GameReply burst = driver.Release(Cell{column, row});
-        for (int32_t fed = head; fed != state.QueueHead; fed = fed % QueuePositions + 1)
+        for (int32_t fed = head; fed != state.position.queueHead; fed = fed % QueuePositions + 1)
             for (int cell = 1; cell <= QueueCells; ++cell)
-                tally.Add(state.ColumnQueue[fed][cell]);
+                tally.Add(state.position.queue[fed][cell]);
         if (burst.gameOver)
             break;
     }
-    return {(state.Score + BreakerBonusFor(state)) / 100, tally.Bound()};
+    return {(state.position.score + BreakerBonusFor(state)) / 100, tally.Bound()};
 }
 
 double Percentile(std::vector<double> values, double p) {

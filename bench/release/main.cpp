@@ -89,7 +89,7 @@ Figures Summarise(const std::vector<double>& micros, long paints) {
 // The first cell, from the bottom right, whose ball can be highlighted.
 Cell SelectableCell(const GameState& state) {
     for (int column = Columns; column >= 1; --column)
-        for (int row = state.RowsInPlay; row >= 1; --row)
+        for (int row = state.position.rowsInPlay; row >= 1; --row)
             if (CanSelect(state, column, row))
                 return {column, row};
     return {0, 0};
@@ -99,7 +99,7 @@ Cell SelectableCell(const GameState& state) {
 GameState Played(const GameState& state, uint64_t seed, std::initializer_list<Cell> cells,
                  bool* gameOver = nullptr) {
     GameDriver driver(std::make_unique<SeededRandom>(seed));
-    driver.EditState() = state;
+    driver.Load(state);
     for (const Cell cell : cells) {
         const GameReply reply = driver.Release(cell);
         if (gameOver)
@@ -115,27 +115,27 @@ GameState Selected(const GameState& state, Cell cell) {
 // A ball outside the highlighted block.
 Cell BallOutsideSelection(const GameState& state) {
     for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            if (state.Board[column][row] != EmptyCell && !MarkedAt(state, column, row))
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            if (state.position.board[column][row] != EmptyCell && !MarkedAt(state, column, row))
                 return {column, row};
     return {0, 0};
 }
 
 ReleaseCase BurstCase(const std::string& style, const GameState& board, Cell cell) {
     const GameState selected = Selected(board, cell);
-    return {"burst " + std::to_string(selected.SelectedCount) + " balls, " + style, selected, cell,
-            ReleaseAction::Burst};
+    return {"burst " + std::to_string(selected.highlight.count) + " balls, " + style, selected,
+            cell, ReleaseAction::Burst};
 }
 
 // Whether the release did to the state what its kind says.
 bool DidItsWork(const ReleaseCase& release, const GameState& after) {
     switch (release.expected) {
     case ReleaseAction::Select:
-        return after.SelectionShown == 1 && after.SelectedCount >= 2;
+        return after.highlight.shown == 1 && after.highlight.count >= 2;
     case ReleaseAction::Cancel:
-        return after.SelectionShown == 0 && after.Board == release.before.Board;
+        return after.highlight.shown == 0 && after.position.board == release.before.position.board;
     case ReleaseAction::Burst:
-        return after.SelectionShown == 0 && after.Score > release.before.Score;
+        return after.highlight.shown == 0 && after.position.score > release.before.position.score;
     case ReleaseAction::Nothing:
         break;
     }
@@ -248,8 +248,8 @@ int main(int argc, char* argv[]) {
 
     // The loaded game, a full Standard board, with bursts shown and sounds on.
     GameState standard = main.State();
-    standard.GameVars[DisplayBursts] = 1;
-    standard.GameVars[PlaySounds] = 1;
+    standard.preferences.displayBursts = 1;
+    standard.preferences.playSounds = 1;
     const Cell cell = SelectableCell(standard);
     const GameState selected = Selected(standard, cell);
 
@@ -257,17 +257,18 @@ int main(int argc, char* argv[]) {
     GameState halfRed = standard;
     for (int column = 1; column <= Columns; ++column)
         for (int row = FullRows / 2 + 1; row <= FullRows; ++row)
-            halfRed.Board[column][row] = RedBall;
+            halfRed.position.board[column][row] = RedBall;
 
     // A freshly dealt MegaShift board: rows shift and a column is fed.
     GameDriver dealer(std::make_unique<SeededRandom>(7));
-    dealer.EditState() = standard;
-    dealer.EditState().GameVars[NextStyle] = MegaShift;
+    GameState nextMegaShift = standard;
+    nextMegaShift.preferences.nextStyle = MegaShift;
+    dealer.Load(nextMegaShift);
     dealer.NewGame();
     const GameState megaShift = dealer.State();
 
     const std::vector<ReleaseCase> cases = {
-        {"select " + std::to_string(selected.SelectedCount) + " balls", standard, cell,
+        {"select " + std::to_string(selected.highlight.count) + " balls", standard, cell,
          ReleaseAction::Select},
         {"cancel", selected, BallOutsideSelection(selected), ReleaseAction::Cancel},
         BurstCase("Standard", standard, cell),

@@ -91,17 +91,17 @@ TEST_P(GameOver, EnterStartsTheNextGameCountedAndSaved) {
     // The finished game is on disk before the program ends.
     EXPECT_TRUE(WaitUntil([&] {
         const std::optional<GameState> now = SavedGameNow(run);
-        return now && now->GameVars[GamesPlayed(style)] == ending.counted.gamesPlayed;
+        return now && now->statistics[style].gamesPlayed == ending.counted.gamesPlayed;
     })) << "the counted game was not saved at once";
 
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
     const GameState saved = Decode(run.SavedGame());
-    EXPECT_EQ(saved.GameVars[GamesPlayed(style)], ending.counted.gamesPlayed);
-    EXPECT_EQ(saved.GameVars[AverageScore(style)], ending.counted.averageScore);
-    EXPECT_EQ(saved.GameVars[HighScore(style)], ending.counted.highScore * 100);
-    EXPECT_EQ(saved.Score, 0);
-    EXPECT_EQ(saved.GameVars[CurrentStyle], style);
+    EXPECT_EQ(saved.statistics[style].gamesPlayed, ending.counted.gamesPlayed);
+    EXPECT_EQ(saved.statistics[style].averageScore, ending.counted.averageScore);
+    EXPECT_EQ(saved.statistics[style].highScore, ending.counted.highScore * 100);
+    EXPECT_EQ(saved.position.score, 0);
+    EXPECT_EQ(saved.game.style, style);
     const std::vector<std::string> all = AllRows(saved);
     for (int r = 1; r <= FullRows; ++r) {
         const bool inPlay = r <= rows;

@@ -26,7 +26,7 @@ TEST(KilledProgram, KeepsTheGameCountedByNewGame) {
     // and beat the high score of 50.
     auto counted = [&run] {
         const std::optional<GameState> now = SavedGameNow(run);
-        return now && now->GameVars[GamesPlayed(Continuous)] == 3;
+        return now && now->statistics[Continuous].gamesPlayed == 3;
     };
     EXPECT_TRUE(WaitUntil(counted)) << "the counted game was not written at once";
     run.Kill(SIGKILL);
@@ -35,13 +35,13 @@ TEST(KilledProgram, KeepsTheGameCountedByNewGame) {
     ASSERT_EQ(bytes.size(), SavedGameSize);
     EXPECT_EQ(bytes[0], 1);
     const GameState saved = Decode(run.SavedGame());
-    EXPECT_EQ(saved.GameVars[GamesPlayed(Continuous)], 3);
-    EXPECT_EQ(saved.GameVars[AverageScore(Continuous)], (3000 * 2 + 6000) / 3);
-    EXPECT_EQ(saved.GameVars[HighScore(Continuous)], 6000);
-    EXPECT_EQ(saved.Score, 0);
-    EXPECT_EQ(saved.GameVars[CurrentStyle], Continuous);
+    EXPECT_EQ(saved.statistics[Continuous].gamesPlayed, 3);
+    EXPECT_EQ(saved.statistics[Continuous].averageScore, (3000 * 2 + 6000) / 3);
+    EXPECT_EQ(saved.statistics[Continuous].highScore, 6000);
+    EXPECT_EQ(saved.position.score, 0);
+    EXPECT_EQ(saved.game.style, Continuous);
     for (int s : {Standard, Shifter, MegaShift})
-        EXPECT_EQ(saved.GameVars[GamesPlayed(s)], 0);
+        EXPECT_EQ(saved.statistics[s].gamesPlayed, 0);
     // The next game's board: 11 full rows, row 12 empty.
     const std::vector<std::string> rows = AllRows(saved);
     for (int r = 1; r <= FullRows; ++r)

@@ -130,21 +130,21 @@ TEST_P(PlayEachStyle, BurstsUndoesAndSavesTheGameOnEsc) {
     ExpectCleanExit(run);
     const SavedGameBytes bytes = run.SavedGame();
     const GameState saved = Decode(bytes);
-    EXPECT_EQ(saved.Score, game.score * 100);
+    EXPECT_EQ(saved.position.score, game.score * 100);
     std::vector<std::string> rows = PaddedRows(style, game.second.after);
     if (feeds)
         rows.push_back(std::string(Columns, '.'));
     EXPECT_EQ(AllRows(saved), rows) << "row 12 stays empty in the feeding styles";
-    EXPECT_EQ(saved.GameVars[CurrentStyle], style);
-    EXPECT_EQ(saved.GameVars[NextStyle], style);
+    EXPECT_EQ(saved.game.style, style);
+    EXPECT_EQ(saved.preferences.nextStyle, style);
     EXPECT_EQ(bytes[171], game.saved.options);
-    for (int s = Standard; s <= MegaShift; ++s)
-        EXPECT_EQ(saved.GameVars[GamesPlayed(s)], 0) << "a game left by Esc is not counted";
+    for (const int32_t s : EveryStyle())
+        EXPECT_EQ(saved.statistics[s].gamesPlayed, 0) << "a game left by Esc is not counted";
     for (std::size_t j = 0; j < game.storedQueue.size(); ++j) {
         const std::string& column = game.storedQueue[j];
         std::string stored;
         for (int k = 1; k <= QueueCells; ++k)
-            stored += fizzlebead::testing::SymbolOf(saved.ColumnQueue[j + 1][k]);
+            stored += fizzlebead::testing::SymbolOf(saved.position.queue[j + 1][k]);
         EXPECT_EQ(stored, std::string(QueueCells - column.size(), '.') + column)
             << "queue column " << j + 1 << " of the file";
     }

@@ -70,7 +70,7 @@ TEST_P(SecondCopy, SaysSoAndLeavesTheSavedGameToTheFirst) {
     ExpectRows(run, PaddedRows(Standard, {".........GG", ".........BB"}));
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
-    EXPECT_EQ(Decode(run.SavedGame()).Score, 900) << "7 points and the pair's 2";
+    EXPECT_EQ(Decode(run.SavedGame()).position.score, 900) << "7 points and the pair's 2";
     EXPECT_FALSE(fs::exists(LockFile(run))) << "nothing is left behind";
 }
 
@@ -98,7 +98,7 @@ TEST(NoLockAtAll, TheGameSaysSoOnceAndGoesOn) {
     ExpectRows(run, PaddedRows(Standard, {".........GG", ".........BB"}));
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
-    EXPECT_EQ(Decode(run.SavedGame()).Score, 900);
+    EXPECT_EQ(Decode(run.SavedGame()).position.score, 900);
 }
 
 // Replaced by a link while the game runs, the file is moved aside at exit as
@@ -142,8 +142,8 @@ TEST(ReplacedWhileRunning, TheLinkIsMovedAsideAtExitAndWhatItPointsToIsUntouched
         EXPECT_EQ(fs::read_symlink(Backup(run.directory())), target);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(run.SavedGamePath())));
         const GameState saved = Decode(run.SavedGame());
-        EXPECT_EQ(saved.GameVars[CurrentStyle], Shifter);
-        EXPECT_EQ(saved.Score, 1200);
+        EXPECT_EQ(saved.game.style, Shifter);
+        EXPECT_EQ(saved.position.score, 1200);
     }
 }
 
@@ -180,7 +180,7 @@ TEST(UnusableSavedGame, IsMovedAsideAndNeverWaitedOn) {
         run.KeyOnMain("Escape");
         ExpectCleanExit(run);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(run.SavedGamePath())));
-        EXPECT_EQ(Decode(run.SavedGame()).GameVars[CurrentStyle], Standard);
+        EXPECT_EQ(Decode(run.SavedGame()).game.style, Standard);
         c.expectKept(run.directory());
     }
 }
@@ -200,8 +200,8 @@ TEST(KilledAtGameOver, KeepsTheFinishedBoardAndTheHighScore) {
     run.Kill(SIGKILL);
 
     const GameState saved = Decode(run.SavedGame());
-    EXPECT_EQ(saved.GameVars[HighScore(Continuous)], 200);
-    EXPECT_EQ(saved.GameVars[GamesPlayed(Continuous)], 3) << "counted when the next game begins";
+    EXPECT_EQ(saved.statistics[Continuous].highScore, 200);
+    EXPECT_EQ(saved.statistics[Continuous].gamesPlayed, 3) << "counted when the next game begins";
     const std::vector<std::string> rows = AllRows(saved);
     EXPECT_EQ(rows[FedRows - 1], "YCBRBRBRBRB");
     for (int r = 1; r < FedRows; ++r)

@@ -12,22 +12,22 @@ using fizzlebead::testing::SymbolOf;
 
 SavedGameBytes Encode(const SavedGame& game) {
     GameState state = MakeGame(game.style, game.rows);
-    state.Score = game.score * 100;
-    for (int style = Standard; style <= MegaShift; ++style) {
+    state.position.score = game.score * 100;
+    for (const int32_t style : EveryStyle()) {
         const StyleStatistics& figures = game.statistics[style - 1];
-        state.GameVars[GamesPlayed(style)] = figures.gamesPlayed;
-        state.GameVars[AverageScore(style)] = figures.averageScore;
-        state.GameVars[HighScore(style)] = figures.highScore * 100;
+        state.statistics[style].gamesPlayed = figures.gamesPlayed;
+        state.statistics[style].averageScore = figures.averageScore;
+        state.statistics[style].highScore = figures.highScore * 100;
     }
-    state.GameVars[PlaySounds] = (game.options & PlaySoundsBit) ? 1 : 0;
-    state.GameVars[ConfirmEndGame] = (game.options & ConfirmEndGameBit) ? 1 : 0;
-    state.GameVars[DecimalAverages] = (game.options & DecimalAveragesBit) ? 1 : 0;
-    state.GameVars[DisplayBursts] = (game.options & DisplayBurstsBit) ? 1 : 0;
+    state.preferences.playSounds = (game.options & PlaySoundsBit) ? 1 : 0;
+    state.preferences.confirmEndGame = (game.options & ConfirmEndGameBit) ? 1 : 0;
+    state.preferences.decimalAverages = (game.options & DecimalAveragesBit) ? 1 : 0;
+    state.preferences.displayBursts = (game.options & DisplayBurstsBit) ? 1 : 0;
     SetZoomFactor(state, game.zoom);
     SetShapesOnBalls(state, game.shapes);
-    state.QueueHead = 1;
+    state.position.queueHead = 1;
     for (std::size_t j = 0; j < game.queue.size(); ++j)
-        state.ColumnQueue[j + 1] = ColumnFromText(game.queue[j]);
+        state.position.queue[j + 1] = ColumnFromText(game.queue[j]);
     SavedGameBytes bytes = EncodeSavedGame(state, game.place, ScreenSize{4096, 4096});
     constexpr std::size_t BoardOffset = 7;
     for (std::size_t c = 0; c < game.row12.size(); ++c)
@@ -52,7 +52,7 @@ std::vector<std::string> AllRows(const GameState& state) {
     for (int row = 1; row <= FullRows; ++row) {
         std::string text;
         for (int column = 1; column <= Columns; ++column)
-            text += SymbolOf(state.Board[column][row]);
+            text += SymbolOf(state.position.board[column][row]);
         rows.push_back(text);
     }
     return rows;

@@ -25,7 +25,7 @@ TEST(TerminatedProgram, SavesTheGameOnEachEndingSignal) {
         ASSERT_TRUE(exit.has_value()) << "the program did not end";
         EXPECT_EQ(*exit, 0);
         const GameState saved = Decode(run.SavedGame());
-        EXPECT_EQ(saved.Score, 900) << "7 points and the pair's 2";
+        EXPECT_EQ(saved.position.score, 900) << "7 points and the pair's 2";
     }
 }
 

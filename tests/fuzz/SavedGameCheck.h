@@ -17,21 +17,18 @@ namespace fizzlebead::check {
 inline bool IsCell(int32_t value) {
     return value >= EmptyCell && value <= ColourCount;
 }
-inline bool IsStyle(int32_t value) {
-    return value >= Standard && value <= MegaShift;
-}
 
 // The first reason why the loaded state cannot be played, or "".
 inline std::string UnplayableReason(const GameState& state, const DecodedGame& decoded,
                                     ScreenSize screen, bool storedQueueEmpty) {
-    const int32_t style = state.GameVars[CurrentStyle];
-    if (!IsStyle(style) || !IsStyle(state.GameVars[NextStyle]))
-        return "style outside 1..4";
-    if (state.RowsInPlay != RowsForStyle(style))
+    const int32_t style = state.game.style;
+    if (!IsGameStyle(style) || !IsGameStyle(state.preferences.nextStyle))
+        return "no such style";
+    if (state.position.rowsInPlay != RowsForStyle(style))
         return "RowsInPlay does not match the style";
     for (int column = 0; column <= Columns + 1; ++column)
         for (int row = 0; row <= FullRows + 1; ++row) {
-            const int32_t cell = state.Board[column][row];
+            const int32_t cell = state.position.board[column][row];
             if (!IsCell(cell))
                 return "board cell outside 0..5";
             const bool border = column == 0 || column > Columns || row == 0 || row > FullRows;
@@ -42,23 +39,23 @@ inline std::string UnplayableReason(const GameState& state, const DecodedGame& d
         }
     for (int position = 1; position <= QueuePositions; ++position)
         for (int cell = 1; cell <= QueueCells; ++cell)
-            if (!IsCell(state.ColumnQueue[position][cell]))
+            if (!IsCell(state.position.queue[position][cell]))
                 return "queue cell outside 0..5";
-    if (state.QueueHead != 1)
+    if (state.position.queueHead != 1)
         return "QueueHead is not 1";
     if (FeedsColumns(style)) {
         int balls = 0;
         for (int cell = 1; cell <= QueueCells; ++cell) {
-            if (state.PreviewColumn[cell] != state.ColumnQueue[1][cell])
+            if (state.position.preview[cell] != state.position.queue[1][cell])
                 return "preview differs from the queue head";
-            balls += state.PreviewColumn[cell] != EmptyCell ? 1 : 0;
+            balls += state.position.preview[cell] != EmptyCell ? 1 : 0;
         }
-        if (balls != state.PreviewCount)
+        if (balls != state.position.previewCount)
             return "PreviewCount wrong";
     }
     // Refilled positions hold 1..11 balls resting at the bottom.
     for (int position = storedQueueEmpty ? 1 : 11; position <= QueuePositions; ++position) {
-        const QueueColumn& column = state.ColumnQueue[position];
+        const QueueColumn& column = state.position.queue[position];
         int cell = 1;
         while (cell <= QueueCells && column[cell] == EmptyCell)
             ++cell;
@@ -68,15 +65,16 @@ inline std::string UnplayableReason(const GameState& state, const DecodedGame& d
             if (column[cell] == EmptyCell)
                 return "gap in a refilled queue column";
     }
-    for (int slot = ZoomHighBit; slot <= GuestMode; ++slot)
-        if (state.GameVars[slot] != 0 && state.GameVars[slot] != 1)
-            return "flag outside 0/1";
-    for (int slot = GamesPlayed(Standard); slot <= HighScore(MegaShift); ++slot)
-        if (state.GameVars[slot] < 0)
+    if (state.preferences.zoom < 1 || state.preferences.zoom > 4)
+        return "zoom outside 1..4";
+    for (const StyleRules& rules : GameStyles) {
+        const StyleFigures& figures = state.statistics[rules.style];
+        if (figures.gamesPlayed < 0 || figures.averageScore < 0 || figures.highScore < 0)
             return "negative statistic";
-    if (state.Score < 0 || state.Score % 100 != 0)
+    }
+    if (state.position.score < 0 || state.position.score % 100 != 0)
         return "score not whole non-negative points";
-    if (state.GameVars[GameInProgress] != 1)
+    if (!state.game.inProgress)
         return "game not in progress";
     if (decoded.Place.Top < 0 || decoded.Place.Top >= screen.Height || decoded.Place.Left < 0 ||
         decoded.Place.Left >= screen.Width)
@@ -92,18 +90,21 @@ inline std::string RoundTripReason(const GameState& state, WindowPlace place, Sc
     const DecodedGame reread = DecodeSavedGame(written, defaults, screen, again);
     if (reread.Place.Top != place.Top || reread.Place.Left != place.Left)
         return "window place changed by a save";
-    if (again.Score != state.Score)
+    if (again.position.score != state.position.score)
         return "score changed by a save";
-    for (int slot = 1; slot <= CurrentStyle; ++slot)
-        if (again.GameVars[slot] != state.GameVars[slot])
-            return "GameVars slot " + std::to_string(slot) + " changed by a save";
+    if (again.statistics != state.statistics)
+        return "statistics changed by a save";
+    if (again.preferences != state.preferences)
+        return "preferences changed by a save";
+    if (again.game.style != state.game.style || again.game.guest != state.game.guest)
+        return "the game's style or guest flag changed by a save";
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= FullRows; ++row)
-            if (again.Board[column][row] != state.Board[column][row])
+            if (again.position.board[column][row] != state.position.board[column][row])
                 return "board changed by a save";
-    if (FeedsColumns(state.GameVars[CurrentStyle]))
+    if (FeedsColumns(state.game.style))
         for (int position = 1; position <= QueueCells; ++position)
-            if (again.ColumnQueue[position] != state.ColumnQueue[position])
+            if (again.position.queue[position] != state.position.queue[position])
                 return "queue changed by a save";
     return "";
 }

@@ -30,9 +30,9 @@ TEST(Announcements, ACellSaysItsColourItsHighlightAndItsPlaceOnce) {
     EXPECT_EQ(CellSentence(state, {2, 12}), "Magenta, highlighted, column 2, row 12");
     EXPECT_EQ(CellSentence(state, {11, 12}), "Red, column 11, row 12");
     EXPECT_EQ(CellSentence(state, {1, 10}), "Empty, column 1, row 10");
-    state.Score = 9099;
+    state.position.score = 9099;
     EXPECT_EQ(StatusSentence(state), "Score 90, Standard");
-    state.GameVars[CurrentStyle] = MegaShift;
+    state.game.style = MegaShift;
     EXPECT_EQ(StatusSentence(state), "Score 90, MegaShift");
 }
 
@@ -145,22 +145,22 @@ TEST(Announcements, EachOutcomeIsOneShortSentence) {
 
 TEST(Announcements, FeedingStylesTellTheNextColumnAsItsBarReadsOnlyWhenItChanges) {
     GameState state = MakeGame(Continuous, {"RR........."});
-    state.PreviewColumn = ColumnFromText("YRB"); // yellow on top, blue at the bottom
-    state.PreviewCount = 3;
+    state.position.preview = ColumnFromText("YRB"); // yellow on top, blue at the bottom
+    state.position.previewCount = 3;
     EXPECT_EQ(BarColumnSentence(state), "Next column, left to right: blue, red, yellow");
     EXPECT_EQ(OutcomeSentence(state, state, {Happening::NewGame}),
               "New game, Continuous. Score 0. Next column, left to right: blue, red, yellow");
 
     GameState before = state;
-    state.Score = 200;
+    state.position.score = 200;
     EXPECT_EQ(OutcomeSentence(before, state, {Happening::Undone}), "Undone. Score 2");
-    before.PreviewColumn = ColumnFromText("G");
-    before.PreviewCount = 1;
+    before.position.preview = ColumnFromText("G");
+    before.position.previewCount = 1;
     EXPECT_EQ(OutcomeSentence(before, state, {Happening::Undone}),
               "Undone. Score 2. Next column, left to right: blue, red, yellow");
-    state.PreviewCount = 0;
+    state.position.previewCount = 0;
     EXPECT_EQ(BarColumnSentence(state), "Next column empty");
-    state.GameVars[CurrentStyle] = Standard;
+    state.game.style = Standard;
     EXPECT_EQ(BarColumnSentence(state), "");
 }
 

@@ -39,15 +39,15 @@ TEST(BurstBlock, ScoresTheBlockAndAsksForTheCueOfItsSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.balls) + " balls");
         GameState state = RedRun(c.balls);
-        state.Score = 300;
+        state.position.score = 300;
         FixedRandom random(0);
         const BurstOutcome outcome = SelectAndBurst(state, random, 1, 12);
         EXPECT_EQ(outcome.count, c.balls);
         EXPECT_EQ(outcome.cue, c.cue);
         EXPECT_EQ(outcome.big, c.big);
-        EXPECT_EQ(state.Score, 300 + 100 * c.balls * (c.balls - 1));
-        EXPECT_EQ(state.Undo.UndoScore, 300);
-        EXPECT_EQ(state.Score % 100, 0);
+        EXPECT_EQ(state.position.score, 300 + 100 * c.balls * (c.balls - 1));
+        EXPECT_EQ(state.position.undo.score, 300);
+        EXPECT_EQ(state.position.score % 100, 0);
     }
 }
 
@@ -57,7 +57,7 @@ TEST(BurstBlock, ReportsTheBurstBallsAndTakesTheSnapshotFirst) {
                                              "GYG........",
                                              "BYYBRCBRCBB",
                                          });
-    state.GameVars[DisplayBursts] = 0;
+    state.preferences.displayBursts = 0;
     const GameState before = state;
     FixedRandom random(0);
     ASSERT_EQ(ReleaseOnCell(state, random, 2, 12).action, ReleaseAction::Select);
@@ -74,11 +74,11 @@ TEST(BurstBlock, ReportsTheBurstBallsAndTakesTheSnapshotFirst) {
     }
     EXPECT_FALSE(outcome.showBursts);
     EXPECT_FALSE(outcome.shownUnderBursts);
-    EXPECT_EQ(state.Undo.UndoBoard, before.Board);
-    EXPECT_EQ(state.SelectionShown, 0);
-    EXPECT_EQ(state.SelectedCount, 0);
-    EXPECT_EQ(state.Selection, BoardCells{});
-    EXPECT_TRUE(state.UndoAvailable); // the blue pair at the right is left
+    EXPECT_EQ(state.position.undo.board, before.position.board);
+    EXPECT_EQ(state.highlight.shown, 0);
+    EXPECT_EQ(state.highlight.count, 0);
+    EXPECT_EQ(state.highlight.marked, BoardCells{});
+    EXPECT_TRUE(state.position.undoAvailable); // the blue pair at the right is left
     EXPECT_FALSE(outcome.gameOver);
 }
 
@@ -89,9 +89,9 @@ TEST(BurstBlock, ShowsBurstPicturesOverTheBoardBeforeTheBurstWithoutTheHighlight
     const BurstOutcome outcome = SelectAndBurst(state, random, 1, 12);
     EXPECT_TRUE(outcome.showBursts);
     ASSERT_TRUE(outcome.shownUnderBursts);
-    EXPECT_EQ(outcome.shownUnderBursts->Board, before.Board);
-    EXPECT_EQ(outcome.shownUnderBursts->SelectionShown, 0);
-    EXPECT_EQ(outcome.shownUnderBursts->Selection, BoardCells{});
+    EXPECT_EQ(outcome.shownUnderBursts->position.board, before.position.board);
+    EXPECT_EQ(outcome.shownUnderBursts->highlight.shown, 0);
+    EXPECT_EQ(outcome.shownUnderBursts->highlight.marked, BoardCells{});
 }
 
 TEST(BurstBlock, WithoutAHighlightedBlockChangesNothing) {
@@ -100,23 +100,23 @@ TEST(BurstBlock, WithoutAHighlightedBlockChangesNothing) {
     const BurstOutcome outcome = BurstBlock(state, random);
     EXPECT_TRUE(outcome.burst.empty());
     EXPECT_EQ(outcome.cue, Cue::None);
-    EXPECT_EQ(state.Board, RedRun(3).Board);
-    EXPECT_EQ(state.Score, 0);
+    EXPECT_EQ(state.position.board, RedRun(3).position.board);
+    EXPECT_EQ(state.position.score, 0);
 }
 
 TEST(BurstBlock, AFullBoardOfOneColourClearsAndEndsTheGame) {
     GameState state = MakeGame(Standard, Rows(FullRows, std::string(Columns, 'G')));
-    state.UndoAvailable = true;
+    state.position.undoAvailable = true;
     FixedRandom random(0);
     ASSERT_EQ(ReleaseOnCell(state, random, 6, 6).action, ReleaseAction::Select);
-    ASSERT_EQ(state.SelectedCount, 132);
+    ASSERT_EQ(state.highlight.count, 132);
     const BurstOutcome outcome = ReleaseOnCell(state, random, 6, 6).burst;
 
-    EXPECT_EQ(state.Score, 100 * 132 * 131);
+    EXPECT_EQ(state.position.score, 100 * 132 * 131);
     EXPECT_EQ(outcome.cue, Cue::Pop2);
     EXPECT_TRUE(outcome.gameOver);
-    EXPECT_FALSE(state.UndoAvailable);
-    EXPECT_EQ(state.GameVars[BreakerBonus], 10000);
+    EXPECT_FALSE(state.position.undoAvailable);
+    EXPECT_EQ(state.game.breakerBonus, 10000);
     EXPECT_EQ(outcome.report.ScoreText, "17292");
     EXPECT_EQ(outcome.report.BonusText, "100");
     EXPECT_EQ(outcome.report.TotalText, "17392");
@@ -129,12 +129,12 @@ TEST(BurstBlock, AFedColumnThatBringsAPairKeepsTheGameGoing) {
                                                "R..........",
                                                "RBYGBYGBYGB",
                                            });
-    state.QueueHead = 1;
-    state.ColumnQueue[1] = testing::ColumnFromText("BB");
+    state.position.queueHead = 1;
+    state.position.queue[1] = testing::ColumnFromText("BB");
     LoadPreview(state);
     FixedRandom random(0);
     EXPECT_FALSE(SelectAndBurst(state, random, 1, 11).gameOver);
-    EXPECT_TRUE(state.UndoAvailable);
+    EXPECT_TRUE(state.position.undoAvailable);
 }
 
 } // namespace

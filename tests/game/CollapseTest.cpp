@@ -21,7 +21,7 @@ using testing::SelectAndBurst;
 // Every queue position holds a full yellow column, so that refills show.
 void FillQueue(GameState& state) {
     for (int position = 1; position <= QueuePositions; ++position)
-        state.ColumnQueue[position] = ColumnFromText("YYYYYYYYYYY");
+        state.position.queue[position] = ColumnFromText("YYYYYYYYYYY");
 }
 
 std::set<int> ChangedPositions(const QueueRing& before, const QueueRing& after) {
@@ -36,12 +36,12 @@ std::set<int> ChangedPositions(const QueueRing& before, const QueueRing& after) 
 // A value no ball has, in row 12 of the 11-row styles: it must survive.
 void MarkRowTwelve(GameState& state) {
     for (int column = 1; column <= Columns; ++column)
-        state.Board[column][FullRows] = 7;
+        state.position.board[column][FullRows] = 7;
 }
 
 void ExpectRowTwelveUntouched(const GameState& state) {
     for (int column = 1; column <= Columns; ++column)
-        EXPECT_EQ(state.Board[column][FullRows], 7) << "column " << column;
+        EXPECT_EQ(state.position.board[column][FullRows], 7) << "column " << column;
 }
 
 struct CollapseCase {
@@ -117,7 +117,7 @@ TEST(BurstBlock, ClosesTheBoardUpInEachStyle) {
         GameState state = MakeGame(c.style, c.before);
         FixedRandom random(0);
         SelectAndBurst(state, random, c.column, c.row);
-        EXPECT_EQ(BoardText(state), ExpectedBoard(state.RowsInPlay, c.after));
+        EXPECT_EQ(BoardText(state), ExpectedBoard(state.position.rowsInPlay, c.after));
     }
 }
 
@@ -165,17 +165,17 @@ TEST(BurstBlock, MegaShiftShiftsFeedsAtTheLeftAndShiftsAgain) {
         GameState state = MakeGame(MegaShift, c.before);
         MarkRowTwelve(state);
         FillQueue(state);
-        state.QueueHead = 5;
-        state.ColumnQueue[5] = ColumnFromText(c.preview);
+        state.position.queueHead = 5;
+        state.position.queue[5] = ColumnFromText(c.preview);
         LoadPreview(state);
         FixedRandom random(0);
 
         SelectAndBurst(state, random, c.column, c.row);
 
         EXPECT_EQ(BoardText(state), ExpectedBoard(FedRows, c.after));
-        EXPECT_EQ(state.QueueHead, 6);
-        EXPECT_EQ(state.Undo.UndoQueueHead, 5);
-        EXPECT_EQ(state.Undo.UndoQueueSaved, 1);
+        EXPECT_EQ(state.position.queueHead, 6);
+        EXPECT_EQ(state.position.undo.queueHead, 5);
+        EXPECT_EQ(state.position.undo.queueSaved, 1);
         ExpectRowTwelveUntouched(state);
     }
 }
@@ -195,10 +195,10 @@ TEST(BurstBlock, FeedingOneColumnMovesTheQueueRoundTheRing) {
                                                    "RBYGBYGBYGG",
                                                });
         FillQueue(state);
-        state.QueueHead = c.head;
-        state.ColumnQueue[c.head] = ColumnFromText("GC");
+        state.position.queueHead = c.head;
+        state.position.queue[c.head] = ColumnFromText("GC");
         LoadPreview(state);
-        const QueueRing queue = state.ColumnQueue;
+        const QueueRing queue = state.position.queue;
         FixedRandom random(0);
 
         SelectAndBurst(state, random, 1, 11);
@@ -207,11 +207,11 @@ TEST(BurstBlock, FeedingOneColumnMovesTheQueueRoundTheRing) {
                                                                "G..........",
                                                                "CBYGBYGBYGG",
                                                            }));
-        EXPECT_EQ(state.QueueHead, c.newHead);
-        EXPECT_EQ(ChangedPositions(queue, state.ColumnQueue), std::set<int>{c.refilled});
-        EXPECT_EQ(state.PreviewColumn, state.ColumnQueue[c.newHead]);
-        EXPECT_EQ(state.PreviewCount, 11);
-        EXPECT_EQ(state.Undo.UndoQueueHead, c.head);
+        EXPECT_EQ(state.position.queueHead, c.newHead);
+        EXPECT_EQ(ChangedPositions(queue, state.position.queue), std::set<int>{c.refilled});
+        EXPECT_EQ(state.position.preview, state.position.queue[c.newHead]);
+        EXPECT_EQ(state.position.previewCount, 11);
+        EXPECT_EQ(state.position.undo.queueHead, c.head);
     }
 }
 
@@ -222,11 +222,11 @@ TEST(BurstBlock, SeveralEmptiedColumnsAreFedFromTheLeftInQueueOrder) {
                                            });
     MarkRowTwelve(state);
     FillQueue(state);
-    state.QueueHead = 3;
-    state.ColumnQueue[3] = ColumnFromText("C");
-    state.ColumnQueue[4] = ColumnFromText("RB");
+    state.position.queueHead = 3;
+    state.position.queue[3] = ColumnFromText("C");
+    state.position.queue[4] = ColumnFromText("RB");
     LoadPreview(state);
-    const QueueRing queue = state.ColumnQueue;
+    const QueueRing queue = state.position.queue;
     FixedRandom random(0);
 
     SelectAndBurst(state, random, 5, 11);
@@ -235,10 +235,10 @@ TEST(BurstBlock, SeveralEmptiedColumnsAreFedFromTheLeftInQueueOrder) {
                                                            ".R.........",
                                                            "CBBYGGBYGBY",
                                                        }));
-    EXPECT_EQ(state.QueueHead, 5);
-    EXPECT_EQ(ChangedPositions(queue, state.ColumnQueue), (std::set<int>{14, 15}));
-    EXPECT_EQ(state.PreviewColumn, state.ColumnQueue[5]);
-    EXPECT_EQ(state.Undo.UndoQueueHead, 3);
+    EXPECT_EQ(state.position.queueHead, 5);
+    EXPECT_EQ(ChangedPositions(queue, state.position.queue), (std::set<int>{14, 15}));
+    EXPECT_EQ(state.position.preview, state.position.queue[5]);
+    EXPECT_EQ(state.position.undo.queueHead, 3);
     ExpectRowTwelveUntouched(state);
 }
 
@@ -251,7 +251,7 @@ TEST(BurstBlock, ABurstThatFeedsNothingStillSavesTheQueueHead) {
                                           });
         MarkRowTwelve(state);
         FillQueue(state);
-        state.QueueHead = 7;
+        state.position.queueHead = 7;
         LoadPreview(state);
         const GameState before = state;
         FixedRandom random(0);
@@ -259,11 +259,11 @@ TEST(BurstBlock, ABurstThatFeedsNothingStillSavesTheQueueHead) {
         SelectAndBurst(state, random, 1, 11);
 
         EXPECT_EQ(BoardText(state), ExpectedBoard(FedRows, {"BBYGBYGBYGG"}));
-        EXPECT_EQ(state.QueueHead, 7);
-        EXPECT_EQ(state.PreviewColumn, before.PreviewColumn);
-        EXPECT_EQ(state.ColumnQueue, before.ColumnQueue);
-        EXPECT_EQ(state.Undo.UndoQueueSaved, 1);
-        EXPECT_EQ(state.Undo.UndoQueueHead, 7);
+        EXPECT_EQ(state.position.queueHead, 7);
+        EXPECT_EQ(state.position.preview, before.position.preview);
+        EXPECT_EQ(state.position.queue, before.position.queue);
+        EXPECT_EQ(state.position.undo.queueSaved, 1);
+        EXPECT_EQ(state.position.undo.queueHead, 7);
         ExpectRowTwelveUntouched(state);
     }
 }
@@ -272,16 +272,16 @@ TEST(BurstBlock, StandardAndShifterLeaveTheQueueAlone) {
     for (const int32_t style : {Standard, Shifter}) {
         GameState state = MakeGame(style, {"RRBGBYGBYGG"});
         FillQueue(state);
-        state.Undo.UndoQueueHead = 9;
+        state.position.undo.queueHead = 9;
         const GameState before = state;
         FixedRandom random(0);
 
         SelectAndBurst(state, random, 1, 12);
 
-        EXPECT_EQ(state.ColumnQueue, before.ColumnQueue);
-        EXPECT_EQ(state.QueueHead, before.QueueHead);
-        EXPECT_EQ(state.Undo.UndoQueueSaved, 0);
-        EXPECT_EQ(state.Undo.UndoQueueHead, 9);
+        EXPECT_EQ(state.position.queue, before.position.queue);
+        EXPECT_EQ(state.position.queueHead, before.position.queueHead);
+        EXPECT_EQ(state.position.undo.queueSaved, 0);
+        EXPECT_EQ(state.position.undo.queueHead, 9);
     }
 }
 

@@ -24,11 +24,11 @@ GameState FinishedGame(int balls, int32_t score, int32_t average, int32_t games,
             above[Columns - 1 - (i - Columns)] = pattern[i - Columns + 1];
     }
     GameState state = MakeGame(Standard, {above, bottom});
-    state.Score = score;
-    state.GameVars[AverageScore(Standard)] = average;
-    state.GameVars[GamesPlayed(Standard)] = games;
-    state.GameVars[HighScore(Standard)] = highScore;
-    state.GameVars[DecimalAverages] = 1;
+    state.position.score = score;
+    state.statistics[Standard].averageScore = average;
+    state.statistics[Standard].gamesPlayed = games;
+    state.statistics[Standard].highScore = highScore;
+    state.preferences.decimalAverages = 1;
     return state;
 }
 
@@ -43,22 +43,22 @@ TEST(BreakerBonus, FallsByTwentyPointsPerBallLeftDownToNothing) {
 
 TEST(ShowGameOver, ABurstLeavingThreeLoneBallsEndsWithFortyPoints) {
     GameState state = MakeGame(Standard, {"RRBGY......"});
-    state.GameVars[DecimalAverages] = 1;
-    state.Score = 1200;
-    state.UndoAvailable = true;
+    state.preferences.decimalAverages = 1;
+    state.position.score = 1200;
+    state.position.undoAvailable = true;
     testing::FixedRandom random(0);
     const BurstOutcome outcome = testing::SelectAndBurst(state, random, 2, 12);
 
     ASSERT_TRUE(outcome.gameOver);
-    EXPECT_FALSE(state.UndoAvailable);
-    EXPECT_EQ(state.GameVars[BreakerBonus], 4000);
+    EXPECT_FALSE(state.position.undoAvailable);
+    EXPECT_EQ(state.game.breakerBonus, 4000);
     EXPECT_EQ(outcome.report.ScoreText, "14");
     EXPECT_EQ(outcome.report.BonusText, "40");
     EXPECT_EQ(outcome.report.TotalText, "54");
     EXPECT_EQ(outcome.report.AverageText, "54.0"); // the first game counted
     EXPECT_EQ(outcome.report.GamesText, "1");
     EXPECT_TRUE(outcome.report.HighScore);
-    EXPECT_EQ(state.GameVars[HighScore(Standard)], 5400);
+    EXPECT_EQ(state.statistics[Standard].highScore, 5400);
 }
 
 struct AverageCase {
@@ -85,13 +85,13 @@ TEST(ShowGameOver, ShowsTheAverageIncludingThisGame) {
             SCOPED_TRACE(std::to_string(c.average) + " over " + std::to_string(c.games) +
                          ", decimals " + std::to_string(decimals));
             GameState state = FinishedGame(6, c.total, c.average, c.games);
-            state.GameVars[DecimalAverages] = decimals;
+            state.preferences.decimalAverages = decimals;
             const GameOverReport report = ShowGameOver(state);
             EXPECT_EQ(report.AverageText, decimals == 1 ? c.withDecimals : c.withoutDecimals);
             EXPECT_EQ(report.GamesText, std::to_string(int64_t{c.games} + 1));
             // The statistics are stored by the next New Game, not here.
-            EXPECT_EQ(state.GameVars[AverageScore(Standard)], c.average);
-            EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], c.games);
+            EXPECT_EQ(state.statistics[Standard].averageScore, c.average);
+            EXPECT_EQ(state.statistics[Standard].gamesPlayed, c.games);
         }
     }
 }
@@ -107,14 +107,14 @@ TEST(ShowGameOver, RaisesTheHighScoreOnlyWhenStrictlyBeatenWithTheBonus) {
         const GameOverReport report = ShowGameOver(state);
         EXPECT_EQ(report.HighScore, c.raised) << c.highScore;
         EXPECT_EQ(GameOverCaption(report), c.raised ? "High Score!" : "Game Over!");
-        EXPECT_EQ(state.GameVars[HighScore(Standard)], c.raised ? 9000 : c.highScore);
+        EXPECT_EQ(state.statistics[Standard].highScore, c.raised ? 9000 : c.highScore);
     }
 }
 
 TEST(ShowGameOver, AGuestGameTouchesNoStatistic) {
     GameState state = FinishedGame(0, 50000, 1000, 3, 2000);
-    state.GameVars[GuestGame] = 1;
-    const GameVarsArray before = state.GameVars;
+    state.game.guest = 1;
+    const GameState before = state;
     const GameOverReport report = ShowGameOver(state);
     EXPECT_TRUE(report.GuestGame);
     EXPECT_FALSE(report.HighScore);
@@ -122,9 +122,11 @@ TEST(ShowGameOver, AGuestGameTouchesNoStatistic) {
     EXPECT_EQ(report.TotalText, "600");
     EXPECT_EQ(report.AverageText, "");
     EXPECT_EQ(report.GamesText, "");
-    GameVarsArray expected = before;
-    expected[BreakerBonus] = 10000;
-    EXPECT_EQ(state.GameVars, expected);
+    EXPECT_EQ(state.statistics, before.statistics);
+    EXPECT_EQ(state.preferences, before.preferences);
+    CurrentGame expected = before.game;
+    expected.breakerBonus = 10000;
+    EXPECT_EQ(state.game, expected);
 }
 
 TEST(GameOverCue, FollowsTheCaption) {

@@ -220,7 +220,11 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
          RedPair,
          false,
          true,
-         [](GameDriver& d) { d.EditState().GameVars[GuestGame] = 1; },
+         [](GameDriver& d) {
+             GameState guest = d.State();
+             guest.game.guest = 1;
+             d.Load(guest);
+         },
          [](GameDriver& d) { return d.NewGame(); },
          {.boardChanged = true,
           .newGame = true,
@@ -256,9 +260,10 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameDriver driver(std::make_unique<FixedRandom>(0)); // every new ball is blue
-        driver.EditState() = MakeGame(Standard, c.rows);
-        driver.EditState().GameVars[PlaySounds] = c.sounds ? 1 : 0;
-        driver.EditState().GameVars[DisplayBursts] = c.bursts ? 1 : 0;
+        GameState start = MakeGame(Standard, c.rows);
+        start.preferences.playSounds = c.sounds ? 1 : 0;
+        start.preferences.displayBursts = c.bursts ? 1 : 0;
+        driver.Load(start);
         c.before(driver);
         const GameReply reply = c.command(driver);
         const Expected& e = c.expected;
@@ -273,7 +278,7 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
         if (reply.burst) {
             EXPECT_EQ(reply.burst->big, e.big);
             EXPECT_EQ(reply.burst->cells.size(), e.big ? 10u : 2u);
-            EXPECT_EQ(reply.burst->under.SelectionShown, 0);
+            EXPECT_EQ(reply.burst->under.highlight.shown, 0);
         }
         EXPECT_EQ(reply.gameOver.has_value(), e.gameOver);
         if (reply.gameOver) {
@@ -285,7 +290,7 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
 
 TEST(GameDriver, ReportsTheCellsThatChangedAndTheFrameUnderTheBursts) {
     GameDriver driver(std::make_unique<FixedRandom>(0));
-    driver.EditState() = MakeGame(Standard, TenReds);
+    driver.Load(MakeGame(Standard, TenReds));
     Release(driver, 3, 12);
     const GameState highlighted = driver.State();
     const GameReply reply = Release(driver, 3, 12);
@@ -303,19 +308,22 @@ TEST(GameDriver, ReportsTheCellsThatChangedAndTheFrameUnderTheBursts) {
     }
     EXPECT_EQ(changed, expected);
     ASSERT_TRUE(reply.burst);
-    EXPECT_EQ(reply.burst->under.Board, highlighted.Board);
+    EXPECT_EQ(reply.burst->under.position.board, highlighted.position.board);
     EXPECT_EQ(testing::BoardText(driver.State()),
               testing::ExpectedBoard(FullRows, {"........BBG"}));
 }
 
 TEST(GameDriver, AsksBeforeANewGameOnlyWhileAGameIsInProgress) {
     GameDriver driver(std::make_unique<FixedRandom>(0));
-    driver.EditState() = MakeGame(Standard, LastPair);
-    driver.EditState().GameVars[ConfirmEndGame] = 1;
+    GameState start = MakeGame(Standard, LastPair);
+    start.preferences.confirmEndGame = 1;
+    driver.Load(start);
     EXPECT_TRUE(driver.NewGameNeedsQuestion());
-    driver.EditState().GameVars[ConfirmEndGame] = 0;
+    start.preferences.confirmEndGame = 0;
+    driver.Load(start);
     EXPECT_FALSE(driver.NewGameNeedsQuestion());
-    driver.EditState().GameVars[ConfirmEndGame] = 1;
+    start.preferences.confirmEndGame = 1;
+    driver.Load(start);
     BurstRedPair(driver);
     // The hand-off begins the next game without asking, and it is in progress.
     EXPECT_TRUE(driver.GameOverClosed().newGame);

@@ -38,17 +38,17 @@ std::vector<Block> Blocks(const GameState& state) {
     std::vector<Block> blocks;
     BoardCells seen{};
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row) {
+        for (int row = 1; row <= state.position.rowsInPlay; ++row) {
             if (seen[column][row] || !CanSelect(state, column, row))
                 continue;
             GameState probe = state;
-            probe.ClickColumn = column;
-            probe.ClickRow = row;
+            probe.highlight.clickColumn = column;
+            probe.highlight.clickRow = row;
             SelectBlock(probe);
             for (int c = 1; c <= Columns; ++c)
-                for (int r = 1; r <= state.RowsInPlay; ++r)
-                    seen[c][r] |= probe.Selection[c][r];
-            blocks.push_back({column, row, probe.SelectedCount});
+                for (int r = 1; r <= state.position.rowsInPlay; ++r)
+                    seen[c][r] |= probe.highlight.marked[c][r];
+            blocks.push_back({column, row, probe.highlight.count});
         }
     }
     return blocks;
@@ -58,24 +58,24 @@ std::vector<Block> Blocks(const GameState& state) {
 // by trying every line through the game's own rules (positions met again
 // are looked up).
 int32_t BestGain(const GameState& state, std::map<BoardCells, int32_t>& known) {
-    if (const auto found = known.find(state.Board); found != known.end())
+    if (const auto found = known.find(state.position.board); found != known.end())
         return found->second;
     const std::vector<Block> blocks = Blocks(state);
     int32_t best = blocks.empty() ? BreakerBonusFor(state) : 0;
     for (const Block& block : blocks) {
         GameState next = state;
-        next.Score = 0;
+        next.position.score = 0;
         FixedRandom random(0);
         SelectAndBurst(next, random, block.column, block.row);
-        best = std::max(best, next.Score + BestGain(next, known));
+        best = std::max(best, next.position.score + BestGain(next, known));
     }
-    known.emplace(state.Board, best);
+    known.emplace(state.position.board, best);
     return best;
 }
 
 int32_t BestFinal(const GameState& state) {
     std::map<BoardCells, int32_t> known;
-    return state.Score + BestGain(state, known);
+    return state.position.score + BestGain(state, known);
 }
 
 // The best final score of a game that bursts the block at (column, row) now.
@@ -97,12 +97,12 @@ int32_t GreedyThenBest(const GameState& state) {
 }
 
 TEST(SearchBoard, PlaysEveryStyleAsTheGameDoes) {
-    for (const int32_t style : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t style : EveryStyle()) {
         SCOPED_TRACE("style " + std::to_string(style));
         SeededRandom random(static_cast<uint64_t>(style));
         for (int game = 0; game < 30; ++game) {
             GameState state;
-            state.GameVars[NextStyle] = style;
+            state.preferences.nextStyle = style;
             RestoreLoadedGame(state, random, true);
             NewGame(state, random);
             for (int turn = 0; turn < 150; ++turn) {
@@ -118,28 +118,28 @@ TEST(SearchBoard, PlaysEveryStyleAsTheGameDoes) {
                 ASSERT_EQ(move.column, blocks[chosen].column);
                 ASSERT_EQ(move.row, blocks[chosen].row);
                 ASSERT_EQ(move.size, blocks[chosen].count);
-                ASSERT_EQ(move.colour, state.Board[move.column][move.row]);
+                ASSERT_EQ(move.colour, state.position.board[move.column][move.row]);
 
                 // The columns the game feeds next: the preview, then the
                 // queue after it.
                 std::vector<SearchColumn> columns(QueueCells);
                 for (int k = 0; k < QueueCells; ++k) {
                     const QueueColumn& next =
-                        k == 0 ? state.PreviewColumn
-                               : state.ColumnQueue[RingPosition(state.QueueHead, k)];
+                        k == 0 ? state.position.preview
+                               : state.position.queue[RingPosition(state.position.queueHead, k)];
                     for (int cell = 0; cell < QueueCells; ++cell)
                         columns[k][cell] = static_cast<uint8_t>(next[cell + 1]);
                 }
-                const int32_t scoreBefore = state.Score;
+                const int32_t scoreBefore = state.position.score;
                 board.Burst(moves, move, columns);
                 const BurstOutcome outcome = SelectAndBurst(state, random, move.column, move.row);
 
                 const SearchBoard expected = SearchBoard::Of(state);
                 ASSERT_EQ(board.cell, expected.cell) << "turn " << turn;
-                ASSERT_EQ(100 * board.score, state.Score - scoreBefore);
+                ASSERT_EQ(100 * board.score, state.position.score - scoreBefore);
                 if (outcome.gameOver) {
                     ASSERT_EQ(100 * board.ScoreWithBonus(),
-                              state.Score - scoreBefore + BreakerBonusFor(state));
+                              state.position.score - scoreBefore + BreakerBonusFor(state));
                     break;
                 }
             }
@@ -182,7 +182,7 @@ TEST(Hint, NamesTheOnlyBlockAndNothingWithoutOne) {
     EXPECT_EQ(hint.colour, YellowBall);
     EXPECT_EQ(hint.count, 2);
     EXPECT_EQ(hint.points, 2);
-    EXPECT_EQ(state.Board[hint.column][hint.row], YellowBall);
+    EXPECT_EQ(state.position.board[hint.column][hint.row], YellowBall);
     EXPECT_EQ(hint.row, 12);
 
     state = MakeGame(Standard, {"......RGBGC", "....BCYRYBG"});
@@ -195,7 +195,7 @@ TEST(Hint, NamesTheOnlyBlockAndNothingWithoutOne) {
 GameState DealtGame(int32_t style, uint64_t seed) {
     SeededRandom random(seed);
     GameState state;
-    state.GameVars[NextStyle] = style;
+    state.preferences.nextStyle = style;
     RestoreLoadedGame(state, random, true);
     NewGame(state, random);
     return state;
@@ -206,8 +206,8 @@ TEST(Hint, IsTheSameForTheSameSeedAndPosition) {
         const GameState state = DealtGame(style, 11);
         const Hint first = FindHint(state, HintSeed(state), TestWork);
         GameState again = state;
-        again.Score = 4200; // nothing the search looks at
-        again.SelectionShown = 1;
+        again.position.score = 4200; // nothing the search looks at
+        again.highlight.shown = 1;
         const Hint second = FindHint(again, HintSeed(again), TestWork);
         EXPECT_EQ(HintSeed(state), HintSeed(again));
         EXPECT_EQ(first.column, second.column);
@@ -224,11 +224,11 @@ TEST(Hint, NeverReadsTheColumnsThePlayerCannotSee) {
         // Every hidden column tall and of one colour: a search that read
         // them would plan around them.
         for (int position = 1; position <= QueuePositions; ++position) {
-            if (position == state.QueueHead)
+            if (position == state.position.queueHead)
                 continue;
-            other.ColumnQueue[position] = testing::ColumnFromText(std::string(QueueCells, 'R'));
+            other.position.queue[position] = testing::ColumnFromText(std::string(QueueCells, 'R'));
         }
-        ASSERT_EQ(state.PreviewColumn, other.PreviewColumn);
+        ASSERT_EQ(state.position.preview, other.position.preview);
         EXPECT_EQ(HintSeed(state), HintSeed(other));
         for (const uint64_t seed : {1u, 2u}) {
             const Hint hint = FindHint(state, seed, TestWork);

@@ -24,49 +24,56 @@ GameState GameLeftWith(int32_t style, int balls) {
     return MakeGame(style, {bottom});
 }
 
+// Figures of their own in every style's statistics.
+void GiveEveryStyleFigures(GameState& state) {
+    for (const StyleRules& rules : GameStyles)
+        state.statistics[rules.style] = {100 * rules.style, 200 * rules.style, 300 * rules.style};
+}
+
 TEST(NewGame, AsksOnlyWhenConfirmationIsOnAndAGameIsInProgress) {
     const int table[][3] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}};
     for (const auto& row : table) {
         GameState state;
-        state.GameVars[ConfirmEndGame] = row[0];
-        state.GameVars[GameInProgress] = row[1];
+        state.preferences.confirmEndGame = row[0];
+        state.game.inProgress = row[1];
         EXPECT_EQ(NewGameNeedsConfirmation(state), row[2] == 1) << row[0] << row[1];
     }
 }
 
 TEST(NewGame, DealsAFreshGameInTheNextStyle) {
-    for (const int32_t next : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t next : EveryStyle()) {
         SCOPED_TRACE(next);
         GameState state = GameLeftWith(Shifter, 3);
-        state.GameVars[NextStyle] = next;
-        state.GameVars[GuestMode] = 1;
-        state.GameVars[GameInProgress] = 0;
-        state.Score = 4500;
-        state.Undo.UndoScore = 4300;
-        state.UndoAvailable = true;
-        state.Board[4][12] = RedBall;
-        state.Board[5][12] = RedBall;
+        state.preferences.nextStyle = next;
+        state.preferences.guestMode = 1;
+        state.game.inProgress = 0;
+        state.position.score = 4500;
+        state.position.undo.score = 4300;
+        state.position.undoAvailable = true;
+        state.position.board[4][12] = RedBall;
+        state.position.board[5][12] = RedBall;
         FixedRandom random(2); // every ball green
         ReleaseOnCell(state, random, 4, 12);
 
         NewGame(state, random);
 
-        EXPECT_EQ(state.GameVars[GameInProgress], 1);
-        EXPECT_EQ(state.GameVars[CurrentStyle], next);
-        EXPECT_EQ(state.GameVars[GuestGame], 1);
-        EXPECT_EQ(state.GameVars[BreakerBonus], 10000);
-        EXPECT_EQ(state.RowsInPlay, RowsForStyle(next));
-        EXPECT_EQ(state.Score, 0);
-        EXPECT_EQ(state.Undo.UndoScore, 0);
-        EXPECT_FALSE(state.UndoAvailable);
-        EXPECT_EQ(state.SelectionShown, 0);
-        EXPECT_EQ(state.SelectedCount, 0);
-        EXPECT_EQ(state.Selection, BoardCells{});
+        EXPECT_EQ(state.game.inProgress, 1);
+        EXPECT_EQ(state.game.style, next);
+        EXPECT_EQ(state.game.guest, 1);
+        EXPECT_EQ(state.game.breakerBonus, 10000);
+        EXPECT_EQ(state.position.rowsInPlay, RowsForStyle(next));
+        EXPECT_EQ(state.position.score, 0);
+        EXPECT_EQ(state.position.undo.score, 0);
+        EXPECT_FALSE(state.position.undoAvailable);
+        EXPECT_EQ(state.highlight.shown, 0);
+        EXPECT_EQ(state.highlight.count, 0);
+        EXPECT_EQ(state.highlight.marked, BoardCells{});
         const Rows greenRows(RowsForStyle(next), std::string(Columns, 'G'));
-        EXPECT_EQ(testing::BoardText(state), testing::ExpectedBoard(state.RowsInPlay, greenRows));
+        EXPECT_EQ(testing::BoardText(state),
+                  testing::ExpectedBoard(state.position.rowsInPlay, greenRows));
         if (FeedsColumns(next)) {
             for (int column = 1; column <= Columns; ++column)
-                EXPECT_EQ(state.Board[column][FullRows], EmptyCell);
+                EXPECT_EQ(state.position.board[column][FullRows], EmptyCell);
         }
     }
 }
@@ -83,20 +90,22 @@ TEST(NewGame, MovesTheQueueElevenPlacesOnInTheFeedingStyles) {
         for (const auto& c : cases) {
             SCOPED_TRACE("head " + std::to_string(c.head));
             GameState state = GameLeftWith(Standard, 8);
-            state.GameVars[NextStyle] = next;
+            state.preferences.nextStyle = next;
             for (int position = 1; position <= QueuePositions; ++position)
-                state.ColumnQueue[position] = ColumnFromText(std::string(position % 11 + 1, 'C'));
-            state.QueueHead = c.head;
-            const QueueRing before = state.ColumnQueue;
+                state.position.queue[position] =
+                    ColumnFromText(std::string(position % 11 + 1, 'C'));
+            state.position.queueHead = c.head;
+            const QueueRing before = state.position.queue;
             FixedRandom random(0);
 
             NewGame(state, random);
 
-            EXPECT_EQ(state.QueueHead, c.newHead);
-            EXPECT_EQ(state.PreviewColumn, before[c.newHead]);
-            EXPECT_EQ(state.PreviewCount, c.newHead % 11 + 1);
+            EXPECT_EQ(state.position.queueHead, c.newHead);
+            EXPECT_EQ(state.position.preview, before[c.newHead]);
+            EXPECT_EQ(state.position.previewCount, c.newHead % 11 + 1);
             for (int position = 1; position <= QueuePositions; ++position) {
-                EXPECT_EQ(state.ColumnQueue[position] != before[position], position == c.refilled)
+                EXPECT_EQ(state.position.queue[position] != before[position],
+                          position == c.refilled)
                     << "position " << position;
             }
         }
@@ -105,13 +114,13 @@ TEST(NewGame, MovesTheQueueElevenPlacesOnInTheFeedingStyles) {
 
 TEST(NewGame, InStandardAndShifterLeavesTheQueueAlone) {
     GameState state = GameLeftWith(Continuous, 8);
-    state.GameVars[NextStyle] = Shifter;
-    state.QueueHead = 9;
-    const QueueRing before = state.ColumnQueue;
+    state.preferences.nextStyle = Shifter;
+    state.position.queueHead = 9;
+    const QueueRing before = state.position.queue;
     FixedRandom random(0);
     NewGame(state, random);
-    EXPECT_EQ(state.QueueHead, 9);
-    EXPECT_EQ(state.ColumnQueue, before);
+    EXPECT_EQ(state.position.queueHead, 9);
+    EXPECT_EQ(state.position.queue, before);
 }
 
 TEST(NewGame, CountsTheGameLeftIntoItsOwnStyle) {
@@ -130,24 +139,24 @@ TEST(NewGame, CountsTheGameLeftIntoItsOwnStyle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.highScore);
         GameState state = GameLeftWith(Continuous, 3);
-        state.GameVars[NextStyle] = Standard;
-        state.Score = 12000;
-        state.GameVars[HighScore(Continuous)] = c.highScore;
-        state.GameVars[AverageScore(Continuous)] = 1000;
-        state.GameVars[GamesPlayed(Continuous)] = 3;
+        state.preferences.nextStyle = Standard;
+        state.position.score = 12000;
+        state.statistics[Continuous].highScore = c.highScore;
+        state.statistics[Continuous].averageScore = 1000;
+        state.statistics[Continuous].gamesPlayed = 3;
         FixedRandom random(0);
 
         const NewGameOutcome outcome = NewGame(state, random);
 
         EXPECT_TRUE(outcome.counted);
         EXPECT_EQ(outcome.cue, c.cue);
-        EXPECT_EQ(state.GameVars[GamesPlayed(Continuous)], 4);
-        EXPECT_EQ(state.GameVars[AverageScore(Continuous)], (3000 + 16000) / 4);
-        EXPECT_EQ(state.GameVars[HighScore(Continuous)], c.storedHighScore);
+        EXPECT_EQ(state.statistics[Continuous].gamesPlayed, 4);
+        EXPECT_EQ(state.statistics[Continuous].averageScore, (3000 + 16000) / 4);
+        EXPECT_EQ(state.statistics[Continuous].highScore, c.storedHighScore);
         for (const int32_t other : {Standard, Shifter, MegaShift}) {
-            EXPECT_EQ(state.GameVars[GamesPlayed(other)], 0);
-            EXPECT_EQ(state.GameVars[AverageScore(other)], 0);
-            EXPECT_EQ(state.GameVars[HighScore(other)], 0);
+            EXPECT_EQ(state.statistics[other].gamesPlayed, 0);
+            EXPECT_EQ(state.statistics[other].averageScore, 0);
+            EXPECT_EQ(state.statistics[other].highScore, 0);
         }
     }
 }
@@ -163,82 +172,79 @@ TEST(NewGame, StoresTheAverageCutToWholeHundredths) {
     };
     for (const auto& c : cases) {
         GameState state = GameLeftWith(Standard, 7);
-        state.Score = c.score;
-        state.GameVars[AverageScore(Standard)] = c.average;
-        state.GameVars[GamesPlayed(Standard)] = c.games;
+        state.position.score = c.score;
+        state.statistics[Standard].averageScore = c.average;
+        state.statistics[Standard].gamesPlayed = c.games;
         FixedRandom random(0);
         NewGame(state, random);
-        EXPECT_EQ(state.GameVars[AverageScore(Standard)], c.stored) << c.average;
-        EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], c.games + 1);
+        EXPECT_EQ(state.statistics[Standard].averageScore, c.stored) << c.average;
+        EXPECT_EQ(state.statistics[Standard].gamesPlayed, c.games + 1);
     }
 }
 
 TEST(NewGame, TwiceInARowCountsTheUntouchedDealAsNothing) {
     GameState state = GameLeftWith(Standard, 6);
-    state.Score = 5000;
+    state.position.score = 5000;
     FixedRandom random(0);
     NewGame(state, random);
-    EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], 1);
-    EXPECT_EQ(state.GameVars[AverageScore(Standard)], 5000);
+    EXPECT_EQ(state.statistics[Standard].gamesPlayed, 1);
+    EXPECT_EQ(state.statistics[Standard].averageScore, 5000);
 
     const NewGameOutcome second = NewGame(state, random); // 132 balls left, no bonus
     EXPECT_EQ(second.cue, Cue::NewGame);
-    EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], 2);
-    EXPECT_EQ(state.GameVars[AverageScore(Standard)], 2500);
-    EXPECT_EQ(state.GameVars[HighScore(Standard)], 5000);
+    EXPECT_EQ(state.statistics[Standard].gamesPlayed, 2);
+    EXPECT_EQ(state.statistics[Standard].averageScore, 2500);
+    EXPECT_EQ(state.statistics[Standard].highScore, 5000);
 }
 
 TEST(NewGame, AGuestGameChangesNoStatistic) {
     GameState state = GameLeftWith(MegaShift, 0);
-    state.GameVars[GuestGame] = 1;
-    state.Score = 90000;
-    for (int slot = 1; slot <= 12; ++slot)
-        state.GameVars[slot] = 100 * slot;
-    const GameVarsArray before = state.GameVars;
+    state.game.guest = 1;
+    state.position.score = 90000;
+    GiveEveryStyleFigures(state);
+    const Statistics before = state.statistics;
     FixedRandom random(0);
 
     const NewGameOutcome outcome = NewGame(state, random);
 
     EXPECT_FALSE(outcome.counted);
     EXPECT_EQ(outcome.cue, Cue::NewGame);
-    for (int slot = 1; slot <= 12; ++slot)
-        EXPECT_EQ(state.GameVars[slot], before[slot]) << "slot " << slot;
-    EXPECT_EQ(state.GameVars[GuestGame], 0); // Guest Mode is off for the next game
+    EXPECT_EQ(state.statistics, before);
+    EXPECT_EQ(state.game.guest, 0); // Guest Mode is off for the next game
 }
 
 TEST(NewGame, AfterAGameOverStoresWhatTheWindowShowed) {
     GameState state = MakeGame(Standard, {"RRBGY......"});
-    state.Score = 40000;
-    state.GameVars[AverageScore(Standard)] = 2000;
-    state.GameVars[GamesPlayed(Standard)] = 4;
-    state.GameVars[DecimalAverages] = 1;
+    state.position.score = 40000;
+    state.statistics[Standard].averageScore = 2000;
+    state.statistics[Standard].gamesPlayed = 4;
+    state.preferences.decimalAverages = 1;
     FixedRandom random(0);
     const BurstOutcome burst = testing::SelectAndBurst(state, random, 1, 12);
     ASSERT_TRUE(burst.gameOver);
     ASSERT_TRUE(burst.report.HighScore);
     EXPECT_EQ(GameOverCue(burst.report), Cue::HiScore);
 
-    state.GameVars[ConfirmEndGame] = 1;
+    state.preferences.confirmEndGame = 1;
     const NewGameOutcome outcome = NewGameAfterGameOver(state, random); // the window closes
-    EXPECT_EQ(state.GameVars[GameInProgress], 1);
+    EXPECT_EQ(state.game.inProgress, 1);
 
     // The high score was raised with the bonus, so the Score alone is not above it.
     EXPECT_EQ(outcome.cue, Cue::NewGame);
-    EXPECT_EQ(state.GameVars[HighScore(Standard)], 40200 + 4000);
+    EXPECT_EQ(state.statistics[Standard].highScore, 40200 + 4000);
     EXPECT_EQ(burst.report.AverageText, "104.40");
-    EXPECT_EQ(state.GameVars[AverageScore(Standard)], 10440);
+    EXPECT_EQ(state.statistics[Standard].averageScore, 10440);
     EXPECT_EQ(burst.report.GamesText, "5");
-    EXPECT_EQ(state.GameVars[GamesPlayed(Standard)], 5);
+    EXPECT_EQ(state.statistics[Standard].gamesPlayed, 5);
 }
 
 TEST(NewGame, AGameOfAStyleWithoutStatisticsCountsNowhere) {
-    // A saved game may carry style 0; its slots would be other styles' figures.
+    // A saved game may carry style 0, which has no statistics slot.
     GameState state = GameLeftWith(Standard, 2);
-    state.GameVars[CurrentStyle] = 0;
-    state.Score = 70000;
-    for (int slot = 1; slot <= 12; ++slot)
-        state.GameVars[slot] = 100 * slot;
-    const GameVarsArray before = state.GameVars;
+    state.game.style = 0;
+    state.position.score = 70000;
+    GiveEveryStyleFigures(state);
+    const Statistics before = state.statistics;
 
     const GameOverReport report = ShowGameOver(state);
     EXPECT_EQ(report.TotalText, "760");
@@ -247,8 +253,7 @@ TEST(NewGame, AGameOfAStyleWithoutStatisticsCountsNowhere) {
     FixedRandom random(0);
     EXPECT_FALSE(NewGame(state, random).counted);
 
-    for (int slot = 0; slot <= 12; ++slot)
-        EXPECT_EQ(state.GameVars[slot], before[slot]) << "slot " << slot;
+    EXPECT_EQ(state.statistics, before);
 }
 
 } // namespace

@@ -23,11 +23,11 @@ ReleaseAction Release(GameState& state, int column, int row) {
 // The marks of the highlighted block as text, '#' for a marked cell.
 std::string MarkedText(const GameState& state) {
     std::string text;
-    for (int row = 1; row <= state.RowsInPlay; ++row) {
+    for (int row = 1; row <= state.position.rowsInPlay; ++row) {
         if (row > 1)
             text += '\n';
         for (int column = 1; column <= Columns; ++column)
-            text += state.Selection[column][row] == 1 ? '#' : '.';
+            text += state.highlight.marked[column][row] == 1 ? '#' : '.';
     }
     return text;
 }
@@ -68,10 +68,10 @@ TEST(ReleaseOnCell, WithNothingHighlightedOnlyABallTouchingItsColourSelects) {
         const GameState before = state;
         const ReleaseAction action = Release(state, c.column, c.row);
         EXPECT_EQ(action, c.expected) << "(" << c.column << ", " << c.row << ")";
-        EXPECT_EQ(state.ClickColumn, c.column);
-        EXPECT_EQ(state.ClickRow, c.row);
-        EXPECT_EQ(state.Board, before.Board);
-        EXPECT_EQ(state.SelectionShown, action == ReleaseAction::Select ? 1 : 0);
+        EXPECT_EQ(state.highlight.clickColumn, c.column);
+        EXPECT_EQ(state.highlight.clickRow, c.row);
+        EXPECT_EQ(state.position.board, before.position.board);
+        EXPECT_EQ(state.highlight.shown, action == ReleaseAction::Select ? 1 : 0);
     }
 }
 
@@ -87,15 +87,15 @@ TEST(ReleaseOnCell, WithABlockHighlightedAnyOfItsBallsBurstsAndAnythingElseCance
         ASSERT_EQ(Release(state, 3, 11), ReleaseAction::Select);
         EXPECT_EQ(Release(state, c.column, c.row), c.expected)
             << "(" << c.column << ", " << c.row << ")";
-        EXPECT_EQ(state.ClickColumn, c.column);
-        EXPECT_EQ(state.SelectionShown, 0);
+        EXPECT_EQ(state.highlight.clickColumn, c.column);
+        EXPECT_EQ(state.highlight.shown, 0);
     }
 }
 
 TEST(ReleaseOnCell, RowTwelveIsOutOfPlayInTheElevenRowStyles) {
     for (const int32_t style : {Continuous, MegaShift}) {
         GameState state = MakeGame(style, {"B.........."});
-        state.Board[1][12] = BlueBall; // a stray ball below the board must not pair up
+        state.position.board[1][12] = BlueBall; // a stray ball below the board must not pair up
         EXPECT_EQ(Release(state, 1, 11), ReleaseAction::Nothing);
         EXPECT_EQ(Release(state, 1, 12), ReleaseAction::Nothing);
     }
@@ -168,8 +168,8 @@ TEST(SelectBlock, MarksExactlyTheConnectedBlockWhateverItsShape) {
         int marked = 0;
         for (const char symbol : MarkedText(state))
             marked += symbol == '#';
-        EXPECT_EQ(state.SelectedCount, marked);
-        EXPECT_EQ(state.SelectionShown, 1);
+        EXPECT_EQ(state.highlight.count, marked);
+        EXPECT_EQ(state.highlight.shown, 1);
     }
 }
 
@@ -177,11 +177,11 @@ TEST(SelectBlock, IgnoresACellThatCannotBeSelected) {
     GameState state = MakeGame(Standard, kMixedBoard);
     const std::pair<int, int> cells[] = {{2, 10}, {4, 12}, {0, 0}, {INT_MAX, INT_MAX}};
     for (const auto& [column, row] : cells) {
-        state.ClickColumn = column;
-        state.ClickRow = row;
+        state.highlight.clickColumn = column;
+        state.highlight.clickRow = row;
         SelectBlock(state);
-        EXPECT_EQ(state.SelectionShown, 0);
-        EXPECT_EQ(state.SelectedCount, 0);
+        EXPECT_EQ(state.highlight.shown, 0);
+        EXPECT_EQ(state.highlight.count, 0);
     }
 }
 
@@ -209,30 +209,30 @@ TEST(SelectBlock, PlacesTheBubbleAboveAndLeftOfTheTopRowsLeftmostBall) {
         SCOPED_TRACE(c.name);
         GameState state = MakeGame(Standard, {});
         for (const auto& [column, row] : c.block)
-            state.Board[column][row] = RedBall;
+            state.position.board[column][row] = RedBall;
         ASSERT_EQ(Release(state, c.click.first, c.click.second), ReleaseAction::Select);
-        EXPECT_EQ(state.SelectedCount, static_cast<int32_t>(c.block.size()));
-        EXPECT_EQ(state.BubbleLeft, c.left);
-        EXPECT_EQ(state.BubbleTop, c.top);
+        EXPECT_EQ(state.highlight.count, static_cast<int32_t>(c.block.size()));
+        EXPECT_EQ(state.highlight.bubbleLeft, c.left);
+        EXPECT_EQ(state.highlight.bubbleTop, c.top);
     }
 }
 
 TEST(ReleaseOnCell, CancellingTakesTheHighlightAwayAndNothingElse) {
     GameState state = MakeGame(Standard, kMixedBoard);
-    state.Score = 4200;
-    state.UndoAvailable = true;
-    state.Undo.UndoScore = 1200;
+    state.position.score = 4200;
+    state.position.undoAvailable = true;
+    state.position.undo.score = 1200;
     ASSERT_EQ(Release(state, 1, 12), ReleaseAction::Select);
     const GameState selected = state;
 
     EXPECT_EQ(Release(state, 3, 11), ReleaseAction::Cancel); // another block
-    EXPECT_EQ(state.SelectionShown, 0);
-    EXPECT_EQ(state.SelectedCount, 0);
-    EXPECT_EQ(state.Selection, BoardCells{});
-    EXPECT_EQ(state.Board, selected.Board);
-    EXPECT_EQ(state.Score, 4200);
-    EXPECT_TRUE(state.UndoAvailable);
-    EXPECT_EQ(state.Undo.UndoScore, 1200);
+    EXPECT_EQ(state.highlight.shown, 0);
+    EXPECT_EQ(state.highlight.count, 0);
+    EXPECT_EQ(state.highlight.marked, BoardCells{});
+    EXPECT_EQ(state.position.board, selected.position.board);
+    EXPECT_EQ(state.position.score, 4200);
+    EXPECT_TRUE(state.position.undoAvailable);
+    EXPECT_EQ(state.position.undo.score, 1200);
     // A cancelling release never selects; the next one does.
     EXPECT_EQ(Release(state, 3, 11), ReleaseAction::Select);
 }

@@ -33,17 +33,17 @@ struct Grid {
 };
 
 Grid BoardOf(const GameState& state) {
-    return {state.Board[0].data()};
+    return {state.position.board[0].data()};
 }
 Grid MarksOf(const GameState& state) {
-    return {state.Selection[0].data()};
+    return {state.highlight.marked[0].data()};
 }
 
 int BallsInPlay(const GameState& state) {
     const Grid board = BoardOf(state);
     int balls = 0;
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row)
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
             balls += board.at(column, row) != EmptyCell;
     }
     return balls;
@@ -53,7 +53,7 @@ int BallsInPlay(const GameState& state) {
 std::string BrokenBoardRule(const GameState& state) {
     const Grid board = BoardOf(state);
     const Grid marks = MarksOf(state);
-    const int rows = state.RowsInPlay;
+    const int rows = state.position.rowsInPlay;
     for (int column = 0; column <= Columns + 1; ++column) {
         for (int row = 0; row <= FullRows + 1; ++row) {
             const bool inPlay = column >= 1 && column <= Columns && row >= 1 && row <= rows;
@@ -69,7 +69,7 @@ std::string BrokenBoardRule(const GameState& state) {
                 return "a ball hangs over an empty cell";
         }
     }
-    const int32_t style = state.style();
+    const int32_t style = state.game.style;
     if (style == Standard || style == Continuous) {
         for (int column = 1; column < Columns; ++column) {
             if (board.at(column, rows) != EmptyCell && board.at(column + 1, rows) == EmptyCell)
@@ -88,7 +88,7 @@ std::string BrokenBoardRule(const GameState& state) {
             if (board.at(column, rows) == EmptyCell)
                 return "an empty column left unfed";
         }
-        if (state.PreviewColumn != state.ColumnQueue[state.QueueHead])
+        if (state.position.preview != state.position.queue[state.position.queueHead])
             return "the preview is not the queue head's column";
     }
     return "";
@@ -100,12 +100,12 @@ std::string BrokenBoardRule(const GameState& state) {
 bool BlockIsWhole(const GameState& state) {
     const Grid board = BoardOf(state);
     const Grid marks = MarksOf(state);
-    const int32_t colour = board.at(state.ClickColumn, state.ClickRow);
-    if (marks.at(state.ClickColumn, state.ClickRow) != 1)
+    const int32_t colour = board.at(state.highlight.clickColumn, state.highlight.clickRow);
+    if (marks.at(state.highlight.clickColumn, state.highlight.clickRow) != 1)
         return false;
     int marked = 0;
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row) {
+        for (int row = 1; row <= state.position.rowsInPlay; ++row) {
             if (marks.at(column, row) != 1)
                 continue;
             ++marked;
@@ -120,7 +120,7 @@ bool BlockIsWhole(const GameState& state) {
             }
         }
     }
-    return marked == state.SelectedCount && marked >= 2;
+    return marked == state.highlight.count && marked >= 2;
 }
 
 struct Cell {
@@ -133,7 +133,7 @@ std::vector<Cell> Selectable(const GameState& state) {
     std::vector<Cell> cells;
     cells.reserve(Columns * FullRows);
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row) {
+        for (int row = 1; row <= state.position.rowsInPlay; ++row) {
             const int32_t colour = board.at(column, row);
             if (colour != EmptyCell &&
                 (board.at(column + 1, row) == colour || board.at(column - 1, row) == colour ||
@@ -147,9 +147,9 @@ std::vector<Cell> Selectable(const GameState& state) {
 Cell AnyMarkedCell(const GameState& state, RandomSource& random) {
     const Grid marks = MarksOf(state);
     std::vector<Cell> cells;
-    cells.reserve(static_cast<size_t>(state.SelectedCount));
+    cells.reserve(static_cast<size_t>(state.highlight.count));
     for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.RowsInPlay; ++row) {
+        for (int row = 1; row <= state.position.rowsInPlay; ++row) {
             if (marks.at(column, row) == 1)
                 cells.push_back({column, row});
         }
@@ -159,11 +159,11 @@ Cell AnyMarkedCell(const GameState& state, RandomSource& random) {
 
 void ExpectUndoRestores(GameState afterBurst, const GameState& beforeBurst) {
     Undo(afterBurst);
-    ASSERT_EQ(afterBurst.Board, beforeBurst.Board);
-    ASSERT_EQ(afterBurst.Score, beforeBurst.Score);
-    ASSERT_EQ(afterBurst.QueueHead, beforeBurst.QueueHead);
-    ASSERT_EQ(afterBurst.PreviewColumn, beforeBurst.PreviewColumn);
-    ASSERT_EQ(afterBurst.PreviewCount, beforeBurst.PreviewCount);
+    ASSERT_EQ(afterBurst.position.board, beforeBurst.position.board);
+    ASSERT_EQ(afterBurst.position.score, beforeBurst.position.score);
+    ASSERT_EQ(afterBurst.position.queueHead, beforeBurst.position.queueHead);
+    ASSERT_EQ(afterBurst.position.preview, beforeBurst.position.preview);
+    ASSERT_EQ(afterBurst.position.previewCount, beforeBurst.position.previewCount);
 }
 
 void PlayOneMove(GameState& state, RandomSource& random, const std::vector<Cell>& choices) {
@@ -173,37 +173,37 @@ void PlayOneMove(GameState& state, RandomSource& random, const std::vector<Cell>
     const Cell second = AnyMarkedCell(state, random);
 
     const GameState before = state;
-    const int32_t n = state.SelectedCount;
+    const int32_t n = state.highlight.count;
     const ReleaseOutcome release = ReleaseOnCell(state, random, second.column, second.row);
     ASSERT_EQ(release.action, ReleaseAction::Burst);
     const BurstOutcome& outcome = release.burst;
 
     ASSERT_EQ(outcome.count, n);
     ASSERT_EQ(static_cast<int32_t>(outcome.burst.size()), n);
-    ASSERT_EQ(state.Score, before.Score + 100 * n * (n - 1));
-    ASSERT_EQ(state.Score % 100, 0);
+    ASSERT_EQ(state.position.score, before.position.score + 100 * n * (n - 1));
+    ASSERT_EQ(state.position.score % 100, 0);
     ASSERT_EQ(BrokenBoardRule(state), "");
-    ASSERT_EQ(state.SelectionShown, 0);
-    ASSERT_EQ(state.SelectedCount, 0);
-    if (!FeedsColumns(state.style())) {
+    ASSERT_EQ(state.highlight.shown, 0);
+    ASSERT_EQ(state.highlight.count, 0);
+    if (!FeedsColumns(state.game.style)) {
         ASSERT_EQ(BallsInPlay(state), BallsInPlay(before) - n);
     }
-    ASSERT_EQ(state.UndoAvailable, !Selectable(state).empty());
-    ASSERT_EQ(outcome.gameOver, !state.UndoAvailable);
-    if (state.UndoAvailable) {
+    ASSERT_EQ(state.position.undoAvailable, !Selectable(state).empty());
+    ASSERT_EQ(outcome.gameOver, !state.position.undoAvailable);
+    if (state.position.undoAvailable) {
         ExpectUndoRestores(state, before);
     }
 }
 
 TEST(SelfPlay, RandomGamesKeepTheBoardSoundAndUndoExact) {
-    for (const int32_t style : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t style : EveryStyle()) {
         SCOPED_TRACE("style " + std::to_string(style));
         SeededRandom random(20240 + static_cast<uint64_t>(style));
         GameState state;
-        state.GameVars[NextStyle] = style;
-        state.GameVars[CurrentStyle] = style;
-        state.GameVars[PlaySounds] = 1;
-        state.GameVars[DisplayBursts] = 1;
+        state.preferences.nextStyle = style;
+        state.game.style = style;
+        state.preferences.playSounds = 1;
+        state.preferences.displayBursts = 1;
         RestoreLoadedGame(state, random, true);
         NewGame(state, random);
         int gamesOver = 0;
@@ -217,9 +217,9 @@ TEST(SelfPlay, RandomGamesKeepTheBoardSoundAndUndoExact) {
                     return;
             }
             gamesOver += !HasMoveLeft(state);
-            const int32_t played = state.GameVars[GamesPlayed(style)];
+            const int32_t played = state.statistics[style].gamesPlayed;
             NewGameAfterGameOver(state, random);
-            ASSERT_EQ(state.GameVars[GamesPlayed(style)], played + 1);
+            ASSERT_EQ(state.statistics[style].gamesPlayed, played + 1);
         }
         EXPECT_GT(gamesOver, GamesPerStyle / 2);
     }

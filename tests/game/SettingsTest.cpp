@@ -7,13 +7,13 @@ using namespace fizzlebead;
 
 TEST(Settings, StoringWhatWasShownChangesNothing) {
     GameState state;
-    state.GameVars[PlaySounds] = 1;
-    state.GameVars[DisplayBursts] = 1;
-    state.GameVars[GuestGame] = 1; // a guest game, although guest mode is now off
-    state.GameVars[NextStyle] = Shifter;
-    const GameVarsArray before = state.GameVars;
+    state.preferences.playSounds = 1;
+    state.preferences.displayBursts = 1;
+    state.game.guest = 1; // a guest game, although guest mode is now off
+    state.preferences.nextStyle = Shifter;
+    const GameState before = state;
     StoreOptions(state, CurrentOptions(state));
-    EXPECT_EQ(state.GameVars, before);
+    EXPECT_EQ(state, before);
 }
 
 TEST(Settings, GuestModeTakesHoldAtOnceButLetsGoOnlyAtTheNextGame) {
@@ -24,32 +24,35 @@ TEST(Settings, GuestModeTakesHoldAtOnceButLetsGoOnlyAtTheNextGame) {
     for (const Case& c :
          {Case{true, 0, 1}, Case{true, 1, 1}, Case{false, 1, 1}, Case{false, 0, 0}}) {
         GameState state;
-        state.GameVars[GuestGame] = c.guestGameBefore;
+        state.game.guest = c.guestGameBefore;
         OptionChoices choices = CurrentOptions(state);
         choices.GuestMode = c.guestMode;
         StoreOptions(state, choices);
-        EXPECT_EQ(state.GameVars[GuestMode], c.guestMode ? 1 : 0);
-        EXPECT_EQ(state.GameVars[GuestGame], c.guestGameAfter) << c.guestMode << c.guestGameBefore;
+        EXPECT_EQ(state.preferences.guestMode, c.guestMode ? 1 : 0);
+        EXPECT_EQ(state.game.guest, c.guestGameAfter) << c.guestMode << c.guestGameBefore;
     }
 }
 
 TEST(Settings, TheStyleWaitsForTheNextGame) {
     GameState state;
-    state.GameVars[CurrentStyle] = Standard;
+    state.game.style = Standard;
     OptionChoices choices = CurrentOptions(state);
     choices.NextStyle = MegaShift;
     StoreOptions(state, choices);
-    EXPECT_EQ(state.GameVars[NextStyle], MegaShift);
-    EXPECT_EQ(state.GameVars[CurrentStyle], Standard);
+    EXPECT_EQ(state.preferences.nextStyle, MegaShift);
+    EXPECT_EQ(state.game.style, Standard);
 }
 
 TEST(Settings, ResetClearsEveryStyleAndNothingElse) {
     GameState state;
-    for (int slot = 0; slot < static_cast<int>(state.GameVars.size()); ++slot)
-        state.GameVars[slot] = 7;
-    state.Score = 4200;
+    for (const StyleRules& rules : GameStyles)
+        state.statistics[rules.style] = {7, 7, 7};
+    state.preferences = {true, true, true, true, true, Shifter, 3, true};
+    state.game = {MegaShift, true, 7, true};
+    state.position.score = 4200;
+    GameState expected = state;
+    expected.statistics = {};
     ResetStatistics(state);
-    for (int slot = 0; slot < static_cast<int>(state.GameVars.size()); ++slot)
-        EXPECT_EQ(state.GameVars[slot], slot >= 1 && slot <= 12 ? 0 : 7) << slot;
-    EXPECT_EQ(state.Score, 4200);
+    EXPECT_EQ(state, expected);
+    EXPECT_EQ(state.statistics[MegaShift].highScore, 0);
 }

@@ -1,23 +1,18 @@
-// The zoom factor and the shapes on the balls, as they sit in GameVars.
+// The zoom factor and the shapes on the balls.
 #include <gtest/gtest.h>
 
 #include "ViewChoices.h"
 
 using namespace fizzlebead;
 
-TEST(ViewChoices, EachFactorHasItsOwnBitsTheLowOneFirst) {
-    struct Case {
-        int factor;
-        int32_t lowBit, highBit;
-    };
-    for (const Case& c : {Case{1, 0, 0}, Case{2, 1, 0}, Case{3, 0, 1}, Case{4, 1, 1}}) {
+TEST(ViewChoices, EachFactorIsKeptAndTheShapesAreLeftAlone) {
+    for (int factor = SmallestZoom; factor <= LargestZoom; ++factor) {
         GameState state;
-        state.GameVars.fill(1);
-        SetZoomFactor(state, c.factor);
-        EXPECT_EQ(state.GameVars[ZoomLowBit], c.lowBit) << c.factor;
-        EXPECT_EQ(state.GameVars[ZoomHighBit], c.highBit) << c.factor;
-        EXPECT_EQ(state.GameVars[ShapesOnBalls], 1) << "the shapes are left alone";
-        EXPECT_EQ(ZoomFactor(state), c.factor);
+        state.preferences.shapesOnBalls = true;
+        SetZoomFactor(state, factor);
+        EXPECT_EQ(ZoomFactor(state), factor);
+        EXPECT_EQ(state.preferences.zoom, factor);
+        EXPECT_TRUE(state.preferences.shapesOnBalls) << "the shapes are left alone";
     }
 }
 
@@ -39,7 +34,7 @@ TEST(ViewChoices, ShapesTouchOnlyTheirOwnBit) {
     SetZoomFactor(state, 3);
     SetShapesOnBalls(state, true);
     EXPECT_TRUE(ShowsShapes(state));
-    EXPECT_EQ(state.GameVars[ShapesOnBalls], 1);
+    EXPECT_EQ(state.preferences.shapesOnBalls, 1);
     SetShapesOnBalls(state, false);
     EXPECT_FALSE(ShowsShapes(state));
     EXPECT_EQ(ZoomFactor(state), 3);

@@ -48,7 +48,7 @@ TEST(SavedGameCodec, DefaultFileDealsTheBoardInFileOrder) {
 
 TEST(SavedGameCodec, WritesEachFieldAtItsOffset) {
     GameState state = SampleGame(Continuous);
-    state.GameVars[HighScore(Continuous)] = 0x0708 * 100 + 99; // hundredths are dropped
+    state.statistics[Continuous].highScore = 0x0708 * 100 + 99; // hundredths are dropped
     const SavedGameBytes bytes = EncodeSavedGame(state, {.Left = 258, .Top = 300}, Screen);
 
     EXPECT_EQ(bytes[0], 1);
@@ -57,10 +57,10 @@ TEST(SavedGameCodec, WritesEachFieldAtItsOffset) {
     EXPECT_EQ(Number(bytes, 5, 2), 12345);
 
     // Board column by column, each from row 1 down; row 12 stored empty here.
-    EXPECT_EQ(bytes[7 + 5], state.Board[1][6]);
-    EXPECT_EQ(bytes[7 + 12 + 4], state.Board[2][5]);
-    EXPECT_EQ(bytes[7 + 120 + 10], state.Board[11][11]);
-    EXPECT_EQ(state.Board[1][12], 1);
+    EXPECT_EQ(bytes[7 + 5], state.position.board[1][6]);
+    EXPECT_EQ(bytes[7 + 12 + 4], state.position.board[2][5]);
+    EXPECT_EQ(bytes[7 + 120 + 10], state.position.board[11][11]);
+    EXPECT_EQ(state.position.board[1][12], 1);
     EXPECT_EQ(bytes[7 + 11], 0);
     EXPECT_EQ(bytes[7 + 120 + 11], 0);
 
@@ -81,7 +81,7 @@ TEST(SavedGameCodec, WritesEachFieldAtItsOffset) {
     for (int j = 1; j <= 11; ++j)
         for (int k = 1; k <= 11; ++k)
             EXPECT_EQ(bytes[175 + 11 * (j - 1) + (k - 1)],
-                      state.ColumnQueue[storedPositions[j - 1]][k])
+                      state.position.queue[storedPositions[j - 1]][k])
                 << "queue column " << j << " cell " << k;
 }
 
@@ -96,7 +96,7 @@ TEST(SavedGameCodec, StandardAndShifterKeepRow12AndStoreNoQueue) {
 }
 
 TEST(SavedGameCodec, RoundTripKeepsEveryField) {
-    for (int32_t style = Standard; style <= MegaShift; ++style) {
+    for (const int32_t style : EveryStyle()) {
         SCOPED_TRACE(style);
         const GameState saved = SampleGame(style);
         GameState loaded;
@@ -105,19 +105,21 @@ TEST(SavedGameCodec, RoundTripKeepsEveryField) {
 
         EXPECT_EQ(decoded.Place.Left, 1919);
         EXPECT_EQ(decoded.Place.Top, 1079);
-        EXPECT_EQ(loaded.Score, saved.Score);
-        for (int slot = 1; slot <= CurrentStyle; ++slot)
-            EXPECT_EQ(loaded.GameVars[slot], saved.GameVars[slot]) << "slot " << slot;
-        BoardCells expectedBoard = saved.Board;
+        EXPECT_EQ(loaded.position.score, saved.position.score);
+        EXPECT_EQ(loaded.statistics, saved.statistics);
+        EXPECT_EQ(loaded.preferences, saved.preferences);
+        EXPECT_EQ(loaded.game.style, saved.game.style);
+        EXPECT_EQ(loaded.game.guest, saved.game.guest);
+        BoardCells expectedBoard = saved.position.board;
         if (FeedsColumns(style))
             for (int column = 1; column <= Columns; ++column)
                 expectedBoard[column][FullRows] = EmptyCell;
-        EXPECT_EQ(loaded.Board, expectedBoard);
+        EXPECT_EQ(loaded.position.board, expectedBoard);
 
         EXPECT_EQ(decoded.StoredQueueEmpty, !FeedsColumns(style));
         if (FeedsColumns(style)) {
             for (int j = 1; j <= 11; ++j)
-                EXPECT_EQ(loaded.ColumnQueue[j], saved.ColumnQueue[RingPosition(21, j - 1)]);
+                EXPECT_EQ(loaded.position.queue[j], saved.position.queue[RingPosition(21, j - 1)]);
         }
     }
 }
@@ -131,47 +133,61 @@ struct ReadRule {
 };
 
 TEST(SavedGameCodec, ReadsEachFieldByItsRule) {
-    auto var = [](int slot) {
-        return [slot](const GameState& s, const DecodedGame&) { return s.GameVars[slot]; };
+    auto of = [](auto read) {
+        return [read](const GameState& s, const DecodedGame&) {
+            return static_cast<int32_t>(read(s));
+        };
     };
+    auto games = of([](const GameState& s) { return s.statistics[Standard].gamesPlayed; });
+    auto average = of([](const GameState& s) { return s.statistics[Continuous].averageScore; });
+    auto high = [&of](int32_t style) {
+        return of([style](const GameState& s) { return s.statistics[style].highScore; });
+    };
+    auto zoom = of([](const GameState& s) { return s.preferences.zoom; });
+    auto guestGame = of([](const GameState& s) { return s.game.guest; });
+    auto sounds = of([](const GameState& s) { return s.preferences.playSounds; });
+    auto style = of([](const GameState& s) { return s.game.style; });
+    auto nextStyle = of([](const GameState& s) { return s.preferences.nextStyle; });
+    auto guestMode = of([](const GameState& s) { return s.preferences.guestMode; });
     auto board = [](int column, int row) {
-        return
-            [column, row](const GameState& s, const DecodedGame&) { return s.Board[column][row]; };
+        return [column, row](const GameState& s, const DecodedGame&) {
+            return s.position.board[column][row];
+        };
     };
     auto queue = [](int position, int cell) {
         return [position, cell](const GameState& s, const DecodedGame&) {
-            return s.ColumnQueue[position][cell];
+            return s.position.queue[position][cell];
         };
     };
     auto top = [](const GameState&, const DecodedGame& d) { return d.Place.Top; };
     auto left = [](const GameState&, const DecodedGame& d) { return d.Place.Left; };
-    auto score = [](const GameState& s, const DecodedGame&) { return s.Score; };
+    auto score = [](const GameState& s, const DecodedGame&) { return s.position.score; };
 
     const std::vector<ReadRule> rules = {
         {"26 in the window top", {{1, 0}, {2, 26}}, top, 26},
         {"26 in the score", {{5, 26}, {6, 26}}, score, 6682 * 100},
-        {"26 in games played", {{139, 26}, {140, 0}, {141, 26}}, var(GamesPlayed(1)), 0x1A001A},
-        {"26 in the average", {{150, 26}, {151, 26}, {152, 26}}, var(AverageScore(2)), 0x1A1A1A},
-        {"26 in the high score", {{169, 26}, {170, 26}}, var(HighScore(4)), 6682 * 100},
+        {"26 in games played", {{139, 26}, {140, 0}, {141, 26}}, games, 0x1A001A},
+        {"26 in the average", {{150, 26}, {151, 26}, {152, 26}}, average, 0x1A1A1A},
+        {"26 in the high score", {{169, 26}, {170, 26}}, high(MegaShift), 6682 * 100},
         {"top one below the height", {{1, 0x04}, {2, 0x37}}, top, 1079},
         {"top equal to the height", {{1, 0x04}, {2, 0x38}}, top, 0},
         {"left equal to the width", {{3, 0x07}, {4, 0x80}}, left, 0},
         {"left beyond the width", {{3, 0xFF}, {4, 0xFF}}, left, 0},
-        {"largest high score", {{145, 0xFF}, {146, 0xFF}}, var(HighScore(1)), 6553500},
-        {"option bits all set: zoom high bit", {{171, 0xFF}}, var(ZoomHighBit), 1},
-        {"option bit 4 is the guest game", {{171, 0x10}}, var(GuestGame), 1},
-        {"option bit 4 alone leaves sounds off", {{171, 0x10}}, var(PlaySounds), 0},
+        {"largest high score", {{145, 0xFF}, {146, 0xFF}}, high(Standard), 6553500},
+        {"option bits all set: zoom 4", {{171, 0xFF}}, zoom, 4},
+        {"option bit 4 is the guest game", {{171, 0x10}}, guestGame, 1},
+        {"option bit 4 alone leaves sounds off", {{171, 0x10}}, sounds, 0},
         {"board byte 5", {{7, 5}}, board(1, 1), 5},
         {"board byte 6", {{7 + 12 * 4 + 2, 6}}, board(5, 3), 0},
         {"board byte 255", {{138, 255}}, board(11, 12), 0},
-        {"current style 4", {{172, 4}}, var(CurrentStyle), MegaShift},
-        {"current style 0", {{172, 0}}, var(CurrentStyle), Standard},
-        {"current style 5", {{172, 5}}, var(CurrentStyle), Standard},
-        {"next style 0", {{173, 0}}, var(NextStyle), Standard},
-        {"next style 255", {{173, 255}}, var(NextStyle), Standard},
-        {"guest mode 1", {{174, 1}}, var(GuestMode), 1},
-        {"guest mode 2", {{174, 2}}, var(GuestMode), 0},
-        {"guest mode 26", {{174, 26}}, var(GuestMode), 0},
+        {"current style 4", {{172, 4}}, style, MegaShift},
+        {"current style 0", {{172, 0}}, style, Standard},
+        {"current style 5", {{172, 5}}, style, Standard},
+        {"next style 0", {{173, 0}}, nextStyle, Standard},
+        {"next style 255", {{173, 255}}, nextStyle, Standard},
+        {"guest mode 1", {{174, 1}}, guestMode, 1},
+        {"guest mode 2", {{174, 2}}, guestMode, 0},
+        {"guest mode 26", {{174, 26}}, guestMode, 0},
         {"queue byte 5", {{175, 5}}, queue(1, 1), 5},
         {"queue byte 6", {{175 + 11 * 3 + 4, 6}}, queue(4, 5), 0},
         {"queue byte 26", {{295, 26}}, queue(11, 11), 0},
@@ -204,24 +220,24 @@ TEST(SavedGameCodec, WritesValuesThatDoNotFitAsTheFieldsLimit) {
         {"left equal to the width", [](GameState&, WindowPlace& p) { p.Left = 1920; }, 3, 2, 1920},
         {"negative top", [](GameState&, WindowPlace& p) { p.Top = -8; }, 1, 2, 0},
         {"negative left", [](GameState&, WindowPlace& p) { p.Left = -1; }, 3, 2, 0},
-        {"score of 65535 points", [](GameState& s, WindowPlace&) { s.Score = 6553599; }, 5, 2,
-         65535},
-        {"score of 65536 points", [](GameState& s, WindowPlace&) { s.Score = 6553600; }, 5, 2,
-         65535},
-        {"negative score", [](GameState& s, WindowPlace&) { s.Score = -500; }, 5, 2, 0},
+        {"score of 65535 points", [](GameState& s, WindowPlace&) { s.position.score = 6553599; }, 5,
+         2, 65535},
+        {"score of 65536 points", [](GameState& s, WindowPlace&) { s.position.score = 6553600; }, 5,
+         2, 65535},
+        {"negative score", [](GameState& s, WindowPlace&) { s.position.score = -500; }, 5, 2, 0},
         {"high score of 70000 points",
-         [](GameState& s, WindowPlace&) { s.GameVars[HighScore(2)] = 7000000; }, 153, 2, 65535},
+         [](GameState& s, WindowPlace&) { s.statistics[2].highScore = 7000000; }, 153, 2, 65535},
         {"high score in hundredths",
-         [](GameState& s, WindowPlace&) { s.GameVars[HighScore(3)] = 12399; }, 161, 2, 123},
+         [](GameState& s, WindowPlace&) { s.statistics[3].highScore = 12399; }, 161, 2, 123},
         {"average above 16777215",
-         [](GameState& s, WindowPlace&) { s.GameVars[AverageScore(1)] = 16777216; }, 142, 3,
+         [](GameState& s, WindowPlace&) { s.statistics[1].averageScore = 16777216; }, 142, 3,
          16777215},
         {"games above 16777215",
-         [](GameState& s, WindowPlace&) { s.GameVars[GamesPlayed(4)] = 0x7FFFFFFF; }, 163, 3,
+         [](GameState& s, WindowPlace&) { s.statistics[4].gamesPlayed = 0x7FFFFFFF; }, 163, 3,
          16777215},
-        {"negative games", [](GameState& s, WindowPlace&) { s.GameVars[GamesPlayed(1)] = -3; }, 139,
-         3, 0},
-        {"board cell out of range", [](GameState& s, WindowPlace&) { s.Board[3][4] = -1; },
+        {"negative games", [](GameState& s, WindowPlace&) { s.statistics[1].gamesPlayed = -3; },
+         139, 3, 0},
+        {"board cell out of range", [](GameState& s, WindowPlace&) { s.position.board[3][4] = -1; },
          7 + 24 + 3, 1, 0},
     };
 
@@ -246,16 +262,18 @@ TEST(SavedGameCodec, ShortFileReadsTheMissingBytesAsANewFile) {
         const DecodedGame decoded = DecodeSavedGame(one, defaults, Screen, state);
         GameState fresh;
         DecodeSavedGame(Bytes(defaults), defaults, Screen, fresh);
-        EXPECT_EQ(state.Board, fresh.Board);
-        EXPECT_EQ(state.GameVars, fresh.GameVars);
-        EXPECT_EQ(state.Score, 0);
+        EXPECT_EQ(state.position.board, fresh.position.board);
+        EXPECT_EQ(state.statistics, fresh.statistics);
+        EXPECT_EQ(state.preferences, fresh.preferences);
+        EXPECT_EQ(state.game, fresh.game);
+        EXPECT_EQ(state.position.score, 0);
         EXPECT_EQ(decoded.Place.Top, 0);
         EXPECT_EQ(decoded.Place.Left, 0);
         EXPECT_TRUE(decoded.StoredQueueEmpty);
-        EXPECT_EQ(state.GameVars[PlaySounds], 1);
-        EXPECT_EQ(state.GameVars[GuestGame], 0);
-        EXPECT_EQ(state.GameVars[CurrentStyle], Standard);
-        EXPECT_EQ(state.GameVars[GamesPlayed(1)], 0);
+        EXPECT_EQ(state.preferences.playSounds, 1);
+        EXPECT_EQ(state.game.guest, 0);
+        EXPECT_EQ(state.game.style, Standard);
+        EXPECT_EQ(state.statistics[1].gamesPlayed, 0);
     }
     {
         SCOPED_TRACE("a file cut inside the Continuous games played");
@@ -263,22 +281,22 @@ TEST(SavedGameCodec, ShortFileReadsTheMissingBytesAsANewFile) {
         DecodeSavedGame(std::span(full).first(148), defaults, Screen, state);
         GameState whole;
         DecodeSavedGame(Bytes(full), defaults, Screen, whole);
-        EXPECT_EQ(state.Board, whole.Board);
-        EXPECT_EQ(state.GameVars[GamesPlayed(1)], whole.GameVars[GamesPlayed(1)]);
-        EXPECT_EQ(state.GameVars[GamesPlayed(2)], full[147] * 65536);
-        EXPECT_EQ(state.GameVars[AverageScore(2)], 0);
-        EXPECT_EQ(state.GameVars[HighScore(4)], 0);
-        EXPECT_EQ(state.GameVars[DisplayBursts], 1);
-        EXPECT_EQ(state.GameVars[CurrentStyle], Standard);
-        EXPECT_EQ(state.GameVars[NextStyle], Standard);
+        EXPECT_EQ(state.position.board, whole.position.board);
+        EXPECT_EQ(state.statistics[1].gamesPlayed, whole.statistics[1].gamesPlayed);
+        EXPECT_EQ(state.statistics[2].gamesPlayed, full[147] * 65536);
+        EXPECT_EQ(state.statistics[2].averageScore, 0);
+        EXPECT_EQ(state.statistics[4].highScore, 0);
+        EXPECT_EQ(state.preferences.displayBursts, 1);
+        EXPECT_EQ(state.game.style, Standard);
+        EXPECT_EQ(state.preferences.nextStyle, Standard);
     }
     {
         SCOPED_TRACE("a file cut inside the board");
         GameState state;
         DecodeSavedGame(std::span(full).first(7 + 12), defaults, Screen, state);
-        EXPECT_EQ(state.Board[1][5], SampleGame(Continuous).Board[1][5]);
-        EXPECT_EQ(state.Board[2][1], defaults[7 + 12]);
-        EXPECT_EQ(state.Board[11][12], defaults[138]);
+        EXPECT_EQ(state.position.board[1][5], SampleGame(Continuous).position.board[1][5]);
+        EXPECT_EQ(state.position.board[2][1], defaults[7 + 12]);
+        EXPECT_EQ(state.position.board[11][12], defaults[138]);
     }
 }
 
@@ -293,7 +311,7 @@ TEST(SavedGameCodec, StartUpRefillsTheQueueAroundTheStoredColumns) {
         ASSERT_TRUE(decoded.StoredQueueEmpty);
         RestoreLoadedGame(state, random, decoded.StoredQueueEmpty);
         for (int position = 1; position <= QueuePositions; ++position)
-            EXPECT_TRUE(IsRefilledColumn(state.ColumnQueue[position])) << position;
+            EXPECT_TRUE(IsRefilledColumn(state.position.queue[position])) << position;
     }
     {
         SCOPED_TRACE("a stored queue of single balls hanging at the top");
@@ -306,11 +324,11 @@ TEST(SavedGameCodec, StartUpRefillsTheQueueAroundTheStoredColumns) {
         RestoreLoadedGame(state, random, decoded.StoredQueueEmpty);
         const QueueColumn hanging = {0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         for (int position = 1; position <= 10; ++position)
-            EXPECT_EQ(state.ColumnQueue[position], hanging) << position;
+            EXPECT_EQ(state.position.queue[position], hanging) << position;
         for (int position = 11; position <= QueuePositions; ++position)
-            EXPECT_TRUE(IsRefilledColumn(state.ColumnQueue[position])) << position;
-        EXPECT_EQ(state.PreviewColumn, hanging);
-        EXPECT_EQ(state.PreviewCount, 1);
+            EXPECT_TRUE(IsRefilledColumn(state.position.queue[position])) << position;
+        EXPECT_EQ(state.position.preview, hanging);
+        EXPECT_EQ(state.position.previewCount, 1);
     }
     {
         SCOPED_TRACE("a stored queue of bytes that all read as empty");
@@ -329,7 +347,7 @@ TEST(SavedGameCodec, FeedingGameResumesWithTheSamePreviewColumn) {
         GameState saved = SampleGame(style);
         for (int position = 1; position <= QueuePositions; ++position)
             QueueColumnRefill(saved, random, position);
-        saved.QueueHead = 1;
+        saved.position.queueHead = 1;
         AdvanceQueue(saved, random, 11);
         AdvanceQueue(saved, random, 7); // QueueHead 19: the stored queue wraps the ring
 
@@ -338,13 +356,13 @@ TEST(SavedGameCodec, FeedingGameResumesWithTheSamePreviewColumn) {
             DecodeSavedGame(Bytes(EncodeSavedGame(saved, {}, Screen)), {}, Screen, loaded);
         RestoreLoadedGame(loaded, random, decoded.StoredQueueEmpty);
 
-        EXPECT_EQ(loaded.PreviewColumn, saved.PreviewColumn);
-        EXPECT_EQ(loaded.PreviewCount, saved.PreviewCount);
+        EXPECT_EQ(loaded.position.preview, saved.position.preview);
+        EXPECT_EQ(loaded.position.previewCount, saved.position.previewCount);
         for (int j = 1; j <= 10; ++j)
-            EXPECT_EQ(loaded.ColumnQueue[j], saved.ColumnQueue[RingPosition(19, j - 1)]) << j;
-        EXPECT_EQ(loaded.RowsInPlay, 11);
+            EXPECT_EQ(loaded.position.queue[j], saved.position.queue[RingPosition(19, j - 1)]) << j;
+        EXPECT_EQ(loaded.position.rowsInPlay, 11);
         for (int column = 1; column <= Columns; ++column)
-            EXPECT_EQ(loaded.Board[column][FullRows], EmptyCell);
+            EXPECT_EQ(loaded.position.board[column][FullRows], EmptyCell);
     }
 }
 

@@ -56,23 +56,25 @@ inline QByteArray SavedBytes(const GameState& state, WindowPlace place = {}) {
 
 // A fresh default game as start-up leaves it.
 inline void ExpectNewStandardGame(const GameState& state) {
-    EXPECT_EQ(state.GameVars[CurrentStyle], Standard);
-    EXPECT_EQ(state.GameVars[NextStyle], Standard);
-    EXPECT_EQ(state.RowsInPlay, FullRows);
-    EXPECT_EQ(state.Score, 0);
+    EXPECT_EQ(state.game.style, Standard);
+    EXPECT_EQ(state.preferences.nextStyle, Standard);
+    EXPECT_EQ(state.position.rowsInPlay, FullRows);
+    EXPECT_EQ(state.position.score, 0);
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= FullRows; ++row)
-            ASSERT_TRUE(state.Board[column][row] >= 1 && state.Board[column][row] <= 5);
-    for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
-        EXPECT_EQ(state.GameVars[slot], 1) << slot;
-    EXPECT_EQ(state.GameVars[GuestMode], 0);
-    EXPECT_EQ(state.GameVars[GuestGame], 0);
-    for (int slot = GamesPlayed(1); slot <= HighScore(4); ++slot)
-        EXPECT_EQ(state.GameVars[slot], 0) << slot;
-    EXPECT_EQ(state.GameVars[GameInProgress], 1);
-    EXPECT_EQ(state.QueueHead, 1);
+            ASSERT_TRUE(state.position.board[column][row] >= 1 &&
+                        state.position.board[column][row] <= 5);
+    EXPECT_TRUE(state.preferences.playSounds);
+    EXPECT_TRUE(state.preferences.confirmEndGame);
+    EXPECT_TRUE(state.preferences.decimalAverages);
+    EXPECT_TRUE(state.preferences.displayBursts);
+    EXPECT_EQ(state.preferences.guestMode, 0);
+    EXPECT_EQ(state.game.guest, 0);
+    EXPECT_EQ(state.statistics, Statistics{});
+    EXPECT_EQ(state.game.inProgress, 1);
+    EXPECT_EQ(state.position.queueHead, 1);
     for (int position = 1; position <= QueuePositions; ++position)
-        EXPECT_TRUE(IsRefilledColumn(state.ColumnQueue[position])) << position;
+        EXPECT_TRUE(IsRefilledColumn(state.position.queue[position])) << position;
 }
 
 // Runs the load step of a store on the path, recording each notice and the
@@ -90,7 +92,7 @@ struct Load {
 
     explicit Load(const QString& path, uint64_t seed = 1) : store(path) {
         SeededRandom random(seed);
-        state.Score = 777; // left over from before: must not survive
+        state.position.score = 777; // left over from before: must not survive
         place = store.Load(random, Screen, state, [&](const LoadNotice& notice) {
             notices.push_back({notice, ReadAll(path), QFileInfo::exists(path)});
         });

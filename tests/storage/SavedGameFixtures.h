@@ -33,33 +33,33 @@ inline const std::vector<std::string> SampleBoard = {
 // A game in the given style in which every stored field holds a value of its own.
 inline GameState SampleGame(int32_t style) {
     GameState state;
-    state.RowsInPlay = FullRows;
+    state.position.rowsInPlay = FullRows;
     testing::SetBottomRows(state, SampleBoard);
-    state.Score = 12345 * 100;
-    for (int s = Standard; s <= MegaShift; ++s) {
-        state.GameVars[GamesPlayed(s)] = 0x010203 * s;
-        state.GameVars[AverageScore(s)] = 0x040506 + s;
-        state.GameVars[HighScore(s)] = (0x0708 + s) * 100;
+    state.position.score = 12345 * 100;
+    for (const StyleRules& rules : GameStyles) {
+        const int32_t s = rules.style;
+        state.statistics[s].gamesPlayed = 0x010203 * s;
+        state.statistics[s].averageScore = 0x040506 + s;
+        state.statistics[s].highScore = (0x0708 + s) * 100;
     }
     // Option bits 0, 2, 4 and 6 set: 0x55.
-    state.GameVars[PlaySounds] = 1;
-    state.GameVars[ConfirmEndGame] = 0;
-    state.GameVars[DecimalAverages] = 1;
-    state.GameVars[DisplayBursts] = 0;
-    state.GameVars[GuestGame] = 1;
-    state.GameVars[ShapesOnBalls] = 0;
-    state.GameVars[ZoomLowBit] = 1;
-    state.GameVars[ZoomHighBit] = 0;
-    state.GameVars[GuestMode] = 1;
-    state.GameVars[NextStyle] = Shifter;
-    state.GameVars[CurrentStyle] = style;
-    state.RowsInPlay = RowsForStyle(style);
+    state.preferences.playSounds = 1;
+    state.preferences.confirmEndGame = 0;
+    state.preferences.decimalAverages = 1;
+    state.preferences.displayBursts = 0;
+    state.game.guest = 1;
+    state.preferences.shapesOnBalls = 0;
+    state.preferences.zoom = 2; // bit 6
+    state.preferences.guestMode = 1;
+    state.preferences.nextStyle = Shifter;
+    state.game.style = style;
+    state.position.rowsInPlay = RowsForStyle(style);
     // Queue position p holds (p mod 11) + 1 balls at its bottom.
     for (int position = 1; position <= QueuePositions; ++position)
         for (int cell = 1; cell <= QueueCells; ++cell)
-            state.ColumnQueue[position][cell] =
+            state.position.queue[position][cell] =
                 cell > QueueCells - (position % 11 + 1) ? (position + cell) % 5 + 1 : EmptyCell;
-    state.QueueHead = 21;
+    state.position.queueHead = 21;
     LoadPreview(state);
     return state;
 }

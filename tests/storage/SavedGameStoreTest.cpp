@@ -36,7 +36,8 @@ TEST_F(SavedGameStoreTest, MissingFileIsCreatedWithTheNewGame) {
     ASSERT_EQ(file.size(), 296);
     for (int column = 1; column <= Columns; ++column)
         for (int row = 1; row <= FullRows; ++row)
-            EXPECT_EQ(file[7 + 12 * (column - 1) + (row - 1)], load.state.Board[column][row]);
+            EXPECT_EQ(file[7 + 12 * (column - 1) + (row - 1)],
+                      load.state.position.board[column][row]);
 }
 
 // The old file is kept aside, then the player is told, then the default file
@@ -81,7 +82,7 @@ TEST_F(SavedGameStoreTest, IncompatibleFileIsResetBeforeReading) {
 
 TEST_F(SavedGameStoreTest, SavedGameComesBackAsItWas) {
     GameState saved = SampleGame(MegaShift);
-    saved.QueueHead = 3;
+    saved.position.queueHead = 3;
     LoadPreview(saved);
     ASSERT_EQ(SavedGameStore(path).Save(saved, {.Left = 640, .Top = 480}, Screen).status,
               SaveResult::Saved);
@@ -90,12 +91,14 @@ TEST_F(SavedGameStoreTest, SavedGameComesBackAsItWas) {
     EXPECT_TRUE(load.notices.empty());
     EXPECT_EQ(load.place.Left, 640);
     EXPECT_EQ(load.place.Top, 480);
-    EXPECT_EQ(load.state.Score, saved.Score);
-    for (int slot = 1; slot <= CurrentStyle; ++slot)
-        EXPECT_EQ(load.state.GameVars[slot], saved.GameVars[slot]) << slot;
-    EXPECT_EQ(load.state.PreviewColumn, saved.PreviewColumn);
-    EXPECT_EQ(load.state.RowsInPlay, FedRows);
-    EXPECT_EQ(load.state.GameVars[GameInProgress], 1);
+    EXPECT_EQ(load.state.position.score, saved.position.score);
+    EXPECT_EQ(load.state.statistics, saved.statistics);
+    EXPECT_EQ(load.state.preferences, saved.preferences);
+    EXPECT_EQ(load.state.game.style, saved.game.style);
+    EXPECT_EQ(load.state.game.guest, saved.game.guest);
+    EXPECT_EQ(load.state.position.preview, saved.position.preview);
+    EXPECT_EQ(load.state.position.rowsInPlay, FedRows);
+    EXPECT_EQ(load.state.game.inProgress, 1);
 }
 
 // Only the two reset messages may lead to writing over a file at load.
@@ -113,7 +116,7 @@ TEST_F(SavedGameStoreTest, ReadableFilesAreNeverRewrittenAtLoad) {
         EXPECT_TRUE(load.notices.empty());
         EXPECT_EQ(ReadAll(path), content);
         EXPECT_FALSE(QFileInfo::exists(backup));
-        EXPECT_EQ(load.state.GameVars[GameInProgress], 1);
+        EXPECT_EQ(load.state.game.inProgress, 1);
     }
 }
 

@@ -146,9 +146,9 @@ TEST_F(UnusableFile, LinkToASavedGameIsReadAndWrittenThrough) {
 
     Load load(path);
     EXPECT_TRUE(load.notices.empty());
-    EXPECT_EQ(load.state.Score, SampleGame(Continuous).Score);
+    EXPECT_EQ(load.state.position.score, SampleGame(Continuous).position.score);
 
-    load.state.Score = 4200;
+    load.state.position.score = 4200;
     ASSERT_EQ(load.store.Save(load.state, {}, Screen).status, SaveResult::Saved);
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
     EXPECT_EQ(ReadAll(target), SavedBytes(load.state));

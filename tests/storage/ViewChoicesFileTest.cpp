@@ -28,7 +28,8 @@ TEST(ViewChoicesFile, EveryFactorAndShapesChoiceComesBack) {
             DecodeSavedGame(fixtures::Bytes(bytes), {}, Screen, loaded);
             EXPECT_EQ(ZoomFactor(loaded), factor);
             EXPECT_EQ(ShowsShapes(loaded), shapes);
-            EXPECT_EQ(loaded.GameVars, saved.GameVars);
+            EXPECT_EQ(loaded.preferences, saved.preferences);
+            EXPECT_EQ(loaded.statistics, saved.statistics);
         }
     }
 }

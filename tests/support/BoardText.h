@@ -44,16 +44,17 @@ inline char SymbolOf(int32_t colour) {
 // are empty.
 inline void SetBottomRows(GameState& state, const Rows& bottomRows) {
     for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            state.Board[column][row] = EmptyCell;
-    const int first = state.RowsInPlay - static_cast<int>(bottomRows.size()) + 1;
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            state.position.board[column][row] = EmptyCell;
+    const int first = state.position.rowsInPlay - static_cast<int>(bottomRows.size()) + 1;
     if (first < 1)
         throw std::invalid_argument("too many rows");
     for (size_t i = 0; i < bottomRows.size(); ++i) {
         if (bottomRows[i].size() != Columns)
             throw std::invalid_argument("a row needs 11 cells: " + bottomRows[i]);
         for (int column = 1; column <= Columns; ++column)
-            state.Board[column][first + static_cast<int>(i)] = ColourOf(bottomRows[i][column - 1]);
+            state.position.board[column][first + static_cast<int>(i)] =
+                ColourOf(bottomRows[i][column - 1]);
     }
 }
 
@@ -61,12 +62,12 @@ inline void SetBottomRows(GameState& state, const Rows& bottomRows) {
 // sounds and burst pictures on, a game in progress, nothing else.
 inline GameState MakeGame(int32_t style, const Rows& bottomRows) {
     GameState state;
-    state.GameVars[CurrentStyle] = style;
-    state.GameVars[NextStyle] = style;
-    state.GameVars[PlaySounds] = 1;
-    state.GameVars[DisplayBursts] = 1;
-    state.GameVars[GameInProgress] = 1;
-    state.RowsInPlay = RowsForStyle(style);
+    state.game.style = style;
+    state.preferences.nextStyle = style;
+    state.preferences.playSounds = true;
+    state.preferences.displayBursts = true;
+    state.game.inProgress = true;
+    state.position.rowsInPlay = RowsForStyle(style);
     SetBottomRows(state, bottomRows);
     return state;
 }
@@ -74,11 +75,11 @@ inline GameState MakeGame(int32_t style, const Rows& bottomRows) {
 // The board in play as text, rows 1..RowsInPlay joined by newlines.
 inline std::string BoardText(const GameState& state) {
     std::string text;
-    for (int row = 1; row <= state.RowsInPlay; ++row) {
+    for (int row = 1; row <= state.position.rowsInPlay; ++row) {
         if (row > 1)
             text += '\n';
         for (int column = 1; column <= Columns; ++column)
-            text += SymbolOf(state.Board[column][row]);
+            text += SymbolOf(state.position.board[column][row]);
     }
     return text;
 }

@@ -137,8 +137,10 @@ public:
     // rows, with every option on.
     MainWindow& startWith(int32_t style, const Rows& rows) {
         GameState state = MakeGame(style, rows);
-        for (int slot : {PlaySounds, ConfirmEndGame, DecimalAverages, DisplayBursts})
-            state.GameVars[slot] = 1;
+        state.preferences.playSounds = true;
+        state.preferences.confirmEndGame = true;
+        state.preferences.decimalAverages = true;
+        state.preferences.displayBursts = true;
         const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{}, ScreenSize{800, 600});
         QFile file(scratch.savedGame());
         if (file.open(QIODevice::WriteOnly))

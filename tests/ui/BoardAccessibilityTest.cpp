@@ -58,7 +58,7 @@ protected:
 
 TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
     const Rows bottom = {"BCGRY.BCGRY", "YYRRGGCCBBR"};
-    for (int32_t style : {Standard, Continuous, Shifter, MegaShift}) {
+    for (const int32_t style : EveryStyle()) {
         SCOPED_TRACE(style);
         game.startWith(style, bottom);
         const int rows = RowsForStyle(style);
@@ -81,7 +81,7 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
                 ASSERT_NE(c, nullptr);
                 EXPECT_EQ(c->role(), QAccessible::Cell);
                 EXPECT_EQ(c->text(QAccessible::Name),
-                          QString::fromStdString(ColourName(state.Board[column][row])));
+                          QString::fromStdString(ColourName(state.position.board[column][row])));
                 EXPECT_EQ(c->text(QAccessible::Description),
                           QStringLiteral("Column %1, row %2").arg(column).arg(row));
                 // Children run row by row, and each knows its place.
@@ -154,8 +154,8 @@ TEST_F(BoardAccessibility, ReleasesShowInTheSelectionAndAreSpoken) {
 TEST_F(BoardAccessibility, FeedingStylesSpeakTheNextColumnAndANewStyleResizesTheTable) {
     MainWindow& main = game.startWith(Standard, TwoBlocks);
     Edit(main, [&](GameState& s) {
-        s.GameVars[NextStyle] = MegaShift;
-        s.GameVars[ConfirmEndGame] = 0;
+        s.preferences.nextStyle = MegaShift;
+        s.preferences.confirmEndGame = 0;
     });
     ASSERT_EQ(table()->tableInterface()->rowCount(), 12);
     main.newGameAction()->trigger();
@@ -209,8 +209,8 @@ TEST_F(BoardAccessibility, APointNamesTheSameCellForTheMouseAndTheScreenReader) 
 
         main.MouseReleasedAt(c.point.x(), c.point.y());
         if (c.column) {
-            EXPECT_EQ(main.State().ClickColumn, c.column);
-            EXPECT_EQ(main.State().ClickRow, c.row);
+            EXPECT_EQ(main.State().highlight.clickColumn, c.column);
+            EXPECT_EQ(main.State().highlight.clickRow, c.row);
         }
     }
 }

@@ -28,8 +28,8 @@ QImage Paint(const GameState& state) {
 
 GameState EmptyBoard(int32_t style) {
     GameState state;
-    state.GameVars[CurrentStyle] = style;
-    state.RowsInPlay = RowsForStyle(style);
+    state.game.style = style;
+    state.position.rowsInPlay = RowsForStyle(style);
     return state;
 }
 
@@ -37,15 +37,15 @@ GameState EmptyBoard(int32_t style) {
 void Highlight(GameState& state, std::initializer_list<Cell> cells, int bubbleLeft = 5,
                int bubbleTop = 2) {
     for (Cell cell : cells) {
-        state.Board[cell.column][cell.row] = RedBall;
-        state.Selection[cell.column][cell.row] = 1;
+        state.position.board[cell.column][cell.row] = RedBall;
+        state.highlight.marked[cell.column][cell.row] = 1;
     }
-    state.SelectionShown = 1;
-    state.SelectedCount = static_cast<int32_t>(cells.size());
-    state.ClickColumn = cells.begin()->column;
-    state.ClickRow = cells.begin()->row;
-    state.BubbleLeft = bubbleLeft;
-    state.BubbleTop = bubbleTop;
+    state.highlight.shown = 1;
+    state.highlight.count = static_cast<int32_t>(cells.size());
+    state.highlight.clickColumn = cells.begin()->column;
+    state.highlight.clickRow = cells.begin()->row;
+    state.highlight.bubbleLeft = bubbleLeft;
+    state.highlight.bubbleTop = bubbleTop;
 }
 
 bool Blackish(QRgb pixel) {
@@ -74,8 +74,8 @@ TEST(BoardPainting, FrameIsBlackAroundAWhiteBoard) {
 
 TEST(BoardPainting, CellPicturesSitAtTheirOrigins) {
     GameState state = EmptyBoard(Standard);
-    state.Board[1][1] = BlueBall;
-    state.Board[11][12] = YellowBall;
+    state.position.board[1][1] = BlueBall;
+    state.position.board[11][12] = YellowBall;
     const QImage image = Paint(state);
     struct Case {
         int column, row;
@@ -97,7 +97,7 @@ TEST(BoardPainting, CellPicturesSitAtTheirOrigins) {
 TEST(BoardPainting, FeedingStylesFrameThePreviewBarBelowElevenRows) {
     GameState state = EmptyBoard(Continuous);
     for (int column = 1; column <= Columns; ++column)
-        state.Board[column][12] = RedBall; // row 12 is never drawn in these styles
+        state.position.board[column][12] = RedBall; // row 12 is never drawn in these styles
     const QImage image = Paint(state);
     for (int x = 3; x <= 244; ++x)
         EXPECT_EQ(image.pixel(x, 228), Black) << x;
@@ -116,8 +116,8 @@ TEST(BoardPainting, PreviewPicturesAreCentredByTheirCount) {
     for (Case c : {Case{1, 117, 130}, Case{11, 47, 200}}) {
         GameState state = EmptyBoard(MegaShift);
         for (int cell = QueueCells + 1 - c.count; cell <= QueueCells; ++cell)
-            state.PreviewColumn[cell] = GreenBall;
-        state.PreviewCount = c.count;
+            state.position.preview[cell] = GreenBall;
+        state.position.previewCount = c.count;
         const QImage image = Paint(state);
         SCOPED_TRACE(c.count);
         EXPECT_EQ(PreviewLeft(c.count), c.firstX);
@@ -178,9 +178,9 @@ TEST(BoardPainting, BubbleIsATintedCircleWithTheNumberAtItsOffset) {
         EXPECT_EQ(BubbleTextOffset(c.points), c.dx);
         GameState state = EmptyBoard(Standard);
         Highlight(state, {{4, 4}, {5, 4}}, 29 + 20, 19 + 20);
-        state.SelectedCount = c.balls;
+        state.highlight.count = c.balls;
         const QImage image = Paint(state);
-        const int left = state.BubbleLeft, top = state.BubbleTop;
+        const int left = state.highlight.bubbleLeft, top = state.highlight.bubbleTop;
         EXPECT_TRUE(Blackish(image.pixel(left + 12, top))) << "outline at the top";
         EXPECT_TRUE(Blackish(image.pixel(left, top + 12))) << "outline at the left";
         EXPECT_EQ(image.pixel(left + 12, top + 3), BubbleTint(RedBall).rgb());
@@ -208,10 +208,10 @@ TEST(BoardPainting, BubbleDigitsNeverTouchForAnyScore) {
         SCOPED_TRACE(points);
         GameState state = EmptyBoard(Standard);
         Highlight(state, {{4, 4}, {5, 4}}, 29 + 20, 19 + 20);
-        state.SelectedCount = balls;
+        state.highlight.count = balls;
         const QImage image = Paint(state);
         const QRgb tint = BubbleTint(RedBall).rgb();
-        const int left = state.BubbleLeft, top = state.BubbleTop;
+        const int left = state.highlight.bubbleLeft, top = state.highlight.bubbleTop;
         auto tinted = [&](int x, int fromY, int toY) {
             for (int y = fromY; y <= toY; ++y)
                 if (image.pixel(left + x, top + y) != tint)
@@ -244,13 +244,13 @@ TEST(BoardPainting, BubbleDigitsNeverTouchForAnyScore) {
 TEST(BoardPainting, AtAZoomEveryPixelOfTheNormalBoardBecomesASquare) {
     GameState state = EmptyBoard(Continuous);
     for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            state.Board[column][row] = 1 + (column * 3 + row) % 5;
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            state.position.board[column][row] = 1 + (column * 3 + row) % 5;
     Highlight(state, {{4, 4}, {5, 4}, {5, 5}}, 49, 39);
-    state.SelectedCount = 101; // five digits in the bubble
-    state.PreviewCount = 3;
+    state.highlight.count = 101; // five digits in the bubble
+    state.position.previewCount = 3;
     for (int cell = 9; cell <= QueueCells; ++cell)
-        state.PreviewColumn[cell] = GreenBall;
+        state.position.preview[cell] = GreenBall;
     BoardView view(state);
     auto render = [&](int factor) {
         QImage image(view.size() * factor, QImage::Format_RGB32);
@@ -288,7 +288,7 @@ struct CountedWarnings {
 TEST(BoardPainting, EmptyCellsWithShapesLookLikeThePlainOnesWithoutAWord) {
     const CountedWarnings warnings;
     GameState plain = EmptyBoard(Standard);
-    plain.Board[1][FullRows] = BlueBall;
+    plain.position.board[1][FullRows] = BlueBall;
     GameState shapes = plain;
     SetShapesOnBalls(shapes, true);
     const QImage withoutShapes = Paint(plain);

@@ -47,18 +47,18 @@ protected:
         main = &game.start();
         window = game.windows().gameOver.get();
         Edit(*main, [&](GameState& s) {
-            s.GameVars[PlaySounds] = 1;
-            s.GameVars[ConfirmEndGame] = 1;
-            s.GameVars[CurrentStyle] = Standard;
-            s.GameVars[NextStyle] = Standard;
+            s.preferences.playSounds = 1;
+            s.preferences.confirmEndGame = 1;
+            s.game.style = Standard;
+            s.preferences.nextStyle = Standard;
         });
     }
 
     // A game ends: the window opens as the end of a game opens it.
     void EndGame(bool guest, bool highScore) {
         Edit(*main, [&](GameState& s) {
-            s.GameVars[GuestGame] = guest ? 1 : 0;
-            s.GameVars[GuestMode] = guest ? 1 : 0;
+            s.game.guest = guest ? 1 : 0;
+            s.preferences.guestMode = guest ? 1 : 0;
         });
         game.cues.played.clear();
         window->Open(HandOff(guest, highScore));
@@ -116,7 +116,7 @@ TEST_F(GameOverWindow, AGuestGameGreysTheStyleFiguresAndTheNextGameRestoresThem)
 }
 
 TEST_F(GameOverWindow, IsSilentWithoutSounds) {
-    Edit(*main, [&](GameState& s) { s.GameVars[PlaySounds] = 0; });
+    Edit(*main, [&](GameState& s) { s.preferences.playSounds = 0; });
     game.cues.played.clear();
     window->Open(HandOff(false, true));
     EXPECT_TRUE(game.cues.played.isEmpty());
@@ -140,8 +140,8 @@ TEST_F(GameOverWindow, EveryWayOfClosingBeginsTheNextGameWithoutAQuestion) {
     };
     for (const Way& way : ways) {
         Edit(*main, [&](GameState& s) {
-            s.GameVars[GamesPlayed(Standard)] = 2;
-            s.GameVars[GameInProgress] = 1;
+            s.statistics[Standard].gamesPlayed = 2;
+            s.game.inProgress = 1;
         });
         EndGame(false, false);
         way.close(window);
@@ -150,19 +150,19 @@ TEST_F(GameOverWindow, EveryWayOfClosingBeginsTheNextGameWithoutAQuestion) {
         EXPECT_TRUE(main->isEnabled()) << way.name;
         EXPECT_TRUE(game.boxes.questions.isEmpty()) << way.name;
         // The finished game is counted and a new one is under way.
-        EXPECT_EQ(main->State().GameVars[GamesPlayed(Standard)], 3) << way.name;
-        EXPECT_EQ(main->State().GameVars[GameInProgress], 1) << way.name;
+        EXPECT_EQ(main->State().statistics[Standard].gamesPlayed, 3) << way.name;
+        EXPECT_EQ(main->State().game.inProgress, 1) << way.name;
         EXPECT_EQ(game.cues.played, (QStringList{"GameOver", "NewGame"})) << way.name;
     }
 }
 
 TEST_F(GameOverWindow, ClosingAHiddenWindowAgainStartsNoSecondGame) {
-    Edit(*main, [&](GameState& s) { s.GameVars[GamesPlayed(Standard)] = 2; });
+    Edit(*main, [&](GameState& s) { s.statistics[Standard].gamesPlayed = 2; });
     EndGame(false, false);
     window->close();
     window->close();
     window->reject();
-    EXPECT_EQ(main->State().GameVars[GamesPlayed(Standard)], 3);
+    EXPECT_EQ(main->State().statistics[Standard].gamesPlayed, 3);
 }
 
 } // namespace

@@ -39,20 +39,20 @@ TEST_F(HintCommand, CtrlHHighlightsTheBestBlockAndPutsTheCursorOnIt) {
     pressCtrlH();
     ASSERT_TRUE(waitForAnswer());
     QTest::qWait(0);
-    EXPECT_EQ(state().SelectionShown, 1);
-    EXPECT_EQ(state().SelectedCount, 2);
-    EXPECT_EQ(state().Selection[9][11], 1);
-    EXPECT_EQ(state().Selection[9][12], 1);
+    EXPECT_EQ(state().highlight.shown, 1);
+    EXPECT_EQ(state().highlight.count, 2);
+    EXPECT_EQ(state().highlight.marked[9][11], 1);
+    EXPECT_EQ(state().highlight.marked[9][12], 1);
     const std::optional<Cell> cursor = main.board()->CursorCell();
     ASSERT_TRUE(cursor.has_value());
-    EXPECT_EQ(state().Selection[cursor->column][cursor->row], 1);
+    EXPECT_EQ(state().highlight.marked[cursor->column][cursor->row], 1);
     EXPECT_EQ(main.board()->Announcement(), "Hint: 2 green balls, 2 points");
-    EXPECT_EQ(state().Score, 0);
+    EXPECT_EQ(state().position.score, 0);
 
     // Space on the cursor bursts the block, as a second release would.
     QTest::keyClick(main.board(), Qt::Key_Space);
-    EXPECT_EQ(state().Score, 200);
-    EXPECT_EQ(state().SelectionShown, 0);
+    EXPECT_EQ(state().position.score, 200);
+    EXPECT_EQ(state().highlight.shown, 0);
 }
 
 TEST_F(HintCommand, AReleaseWhileItThinksCancelsIt) {
@@ -62,9 +62,9 @@ TEST_F(HintCommand, AReleaseWhileItThinksCancelsIt) {
     QTest::mouseRelease(main.board(), Qt::LeftButton, {}, QPoint(CellLeft(7) + 9, CellTop(12) + 9));
     EXPECT_FALSE(main.Session().HintRunning());
     QTest::qWait(300);
-    EXPECT_EQ(state().SelectionShown, 1);
-    EXPECT_EQ(state().Selection[7][12], 1) << "the player's block stays";
-    EXPECT_EQ(state().Selection[9][12], 0) << "no hint came after the release";
+    EXPECT_EQ(state().highlight.shown, 1);
+    EXPECT_EQ(state().highlight.marked[7][12], 1) << "the player's block stays";
+    EXPECT_EQ(state().highlight.marked[9][12], 0) << "no hint came after the release";
     EXPECT_FALSE(main.board()->CursorCell().has_value());
 }
 
@@ -88,7 +88,7 @@ TEST_F(HintCommand, DoesNothingUnderADialog) {
     main.hintAction()->trigger();
     EXPECT_FALSE(main.Session().HintRunning());
     QTest::qWait(100);
-    EXPECT_EQ(state().SelectionShown, 0);
+    EXPECT_EQ(state().highlight.shown, 0);
 }
 
 TEST_F(HintCommand, DoesNothingWithoutABlock) {
@@ -96,7 +96,7 @@ TEST_F(HintCommand, DoesNothingWithoutABlock) {
     pressCtrlH();
     EXPECT_FALSE(main.Session().HintRunning());
     QTest::qWait(100);
-    EXPECT_EQ(state().SelectionShown, 0);
+    EXPECT_EQ(state().highlight.shown, 0);
     EXPECT_FALSE(main.board()->CursorCell().has_value());
 }
 

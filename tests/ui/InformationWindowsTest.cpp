@@ -55,8 +55,8 @@ protected:
         main = &game.start();
         main->move(120, 80);
         Edit(*main, [&](GameState& s) {
-            s.GameVars[PlaySounds] = 1;
-            s.GameVars[ConfirmEndGame] = 0;
+            s.preferences.playSounds = 1;
+            s.preferences.confirmEndGame = 0;
         });
     }
 

@@ -126,25 +126,25 @@ TEST_F(KeyboardCursor, SpaceAndEnterSelectCancelAndBurstAsAReleaseDoes) {
     press(Qt::Key_Up);
     press(Qt::Key_Space); // selects the red block
     release(1, 12);
-    EXPECT_EQ(main.State().SelectionShown, 1);
+    EXPECT_EQ(main.State().highlight.shown, 1);
     EXPECT_EQ(WithoutCursor(game.board(), mouse.board(), 1, 12), mouse.board());
 
     press(Qt::Key_End);
     press(Qt::Key_Return); // cancels: the green pair is another block
     release(11, 12);
-    EXPECT_EQ(main.State().SelectionShown, 0);
+    EXPECT_EQ(main.State().highlight.shown, 0);
     EXPECT_EQ(WithoutCursor(game.board(), fresh, 11, 12), fresh);
 
     press(Qt::Key_Enter, Qt::KeypadModifier); // a screen reader's key: nothing happens
-    EXPECT_EQ(main.State().SelectionShown, 0);
+    EXPECT_EQ(main.State().highlight.shown, 0);
     press(Qt::Key_Space); // selects the green pair
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" "), true);
     QApplication::sendEvent(main.board(), &held); // a held key acts once only
-    EXPECT_EQ(main.State().SelectionShown, 1);
+    EXPECT_EQ(main.State().highlight.shown, 1);
     press(Qt::Key_Space); // bursts it
     release(11, 12);
     release(11, 12);
-    EXPECT_EQ(main.State().SelectionShown, 0);
+    EXPECT_EQ(main.State().highlight.shown, 0);
     EXPECT_EQ(game.cues.played, mouse.cues.played);
     EXPECT_EQ(game.pauses, mouse.pauses);
     EXPECT_EQ(main.scoreLabel()->text(), "2");

@@ -77,7 +77,7 @@ TEST_F(PlayThroughWindow, SelectCancelAndBurstByMouseReleases) {
 TEST_F(PlayThroughWindow, OnlyReleasesThatBelongToTheBoardActOnIt) {
     MainWindow& main = startWith(Standard, TwoBlocks);
     releaseOn(1, 11);
-    ASSERT_EQ(main.State().SelectionShown, 1);
+    ASSERT_EQ(main.State().highlight.shown, 1);
     const QImage highlighted = game.board();
     const QPoint onBoard(CellLeft(5) + 9, CellTop(5) + 9);
 
@@ -108,7 +108,7 @@ TEST_F(PlayThroughWindow, OnlyReleasesThatBelongToTheBoardActOnIt) {
         if (!release.pressedAt.isNull())
             QTest::mousePress(main.board(), release.button, {}, release.pressedAt);
         QTest::mouseRelease(release.widget, release.button, {}, release.point);
-        EXPECT_EQ(main.State().SelectionShown, 1);
+        EXPECT_EQ(main.State().highlight.shown, 1);
         EXPECT_EQ(game.board(), highlighted);
     }
 
@@ -116,7 +116,7 @@ TEST_F(PlayThroughWindow, OnlyReleasesThatBelongToTheBoardActOnIt) {
     // release outside the cells, which takes the highlight away.
     QTest::mousePress(main.board(), Qt::LeftButton, {}, onBoard);
     QTest::mouseRelease(main.board(), Qt::LeftButton, {}, QPoint(-20, 100));
-    EXPECT_EQ(main.State().SelectionShown, 0);
+    EXPECT_EQ(main.State().highlight.shown, 0);
 }
 
 TEST_F(PlayThroughWindow, UndoByKeyAndButtonOnlyWhenEnabled) {
@@ -204,7 +204,7 @@ TEST_F(PlayThroughWindow, NewGameAsksWhileAGameIsInProgress) {
 
 TEST_F(PlayThroughWindow, TheLastBurstOpensGameOverAndClosingItDealsTheNextGame) {
     MainWindow& main = startWith(Standard, {"..........R", "..........R"});
-    Edit(main, [&](GameState& s) { s.GameVars[NextStyle] = Continuous; });
+    Edit(main, [&](GameState& s) { s.preferences.nextStyle = Continuous; });
     releaseOn(11, 11);
     releaseOn(11, 12);
     GameOverDialog* over = game.windows().gameOver.get();

@@ -38,19 +38,19 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 QByteArray SavedGameIn(int32_t style, int32_t score, WindowPlace place = {},
                        ScreenSize screen = {800, 600}) {
     GameState state;
-    state.GameVars[CurrentStyle] = style;
-    state.GameVars[NextStyle] = style;
-    state.GameVars[PlaySounds] = 1;
-    state.GameVars[ConfirmEndGame] = 1;
-    state.RowsInPlay = RowsForStyle(style);
-    state.Score = score;
+    state.game.style = style;
+    state.preferences.nextStyle = style;
+    state.preferences.playSounds = 1;
+    state.preferences.confirmEndGame = 1;
+    state.position.rowsInPlay = RowsForStyle(style);
+    state.position.score = score;
     for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.RowsInPlay; ++row)
-            state.Board[column][row] = 1 + (column + row) % 5;
-    state.QueueHead = 1;
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            state.position.board[column][row] = 1 + (column + row) % 5;
+    state.position.queueHead = 1;
     for (int position = 1; position <= QueuePositions; ++position)
         for (int cell = 8; cell <= QueueCells; ++cell)
-            state.ColumnQueue[position][cell] = RedBall; // four red balls each
+            state.position.queue[position][cell] = RedBall; // four red balls each
     const SavedGameBytes bytes = EncodeSavedGame(state, place, screen);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }

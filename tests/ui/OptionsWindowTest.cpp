@@ -42,14 +42,14 @@ protected:
     void ResetSettings() {
         // Sounds on, confirmation off, decimals on, bursts off, no guests, MegaShift next.
         Edit(*main, [&](GameState& s) {
-            s.GameVars[PlaySounds] = 1;
-            s.GameVars[ConfirmEndGame] = 0;
-            s.GameVars[DecimalAverages] = 1;
-            s.GameVars[DisplayBursts] = 0;
-            s.GameVars[GuestMode] = 0;
-            s.GameVars[GuestGame] = 0;
-            s.GameVars[NextStyle] = MegaShift;
-            s.GameVars[CurrentStyle] = Standard;
+            s.preferences.playSounds = 1;
+            s.preferences.confirmEndGame = 0;
+            s.preferences.decimalAverages = 1;
+            s.preferences.displayBursts = 0;
+            s.preferences.guestMode = 0;
+            s.game.guest = 0;
+            s.preferences.nextStyle = MegaShift;
+            s.game.style = Standard;
         });
     }
 
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
-    const GameVarsArray before = main->State().GameVars;
+    const GameState before = main->State();
     Open();
     EXPECT_TRUE(Box(window, "soundsBox")->isChecked());
     EXPECT_FALSE(Box(window, "confirmBox")->isChecked());
@@ -82,7 +82,9 @@ TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
     QTest::mouseClick(Ok(window), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(main->State().GameVars, before);
+    EXPECT_EQ(main->State().preferences, before.preferences);
+    EXPECT_EQ(main->State().statistics, before.statistics);
+    EXPECT_EQ(main->State().game, before.game);
 }
 
 TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {
@@ -123,15 +125,15 @@ TEST_F(OptionsWindow, EveryWayOfClosingStoresTheChanges) {
 
         EXPECT_FALSE(window->isVisible()) << way.name;
         EXPECT_TRUE(main->isEnabled()) << way.name;
-        EXPECT_EQ(main->State().GameVars[PlaySounds], 0) << way.name;
-        EXPECT_EQ(main->State().GameVars[ConfirmEndGame], 1) << way.name;
-        EXPECT_EQ(main->State().GameVars[DecimalAverages], 0) << way.name;
-        EXPECT_EQ(main->State().GameVars[DisplayBursts], 1) << way.name;
-        EXPECT_EQ(main->State().GameVars[GuestMode], 1) << way.name;
-        EXPECT_EQ(main->State().GameVars[GuestGame], 1) << way.name;
-        EXPECT_EQ(main->State().GameVars[NextStyle], Continuous) << way.name;
+        EXPECT_EQ(main->State().preferences.playSounds, 0) << way.name;
+        EXPECT_EQ(main->State().preferences.confirmEndGame, 1) << way.name;
+        EXPECT_EQ(main->State().preferences.decimalAverages, 0) << way.name;
+        EXPECT_EQ(main->State().preferences.displayBursts, 1) << way.name;
+        EXPECT_EQ(main->State().preferences.guestMode, 1) << way.name;
+        EXPECT_EQ(main->State().game.guest, 1) << way.name;
+        EXPECT_EQ(main->State().preferences.nextStyle, Continuous) << way.name;
         // The game on the board keeps its style until the next New Game.
-        EXPECT_EQ(main->State().GameVars[CurrentStyle], Standard) << way.name;
+        EXPECT_EQ(main->State().game.style, Standard) << way.name;
     }
 }
 
@@ -156,30 +158,30 @@ TEST_F(OptionsWindow, GuestModeMakesAGuestGameAtOnceButClearingWaitsForTheNextGa
     Open();
     Box(window, "guestBox")->setChecked(true);
     window->close();
-    EXPECT_EQ(main->State().GameVars[GuestMode], 1);
-    EXPECT_EQ(main->State().GameVars[GuestGame], 1);
+    EXPECT_EQ(main->State().preferences.guestMode, 1);
+    EXPECT_EQ(main->State().game.guest, 1);
 
     Open();
     EXPECT_TRUE(Box(window, "guestBox")->isChecked());
     Box(window, "guestBox")->setChecked(false);
     window->close();
-    EXPECT_EQ(main->State().GameVars[GuestMode], 0);
-    EXPECT_EQ(main->State().GameVars[GuestGame], 1);
+    EXPECT_EQ(main->State().preferences.guestMode, 0);
+    EXPECT_EQ(main->State().game.guest, 1);
 
     // The box shows the option as last chosen, not the guest game on the board.
     Open();
     EXPECT_FALSE(Box(window, "guestBox")->isChecked());
     window->close();
-    EXPECT_EQ(main->State().GameVars[GuestGame], 1);
+    EXPECT_EQ(main->State().game.guest, 1);
 }
 
 TEST_F(OptionsWindow, AStyleOutsideTheListSelectsNothingAndStoresNoStyle) {
     for (int32_t stored : {0, 5, -1}) {
-        Edit(*main, [&](GameState& s) { s.GameVars[NextStyle] = stored; });
+        Edit(*main, [&](GameState& s) { s.preferences.nextStyle = stored; });
         Open();
         EXPECT_EQ(StyleList(window)->currentIndex(), -1) << stored;
         window->close();
-        EXPECT_EQ(main->State().GameVars[NextStyle], 0) << stored;
+        EXPECT_EQ(main->State().preferences.nextStyle, 0) << stored;
     }
 }
 

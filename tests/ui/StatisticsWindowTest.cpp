@@ -34,7 +34,7 @@ QPushButton* Button(QWidget* window, const char* name) {
 }
 
 // Statistics as the saved-game file on disk holds them.
-GameVarsArray StatisticsOnDisk(const QString& path) {
+Statistics StatisticsOnDisk(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -42,7 +42,7 @@ GameVarsArray StatisticsOnDisk(const QString& path) {
     GameState state;
     DecodeSavedGame(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
                     DefaultSavedGame(random), ScreenSize{4000, 4000}, state);
-    return state.GameVars;
+    return state.statistics;
 }
 
 class StatisticsWindow : public ::testing::Test {
@@ -54,17 +54,17 @@ protected:
         const int32_t games[] = {3, 1, 7, 0};
         const int32_t averages[] = {1205, 1250, 1350, 0};
         const int32_t highs[] = {1200, 4599, 90000, 0};
-        for (int style = 1; style <= 4; ++style) {
+        for (const int32_t style : EveryStyle()) {
             Edit(*main, [&](GameState& s) {
-                s.GameVars[GamesPlayed(style)] = games[style - 1];
-                s.GameVars[AverageScore(style)] = averages[style - 1];
-                s.GameVars[HighScore(style)] = highs[style - 1];
+                s.statistics[style].gamesPlayed = games[style - 1];
+                s.statistics[style].averageScore = averages[style - 1];
+                s.statistics[style].highScore = highs[style - 1];
             });
         }
     }
 
     void Open(bool decimals) {
-        Edit(*main, [&](GameState& s) { s.GameVars[DecimalAverages] = decimals ? 1 : 0; });
+        Edit(*main, [&](GameState& s) { s.preferences.decimalAverages = decimals ? 1 : 0; });
         main->statisticsAction()->trigger();
         ASSERT_TRUE(window->isVisible());
     }
@@ -116,10 +116,10 @@ TEST_F(StatisticsWindow, AScreenReaderHearsEachFigureWithItsStyleAndHeading) {
 
 TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
     Edit(*main, [&](GameState& s) {
-        s.GameVars[PlaySounds] = 0; // options must survive
-        s.GameVars[NextStyle] = 3;
+        s.preferences.playSounds = 0; // options must survive
+        s.preferences.nextStyle = 3;
     });
-    const GameVarsArray before = main->State().GameVars;
+    const GameState before = main->State();
     Open(true);
     game.boxes.answers = {true};
     QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
@@ -127,25 +127,22 @@ TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {
     EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    for (int style = 1; style <= 4; ++style)
+    for (const int32_t style : EveryStyle())
         EXPECT_EQ(Row(window, style), (QStringList{"0", "0.0", "0"})) << style;
-    GameVarsArray expected = before;
-    for (int slot = 1; slot <= 12; ++slot)
-        expected[slot] = 0;
-    EXPECT_EQ(main->State().GameVars, expected);
+    EXPECT_EQ(main->State().statistics, Statistics{});
+    EXPECT_EQ(main->State().preferences, before.preferences);
+    EXPECT_EQ(main->State().game, before.game);
 
-    const GameVarsArray onDisk = StatisticsOnDisk(game.scratch.savedGame());
-    for (int slot = 1; slot <= 12; ++slot)
-        EXPECT_EQ(onDisk[slot], 0) << slot;
+    EXPECT_EQ(StatisticsOnDisk(game.scratch.savedGame()), Statistics{});
 
     // Reopened, the window shows what the reset wrote.
     Open(true);
-    for (int style = 1; style <= 4; ++style)
+    for (const int32_t style : EveryStyle())
         EXPECT_EQ(Row(window, style), (QStringList{"0", "0.0", "0"})) << style;
 }
 
 TEST_F(StatisticsWindow, ResetOnNoKeepsTheStatisticsAndClosesAllTheSame) {
-    const GameVarsArray before = main->State().GameVars;
+    const GameState before = main->State();
     Open(true);
     game.boxes.answers = {false};
     QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
@@ -153,7 +150,9 @@ TEST_F(StatisticsWindow, ResetOnNoKeepsTheStatisticsAndClosesAllTheSame) {
     EXPECT_EQ(game.boxes.questions, QStringList{ResetQuestion});
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(main->State().GameVars, before);
+    EXPECT_EQ(main->State().statistics, before.statistics);
+    EXPECT_EQ(main->State().preferences, before.preferences);
+    EXPECT_EQ(main->State().game, before.game);
     EXPECT_EQ(Row(window, 1), (QStringList{"3", "12.05", "12"}));
 }
 

@@ -175,11 +175,11 @@ TEST_P(Translations, EveryTextIsTranslatedAndFits) {
     MainWindow& main = game.start();
     FizzlebeadWindows& w = game.windows();
     // The widest figures the windows can show.
-    for (int style = 1; style <= 4; ++style) {
+    for (const int32_t style : EveryStyle()) {
         Edit(main, [&](GameState& s) {
-            s.GameVars[GamesPlayed(style)] = 99999;
-            s.GameVars[AverageScore(style)] = 999999;
-            s.GameVars[HighScore(style)] = 6553500;
+            s.statistics[style].gamesPlayed = 99999;
+            s.statistics[style].averageScore = 999999;
+            s.statistics[style].highScore = 6553500;
         });
     }
     main.statisticsAction()->trigger();
@@ -260,17 +260,19 @@ TEST(TranslatedRules, QtsOwnTextsFollow) {
 // standing alone, the style names and the decimal mark.
 TEST(TranslatedRules, SentencesNamesAndFigures) {
     GameDriver driver(std::make_unique<FixedRandom>(0));
-    driver.EditState() = MakeGame(Standard, {"C.........R", "CCCC......R"});
+    driver.Load(MakeGame(Standard, {"C.........R", "CCCC......R"}));
     driver.Release({2, 12});
-    driver.EditState().Score = 14099;
+    GameState highlighted = driver.State();
+    highlighted.position.score = 14099;
+    driver.Load(highlighted);
     const GameState before = driver.State();
     driver.Release({2, 12});
     const GameState burst = driver.State();
     GameState state = before;
     const Outcome burstOutcome{Happening::Burst, {2, 12}, Cell{11, 12}};
-    state.GameVars[CurrentStyle] = Continuous;
-    state.PreviewColumn = ColumnFromText("YRB");
-    state.PreviewCount = 3;
+    state.game.style = Continuous;
+    state.position.preview = ColumnFromText("YRB");
+    state.position.previewCount = 3;
     const struct {
         const char* language;
         const char* selection;

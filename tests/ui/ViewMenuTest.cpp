@@ -31,7 +31,7 @@ protected:
     MainWindow& start(int factor = 1, bool shapes = false) {
         GameState state = MakeGame(Continuous, {"RRBYCBYCBYG", "RGYCBYCBYCG"});
         for (int position = 1; position <= QueuePositions; ++position)
-            state.ColumnQueue[position] = ColumnFromText("BCGY");
+            state.position.queue[position] = ColumnFromText("BCGY");
         SetZoomFactor(state, factor);
         SetShapesOnBalls(state, shapes);
         const SavedGameBytes bytes = EncodeSavedGame(state, WindowPlace{}, ScreenSize{800, 600});
@@ -225,7 +225,7 @@ TEST_F(ViewMenu, TheZoomIsKeptAndTheGameGoesOnAtIt) {
     // A release lands on the cell under it: the red pair at the bottom left.
     QTest::mouseRelease(again.board(), Qt::LeftButton, {},
                         QPoint(CellLeft(1) + 9, CellTop(FedRows) + 9));
-    EXPECT_EQ(again.State().SelectedCount, 3);
+    EXPECT_EQ(again.State().highlight.count, 3);
 
     again.normalSizeAction()->trigger();
     QApplication::processEvents();

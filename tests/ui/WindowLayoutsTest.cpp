@@ -80,11 +80,11 @@ TEST(SecondaryWindowLayouts, ValuesFitTheirCells) {
     GameWindows game;
     MainWindow& main = game.start();
     // The largest figures a style can show.
-    for (int style = 1; style <= 4; ++style) {
+    for (const int32_t style : fizzlebead::EveryStyle()) {
         fizzlebead::testing::Edit(main, [&](fizzlebead::GameState& s) {
-            s.GameVars[fizzlebead::GamesPlayed(style)] = 99999;
-            s.GameVars[fizzlebead::AverageScore(style)] = 999999;
-            s.GameVars[fizzlebead::HighScore(style)] = 6553500;
+            s.statistics[style].gamesPlayed = 99999;
+            s.statistics[style].averageScore = 999999;
+            s.statistics[style].highScore = 6553500;
         });
     }
     main.statisticsAction()->trigger();

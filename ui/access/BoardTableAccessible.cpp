@@ -38,7 +38,7 @@ BoardTableAccessible::BoardTableAccessible(QAccessibleInterface* parent, BoardVi
     : parent_(parent), view_(viewed) {
     if (const BoardView* board = view()) {
         seen_ = Look();
-        seenRows_ = board->State().RowsInPlay;
+        seenRows_ = board->State().position.rowsInPlay;
     }
 }
 
@@ -62,7 +62,8 @@ QWindow* BoardTableAccessible::window() const {
 
 BoardCellAccessible* BoardTableAccessible::Cell(int column, int row) const {
     const BoardView* board = view();
-    if (!board || column < 1 || column > Columns || row < 1 || row > board->State().RowsInPlay)
+    if (!board || column < 1 || column > Columns || row < 1 ||
+        row > board->State().position.rowsInPlay)
         return nullptr;
     BoardCellAccessible*& cell = cells_[(row - 1) * Columns + (column - 1)];
     if (!cell) {
@@ -128,7 +129,7 @@ QRect BoardTableAccessible::rect() const {
     if (!board)
         return {};
     return QRect(CellRect(board, 1, 1).topLeft(),
-                 QSize(Columns * CellSize, board->State().RowsInPlay * CellSize));
+                 QSize(Columns * CellSize, board->State().position.rowsInPlay * CellSize));
 }
 
 QAccessible::Role BoardTableAccessible::role() const {
@@ -157,7 +158,7 @@ QList<QAccessibleInterface*> BoardTableAccessible::selectedCells() const {
     const BoardView* board = view();
     if (!board)
         return cells;
-    for (int row = 1; row <= board->State().RowsInPlay; ++row)
+    for (int row = 1; row <= board->State().position.rowsInPlay; ++row)
         for (int column = 1; column <= Columns; ++column)
             if (MarkedAt(board->State(), column, row))
                 cells << Cell(column, row);
@@ -181,14 +182,14 @@ int BoardTableAccessible::columnCount() const {
 }
 
 int BoardTableAccessible::rowCount() const {
-    return view() ? view()->State().RowsInPlay : 0;
+    return view() ? view()->State().position.rowsInPlay : 0;
 }
 
 BoardTableAccessible::SeenCells BoardTableAccessible::Look() const {
     SeenCells cells{};
     const GameState& state = view()->State();
     for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.RowsInPlay; ++row)
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
             cells[column][row] = Seen{CellAt(state, column, row), MarkedAt(state, column, row)};
     return cells;
 }
@@ -199,7 +200,7 @@ void BoardTableAccessible::StateChanged() {
     const SeenCells before = seen_;
     const int rowsBefore = seenRows_;
     seen_ = Look();
-    seenRows_ = view()->State().RowsInPlay;
+    seenRows_ = view()->State().position.rowsInPlay;
     if (seenRows_ != rowsBefore)
         SendAccessibleEvent(this, QAccessible::ObjectReorder);
     for (int row = 1; row <= seenRows_; ++row)
@@ -240,7 +241,7 @@ int BoardCellAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 bool BoardCellAccessible::isValid() const {
     const BoardView* board = table_->view();
-    return board && row_ <= board->State().RowsInPlay;
+    return board && row_ <= board->State().position.rowsInPlay;
 }
 
 QWindow* BoardCellAccessible::window() const {

@@ -31,7 +31,7 @@ void DrawVertical(QPainter& painter, int x, int y1, int y2, QColor pen) {
 
 // Cell (column, row) of the board in play.
 void DrawCell(QPainter& painter, const GameState& state, int column, int row) {
-    const QString name = CellPictureName(state.Board[column][row]);
+    const QString name = CellPictureName(state.position.board[column][row]);
     if (!name.isEmpty())
         DrawPicture(painter, state, CellLeft(column), CellTop(row), name);
 }
@@ -41,7 +41,7 @@ void DrawSelectionOutline(QPainter& painter, const GameState& state) {
     const QColor pen = Qt::black;
     auto marked = [&](int column, int row) { return MarkedAt(state, column, row); };
     for (int c = 1; c <= Columns; ++c) {
-        for (int r = 1; r <= state.RowsInPlay; ++r) {
+        for (int r = 1; r <= state.position.rowsInPlay; ++r) {
             if (!marked(c, r))
                 continue;
             const int x0 = CellLeft(c);
@@ -65,9 +65,10 @@ void DrawSelectionOutline(QPainter& painter, const GameState& state) {
 }
 
 void DrawPointsBubble(QPainter& painter, const GameState& state) {
-    const QColor tint = BubbleTint(CellAt(state, state.ClickColumn, state.ClickRow));
-    const int left = state.BubbleLeft;
-    const int top = state.BubbleTop;
+    const QColor tint =
+        BubbleTint(CellAt(state, state.highlight.clickColumn, state.highlight.clickRow));
+    const int left = state.highlight.bubbleLeft;
+    const int top = state.highlight.bubbleTop;
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(tint);
@@ -75,7 +76,7 @@ void DrawPointsBubble(QPainter& painter, const GameState& state) {
 
     // The number sits at its offset from the left edge, centred from top to
     // bottom, where the circle is widest; its background takes the tint.
-    const int points = BlockPoints(state.SelectedCount);
+    const int points = BlockPoints(state.highlight.count);
     const int textLeft = left + BubbleTextOffset(points);
     const int textTop = top + (BubbleSize - BubbleDigitHeight) / 2;
     painter.fillRect(textLeft, textTop, BubbleNumberWidth(points), BubbleDigitHeight, tint);
@@ -84,9 +85,9 @@ void DrawPointsBubble(QPainter& painter, const GameState& state) {
 }
 
 void DrawPreviewPictures(QPainter& painter, const GameState& state) {
-    const int count = std::clamp(state.PreviewCount, 0, QueueCells);
+    const int count = std::clamp(state.position.previewCount, 0, QueueCells);
     for (int cell = QueueCells + 1 - count; cell <= QueueCells; ++cell) {
-        const QString name = PreviewPictureName(state.PreviewColumn[cell]);
+        const QString name = PreviewPictureName(state.position.preview[cell]);
         if (!name.isEmpty())
             DrawPicture(painter, state, PreviewLeft(count) + PreviewSize * (QueueCells - cell),
                         PreviewTop, name);
@@ -143,17 +144,17 @@ void DrawRectangle(QPainter& painter, PixelRect rect, QColor pen, QColor brush) 
 
 void DrawBoard(QPainter& painter, const GameState& state) {
     DrawRectangle(painter, BoardFrame, Qt::black, Qt::white);
-    const bool feeding = FeedsColumns(state.style());
+    const bool feeding = FeedsColumns(state.game.style);
     if (feeding)
         DrawRectangle(painter, PreviewBarFrame, Qt::black, Qt::white);
     for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.RowsInPlay; ++row)
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
             DrawCell(painter, state, column, row);
-    if (state.SelectionShown == 1) {
+    if (state.highlight.shown == 1) {
         DrawSelectionOutline(painter, state);
         DrawPointsBubble(painter, state);
     }
-    if (feeding && state.PreviewCount >= 1)
+    if (feeding && state.position.previewCount >= 1)
         DrawPreviewPictures(painter, state);
 }
 

@@ -21,6 +21,7 @@
 #include "Burst.h"
 #include "EndOfGame.h"
 #include "GameDriver.h"
+#include "GameStyles.h"
 #include "Settings.h"
 #include "Texts.h"
 #include "ViewChoices.h"

@@ -66,7 +66,7 @@ MainWindow::MainWindow(MainWindowServices services) : session_(std::move(service
     };
 
     session_.LoadSavedGame();
-    styleLabel_->setText(QString::fromStdString(StyleName(State().style(), true)));
+    styleLabel_->setText(QString::fromStdString(StyleName(State().game.style, true)));
     ShowState();
     ShowViewChoices();
 }
@@ -176,14 +176,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::ShowState() {
     const GameState& game = session_.State();
-    scoreLabel_->setText(QString::fromStdString(PointsText(game.Score)));
+    scoreLabel_->setText(QString::fromStdString(PointsText(game.position.score)));
     scoreLabel_->adjustSize();
     styleLabel_->adjustSize();
     PlaceStatusTexts();
     // A screen reader finds the score and the style as the status bar's line.
     statusPanel_->setAccessibleName(QString::fromStdString(StatusSentence(game)));
-    undoAction_->setEnabled(game.UndoAvailable);
-    undoButton_->setEnabled(game.UndoAvailable);
+    undoAction_->setEnabled(game.position.undoAvailable);
+    undoButton_->setEnabled(game.position.undoAvailable);
 }
 
 void MainWindow::TellScreenReader(const std::string& sentence) {
@@ -194,7 +194,7 @@ void MainWindow::TellScreenReader(const std::string& sentence) {
 
 void MainWindow::ShowReply(const GameReply& reply) {
     if (reply.newGame)
-        styleLabel_->setText(QString::fromStdString(StyleName(session_.State().style(), false)));
+        styleLabel_->setText(QString::fromStdString(StyleName(session_.State().game.style, false)));
     if (reply.boardChanged) {
         ShowState();
         board_->repaint();

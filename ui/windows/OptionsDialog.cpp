@@ -1,10 +1,10 @@
 #include "OptionsDialog.h"
-#include "GameSession.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCoreApplication>
 
+#include "GameSession.h"
 #include "ui_OptionsDialog.h"
 
 using namespace fizzlebead;
@@ -46,9 +46,9 @@ void OptionsDialog::FillControls() {
     ui_->decimalsBox->setChecked(choices.DecimalAverages);
     ui_->burstsBox->setChecked(choices.DisplayBursts);
     ui_->guestBox->setChecked(choices.GuestMode);
-    // A style outside 1..4 (only a foreign file brings one) selects nothing.
-    const int32_t style = choices.NextStyle;
-    ui_->styleList->setCurrentIndex(IsGameStyle(style) ? style - 1 : -1);
+    // The list holds the styles in their table's order; a number that is no
+    // style (only a foreign file brings one) selects nothing.
+    ui_->styleList->setCurrentIndex(StyleIndex(choices.NextStyle));
 }
 
 void OptionsDialog::StoreSettings() {
@@ -58,7 +58,7 @@ void OptionsDialog::StoreSettings() {
     choices.DecimalAverages = ui_->decimalsBox->isChecked();
     choices.DisplayBursts = ui_->burstsBox->isChecked();
     choices.GuestMode = ui_->guestBox->isChecked();
-    choices.NextStyle = ui_->styleList->currentIndex() + 1;
+    choices.NextStyle = StyleAt(ui_->styleList->currentIndex());
     Main().Session().StoreOptions(choices);
 }
 

@@ -1,9 +1,10 @@
 #include "StatisticsDialog.h"
-#include "GameSession.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <iterator>
 
+#include "GameSession.h"
 #include "MessageBoxes.h"
 #include "ui_StatisticsDialog.h"
 
@@ -32,14 +33,16 @@ void StatisticsDialog::FillCells() {
                              ui_->megaShiftHigh};
     QLabel* const styles[] = {ui_->standardName, ui_->continuousName, ui_->shifterName,
                               ui_->megaShiftName};
+    // One row of the window for each style, in its statistics slot.
+    static_assert(static_cast<int>(std::size(games)) == StyleCount);
     const GameState& game = Main().Session().State();
-    const bool decimals = game.flag(DecimalAverages);
-    for (int style = Standard; style <= MegaShift; ++style) {
-        const int row = style - 1;
-        games[row]->setText(QString::number(game.GameVars[GamesPlayed(style)]));
-        averages[row]->setText(
-            QString::fromStdString(AverageText(game.GameVars[AverageScore(style)], decimals)));
-        highs[row]->setText(QString::fromStdString(PointsText(game.GameVars[HighScore(style)])));
+    const bool decimals = game.preferences.decimalAverages;
+    for (const StyleRules& rules : GameStyles) {
+        const int row = rules.statisticsSlot;
+        const StyleFigures& figures = game.statistics[rules.style];
+        games[row]->setText(QString::number(figures.gamesPlayed));
+        averages[row]->setText(QString::fromStdString(AverageText(figures.averageScore, decimals)));
+        highs[row]->setText(QString::fromStdString(PointsText(figures.highScore)));
         NameFigure(*games[row], *styles[row], *ui_->gamesHeading);
         NameFigure(*averages[row], *styles[row], *ui_->averageHeading);
         NameFigure(*highs[row], *styles[row], *ui_->highHeading);

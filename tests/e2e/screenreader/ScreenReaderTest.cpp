@@ -174,7 +174,7 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
         [&] { return reader.FindName("status bar", "Score ") == "Score 6, Continuous"; }));
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
-    EXPECT_EQ(Decode(run.SavedGame()).Score, 600);
+    EXPECT_EQ(Decode(run.SavedGame()).position.score, 600);
 }
 
 // The menu bar's titles and the Game menu's items as a screen reader reads
