@@ -71,7 +71,7 @@ FileReadResult ReadOpened(const QByteArray& name, int flags, bool link) {
         return Failed(SystemReason(errno), link);
     FileReadResult result;
     result.link = link;
-    struct stat opened {};
+    struct stat opened = {};
     if (::fstat(fd, &opened) != 0) {
         result = Failed(SystemReason(errno), link);
     } else if (!S_ISREG(opened.st_mode)) {
@@ -89,14 +89,14 @@ FileReadResult ReadOpened(const QByteArray& name, int flags, bool link) {
 
 FileReadResult ReadSavedGameFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat entry {};
+    struct stat entry = {};
     if (::lstat(name.constData(), &entry) != 0) {
         if (errno == ENOENT)
             return FileReadResult{};
         return Failed(SystemReason(errno), false);
     }
     const bool link = S_ISLNK(entry.st_mode);
-    struct stat target {};
+    struct stat target = {};
     if (::stat(name.constData(), &target) != 0)
         return Failed(SystemReason(errno), link);
     if (!S_ISREG(target.st_mode))
@@ -120,7 +120,7 @@ QString SymbolicLinkText(const QString& path) {
 
 NameContent InspectSavedGameName(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat entry {};
+    struct stat entry = {};
     NameContent content;
     if (::lstat(name.constData(), &entry) != 0)
         return content;
@@ -197,7 +197,7 @@ FileWriteResult MoveSavedGameFileAside(const QString& path) {
     // A folder cannot replace a file and a file cannot replace a folder: take
     // the older backup away first (a folder only when it is empty).
     if (error == EISDIR || error == ENOTDIR || error == ENOTEMPTY || error == EEXIST) {
-        struct stat older {};
+        struct stat older = {};
         if (::lstat(to.constData(), &older) == 0 &&
             (S_ISDIR(older.st_mode) ? ::rmdir(to.constData()) : ::unlink(to.constData())) == 0 &&
             ::rename(from.constData(), to.constData()) == 0) {

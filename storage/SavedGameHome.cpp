@@ -66,7 +66,7 @@ std::error_code CopyInto(const fs::path& from, int to) {
     if (source < 0)
         return LastError();
     std::error_code result;
-    struct stat opened {};
+    struct stat opened = {};
     if (::fstat(source, &opened) != 0) {
         result = LastError();
     } else if (!S_ISREG(opened.st_mode)) {

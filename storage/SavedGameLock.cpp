@@ -24,7 +24,7 @@ QString SystemReason(int error) {
 // process keep each other out too); the older per-process kind where the
 // system has no other.
 int TryRecordLock(int fd) {
-    struct flock whole {};
+    struct flock whole = {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
@@ -100,7 +100,7 @@ void SavedGameLock::LockWithFile(const QString& folder, const QString& folderRea
         }
         if (fd < 0)
             return unlockable(errno);
-        struct stat opened {};
+        struct stat opened = {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             const int error = S_ISREG(opened.st_mode) ? errno : EINVAL;
             ::close(fd);
@@ -119,7 +119,7 @@ void SavedGameLock::LockWithFile(const QString& folder, const QString& folderRea
             ::close(fd);
             return unlockable(error);
         }
-        struct stat named {};
+        struct stat named = {};
         if (::stat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
             named.st_ino == opened.st_ino) {
             files_.push_back({fd, path});

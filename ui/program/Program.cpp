@@ -46,7 +46,7 @@ void CloseOnTermination(QApplication& app, TForm1& main) {
         [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
         main.close();
     });
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
