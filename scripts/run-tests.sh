@@ -28,7 +28,10 @@ echo "== tests with sanitizers"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 
-if [ "${FIZZLEBEAD_DEBIAN13:-yes}" != no ]; then
+# On Debian 13 itself, the run above was that run.
+# shellcheck source=/dev/null
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+if [ "${FIZZLEBEAD_DEBIAN13:-yes}" != no ] && [ "$release" != 13 ]; then
   echo "== Debian 13"
   scripts/debian13.sh
 fi
