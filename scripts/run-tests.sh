@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds and runs every test:
 # once in a normal build and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then does the formatting check, the normal build
+# and its tests once more on Debian 13 (scripts/debian13.sh), unless
+# FIZZLEBEAD_DEBIAN13=no.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -25,3 +27,11 @@ scripts/fuzz.sh
 echo "== tests with sanitizers"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+# On Debian 13 itself, the run above was that run.
+# shellcheck source=/dev/null
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+if [ "${FIZZLEBEAD_DEBIAN13:-yes}" != no ] && [ "$release" != 13 ]; then
+  echo "== Debian 13"
+  scripts/debian13.sh
+fi

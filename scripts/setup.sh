@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Fizzlebead needs on Debian 12.
+# Installs what building, running and testing Fizzlebead needs on Debian 12
+# and Debian 13.
 set -euo pipefail
 
 packages=(
@@ -10,12 +11,12 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n
   libgtest-dev
   clang-format
-  xvfb imagemagick libx11-dev libxtst-dev
+  xvfb xdotool imagemagick libx11-dev libxtst-dev
   openbox weston qt6-wayland
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   desktop-file-utils appstream lintian
   dbus-daemon dbus-session-bus-common at-spi2-core libatspi2.0-dev
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   libglib2.0-bin dconf-gsettings-backend dconf-service
 )
 

@@ -117,7 +117,7 @@ bool IsPartialName(const QByteArray& entry, const QByteArray& name) {
 } // namespace
 
 FileIdentity IdentityOfOpen(int fd) {
-    struct stat opened {};
+    struct stat opened = {};
     return ::fstat(fd, &opened) == 0 ? IdentityOf(opened) : FileIdentity{};
 }
 
@@ -145,7 +145,7 @@ OpenFolder::OpenFolder(const QString& path) : path_(path) {
         error_ = errno;
         return;
     }
-    struct stat opened {};
+    struct stat opened = {};
     if (::fstat(fd_, &opened) == 0)
         identity_ = IdentityOf(opened);
 }
@@ -175,7 +175,7 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
 }
 
 OpenFolder::Standing OpenFolder::AtItsPath() const {
-    struct stat now {};
+    struct stat now = {};
     if (::stat(QFile::encodeName(path_).constData(), &now) != 0 || !S_ISDIR(now.st_mode))
         return Standing::Gone;
     // A folder's inode changes with every name made or removed in it.
@@ -198,7 +198,7 @@ QString FolderLostReason(OpenFolder::Standing standing) {
 }
 
 FileIdentity LookAt(int folder, const QByteArray& name, bool followLink) {
-    struct stat entry {};
+    struct stat entry = {};
     if (::fstatat(folder, name.constData(), &entry, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
         return FileIdentity{};
     return IdentityOf(entry);
@@ -215,7 +215,7 @@ QByteArray LinkTextAt(int folder, const QByteArray& name) {
 
 FolderReadResult ReadInFolder(int folder, const QByteArray& name, qsizetype limit,
                               bool followLink) {
-    struct stat entry {};
+    struct stat entry = {};
     if (::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return FolderReadResult{};
@@ -236,7 +236,7 @@ FolderReadResult ReadInFolder(int folder, const QByteArray& name, qsizetype limi
         return ReadFailed(SystemReason(errno), link);
     FolderReadResult result;
     result.link = link;
-    struct stat opened {};
+    struct stat opened = {};
     if (::fstat(fd, &opened) != 0) {
         result = ReadFailed(SystemReason(errno), link);
     } else if (!S_ISREG(opened.st_mode)) {
@@ -272,7 +272,7 @@ FolderWriteResult WriteInFolder(int folder, const QByteArray& name, const QByteA
     };
     if (expected.exists)
         ::fchmod(fd, expected.mode & 07777);
-    struct stat made {};
+    struct stat made = {};
     const bool complete = WriteAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0 &&
                           ::fstat(fd, &made) == 0;
     const int error = errno;

@@ -25,7 +25,7 @@ const QByteArray LockFileMark = "Fizzlebead lock\n";
 // process keep each other out too); the older per-process kind where the
 // system has no other.
 int TryRecordLock(int fd) {
-    struct flock whole {};
+    struct flock whole = {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
@@ -38,7 +38,7 @@ int TryRecordLock(int fd) {
 // Whether another process holds a lock on the file, for a lock file this
 // copy may only read (another player's).
 bool LockedByAnother(int fd) {
-    struct flock whole {};
+    struct flock whole = {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     if (::fcntl(fd, F_OFD_GETLK, &whole) != 0 && ::fcntl(fd, F_GETLK, &whole) != 0)
@@ -76,7 +76,7 @@ Attempt LockFolderItself(const OpenFolder& folder) {
 
 // The game's own lock file: it is this user's and holds the game's mark.
 bool IsTheGamesLockFile(int fd) {
-    struct stat opened {};
+    struct stat opened = {};
     if (::fstat(fd, &opened) != 0 || opened.st_uid != ::geteuid())
         return false;
     QByteArray content(LockFileMark.size() + 1, Qt::Uninitialized);
@@ -90,7 +90,7 @@ Attempt ProbeReadOnly(const OpenFolder& folder, int openError) {
     const int fd = ::openat(folder.fd(), LockFileName.constData(),
                             O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
-        struct stat opened {};
+        struct stat opened = {};
         const bool held =
             ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockedByAnother(fd);
         ::close(fd);
@@ -120,7 +120,7 @@ Attempt LockTheLockFile(const OpenFolder& folder) {
         if (fd < 0)
             return Failed(SystemReason(errno));
         const bool made = !there.exists;
-        struct stat opened {};
+        struct stat opened = {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             const QString reason = NotAFileReason(opened.st_mode);
             ::close(fd);

@@ -79,8 +79,8 @@ TEST(WindowPlace, UnderAWindowManagerRestartsKeepTheOuterCornerWithTheTitleBar) 
 TEST(WindowPlace, UnderAWindowManagerTheFirstStartShowsTheWholeWindow) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     XServer& server = *Managed().server;
-    GameRun run(
-        server, [](const std::string&) {}, 1);
+    const auto noSavedGame = [](const std::string&) {};
+    GameRun run(server, noSavedGame, 1);
     KeepOnFailure keep{run};
     EXPECT_TRUE(OuterCornerComesTo(server, {0, 0}));
     EXPECT_GT(server.FrameExtents(run.mainWindow()).top, 0) << "no title bar";

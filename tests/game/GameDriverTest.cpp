@@ -17,6 +17,8 @@ using testing::Rows;
 
 // A red pair to burst; the blue pair below keeps the game going.
 const Rows RedPair = {"RR.........", "GYBBGYGYGYG"};
+// The red pair's left ball.
+const Cell RedPairLeft{1, 11};
 // A red pair whose burst leaves no move.
 const Rows LastPair = {"RR.........", "GYGYGYGYGYG"};
 // Ten reds in a row: a big burst.
@@ -172,9 +174,7 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
          true,
          true,
          BurstRedPair,
-         [](GameDriver& d) {
-             return d.Undo(Cell{1, 11});
-         },
+         [](GameDriver& d) { return d.Undo(RedPairLeft); },
          {.boardChanged = true,
           .changedCells = 2,
           .cue = Cue::Undo,

@@ -16,10 +16,14 @@ build_dir=$(cd "$2" && pwd)
 version=$3
 build_kind=${4:-plain}
 
+# A check that cannot run here is reported, and the whole test then ends with
+# status 77, which ctest counts as skipped rather than passed.
+skip_status=77
+
 for tool in desktop-file-validate appstreamcli; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
-    exit 0
+    exit "$skip_status"
   fi
 done
 
@@ -27,6 +31,11 @@ failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
+}
+skipped=()
+skip() {
+  echo "SKIPPED: $*"
+  skipped+=("$*")
 }
 
 desktop_id=fizzlebead
@@ -210,7 +219,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -f "$prefix/
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
 else
-  echo "skipped: Xvfb or xdotool is not installed (scripts/setup.sh installs them)"
+  skip "the desktop entry's command: Xvfb or xdotool is not installed (scripts/setup.sh installs them)"
 fi
 
 echo "== Debian package"
@@ -235,14 +244,14 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
       ! grep -q '\./usr/bin/' <<<"$contents" || fail "the package has a program in /usr/bin"
       # Debian's own checker: informational tags are fine, errors and warnings are not.
       if [ "$build_kind" = sanitised ]; then
-        echo "skipped: lintian looks at the package of a plain build, not of a sanitised one"
+        echo "lintian left out: it looks at the package of a plain build, not of a sanitised one"
       elif command -v lintian >/dev/null; then
         if ! lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$prefix/lintian.log" 2>&1; then
           cat "$prefix/lintian.log"
           fail "lintian finds errors or warnings in the package"
         fi
       else
-        echo "skipped: lintian is not installed (scripts/setup.sh installs it)"
+        skip "lintian is not installed (scripts/setup.sh installs it)"
       fi
     else
       fail "cpack made no fizzlebead_${version}_*.deb"
@@ -252,11 +261,15 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     fail "cpack failed"
   fi
 else
-  echo "skipped: dpkg-deb or dpkg-shlibdeps is not installed"
+  skip "the Debian package: dpkg-deb or dpkg-shlibdeps is not installed"
 fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures packaging check(s) failed"
   exit 1
+fi
+if [ ${#skipped[@]} -ne 0 ]; then
+  echo "packaging ok as far as checked; ${#skipped[@]} check(s) could not run"
+  exit "$skip_status"
 fi
 echo "packaging ok"

@@ -72,7 +72,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     static unsigned Mode(const fs::path& path) {
-        struct stat info {};
+        struct stat info = {};
         return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
     }
     DataFolderResult Prepare() const { return PrepareDataFolder(nullptr, home_.c_str()); }

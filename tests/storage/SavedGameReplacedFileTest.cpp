@@ -18,7 +18,7 @@ using namespace fixtures;
 const QByteArray Notes = "the player's notes, not a saved game";
 
 mode_t KindAt(const QString& path) {
-    struct stat entry {};
+    struct stat entry = {};
     return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 ? entry.st_mode & S_IFMT : 0;
 }
 

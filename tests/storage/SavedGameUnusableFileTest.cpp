@@ -19,7 +19,7 @@ using namespace fixtures;
 const QByteArray ForeignBytes = "<svg>a picture, not a saved game</svg>";
 
 bool IsFifo(const QString& path) {
-    struct stat entry {};
+    struct stat entry = {};
     return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 && S_ISFIFO(entry.st_mode);
 }
 

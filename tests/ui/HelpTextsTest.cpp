@@ -1,7 +1,10 @@
 // The Manual and the Version History as the player reads them.
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include "Fonts.h"
 #include "GameWindows.h"
@@ -248,7 +251,14 @@ TEST(HelpTextFlow, TheWindowsShowTheirTextFlowingAtTheBoxWidth) {
         for (const QString& line : lines)
             EXPECT_LT(metrics.horizontalAdvance(line), inside) << line.toStdString();
         EXPECT_EQ(Words(memo->toPlainText()), Words(w.text()));
-        w.window->grab().save(QString("/tmp/memo-%1.png").arg(lines.size()));
+        if (::testing::Test::HasFailure()) {
+            // The window as drawn, kept for the one who reads the failure.
+            QTemporaryDir kept(QDir::tempPath() + "/fizzlebead-memo-XXXXXX");
+            kept.setAutoRemove(false);
+            const QString picture = kept.filePath(w.window->objectName() + ".png");
+            if (kept.isValid() && w.window->grab().save(picture))
+                std::cerr << "the window as drawn: " << picture.toStdString() << "\n";
+        }
         QTest::keyClick(memo, Qt::Key_Escape);
     }
 }

@@ -145,6 +145,35 @@ TEST_F(ViewMenu, AScreenReaderHearsEachItemsShortcutAndCheck) {
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(main.newGameAction())->state().checkable);
 }
 
+// Qt moves the menu titles that do not fit the menu bar into its overflow
+// menu, and leaves them there, hidden, once they fit again (as they do when
+// the window is first laid out). A screen reader still finds each title in
+// the menu bar, in the main window, with its menu under it.
+TEST_F(ViewMenu, EveryMenuTitleIsFoundInTheMenuBarAfterItWasTooNarrow) {
+    TForm1& main = start();
+    QMenuBar* bar = main.menuBar();
+    const QSize size = bar->size();
+    bar->resize(bar->actionGeometry(bar->actions().first()).width(), size.height());
+    bar->resize(size);
+    QAccessibleInterface* barItself = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(barItself, nullptr);
+    const QList<QAction*> titles = bar->actions();
+    ASSERT_EQ(barItself->childCount(), titles.size());
+    for (int index = 0; index < titles.size(); ++index) {
+        SCOPED_TRACE(titles[index]->text().toStdString());
+        QAccessibleInterface* title = barItself->child(index);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->object(), titles[index]);
+        EXPECT_EQ(barItself->indexOfChild(title), index);
+        ASSERT_NE(title->parent(), nullptr);
+        EXPECT_EQ(title->parent()->object(), bar);
+        EXPECT_EQ(title->window(), main.windowHandle());
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(titles[index]->menu());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->parent(), title);
+    }
+}
+
 TEST_F(ViewMenu, ShapesSwitchTheBoardAndThePreviewAndAreKept) {
     MainWindow& main = start();
     const QImage plain = game.board();

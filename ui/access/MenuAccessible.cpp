@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -200,8 +201,17 @@ void InstallMenuAccessibility() {
             auto* action = qobject_cast<QAction*>(object);
             if (!action)
                 return nullptr;
-            for (QObject* shownIn : action->associatedObjects()) {
-                auto* menu = qobject_cast<QMenu*>(shownIn);
+            // A menu's title in the menu bar is Qt's, even when it is also
+            // in the bar's overflow menu: Qt puts the titles that do not fit
+            // there, and leaves them in it, hidden, once they fit again.
+            const QList<QObject*> places = action->associatedObjects();
+            if (std::any_of(places.begin(), places.end(), [action](QObject* place) {
+                    auto* bar = qobject_cast<QMenuBar*>(place);
+                    return bar && bar->actions().contains(action);
+                }))
+                return nullptr;
+            for (QObject* place : places) {
+                auto* menu = qobject_cast<QMenu*>(place);
                 if (menu && menu->actions().contains(action))
                     return new MenuItemAccessible(menu, action);
             }

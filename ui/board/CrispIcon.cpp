@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QLibraryInfo>
 #include <QPainter>
+#include <QVersionNumber>
 #include <array>
 #include <memory>
 
@@ -25,6 +27,14 @@ void AddScaled(QIcon& icon, const CrispPictures& pictures, int factor) {
     };
     add(pictures.normal, QIcon::Normal);
     add(pictures.disabled, QIcon::Disabled);
+}
+
+// The size of a request for a pixmap at `scale` device pixels a pixel, in
+// the icon's own pixels. Up to Qt 6.7 the toolkit asks in device pixels, from
+// Qt 6.8 on in its own pixels; the Qt the program runs with is the one asking.
+QSize RequestedInOwnPixels(QSize size, qreal scale) {
+    static const bool askedInDevicePixels = QLibraryInfo::version() < QVersionNumber(6, 8);
+    return askedInDevicePixels && scale > 0 ? size / scale : size;
 }
 
 // Every picture is asked of an icon holding the pictures at one device
@@ -70,15 +80,10 @@ public:
         painter->drawPixmap(rect, For(rect.size(), scale).pixmap(rect.size(), scale, mode, state));
     }
 
-    void virtual_hook(int id, void* data) override {
-        if (id == QIconEngine::ScaledPixmapHook) {
-            auto& argument = *static_cast<QIconEngine::ScaledPixmapArgument*>(data);
-            const QSize size = argument.size / argument.scale;
-            argument.pixmap = For(size, argument.scale)
-                                  .pixmap(size, argument.scale, argument.mode, argument.state);
-            return;
-        }
-        QIconEngine::virtual_hook(id, data);
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        const QSize own = RequestedInOwnPixels(size, scale);
+        return For(own, scale).pixmap(own, scale, mode, state);
     }
 
 private:

@@ -45,7 +45,7 @@ void CloseOnTermination(QApplication& app, MainWindow& main) {
         [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
         main.close();
     });
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

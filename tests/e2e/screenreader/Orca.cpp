@@ -1,12 +1,16 @@
 #include "Orca.h"
 
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <poll.h>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 #include <sys/wait.h>
 #include <termios.h>
 #include <thread>
@@ -31,16 +35,86 @@ void WriteFile(const std::string& path, const std::string& text) {
 } // namespace
 
 std::string SpokenText(const std::string& logLine) {
-    // SPEECH OUTPUT: 'text'{voice} or SPEECH OUTPUT: 'text' voice=name{voice}
+    // Orca 43: SPEECH OUTPUT: 'text'{voice} or SPEECH OUTPUT: 'text' voice=name{voice}
+    // Orca 48: 12:34:56.789012 - SPEECH OUTPUT: 'text' {'family': {...}, ...}
+    // The text ends at the first quote that the voice or the line's end
+    // follows; the voice's own quotes come after it.
     static const std::string marker = "SPEECH OUTPUT: '";
     const size_t start = logLine.find(marker);
     if (start == std::string::npos)
         return {};
     const size_t from = start + marker.size();
-    const size_t voice = logLine.rfind('{');
-    const size_t end = logLine.rfind('\'', voice == std::string::npos ? voice : voice - 1);
-    return end == std::string::npos || end < from ? std::string()
-                                                  : logLine.substr(from, end - from);
+    for (size_t end = logLine.find('\'', from); end != std::string::npos;
+         end = logLine.find('\'', end + 1)) {
+        const std::string_view after = std::string_view(logLine).substr(end + 1);
+        if (after.empty() || after.starts_with('{') || after.starts_with(" {") ||
+            after.starts_with(" voice="))
+            return logLine.substr(from, end - from);
+    }
+    return {};
+}
+
+std::vector<std::string> SpokenTexts(const std::string& log, size_t& used) {
+    // Orca 48 writes a text that holds a line break on several lines, each
+    // further one indented by 18 spaces.
+    static const std::string continuation(18, ' ');
+    std::vector<std::string> texts;
+    std::string entry;
+    size_t entryStart = 0;
+    auto finish = [&] {
+        std::string text = SpokenText(entry);
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        if (!text.empty())
+            texts.push_back(text);
+        entry.clear();
+    };
+    used = 0;
+    // Whole lines only: a line still being written is read again next time.
+    for (size_t end = log.find('\n'); end != std::string::npos; end = log.find('\n', used)) {
+        const std::string_view line = std::string_view(log).substr(used, end - used);
+        if (!entry.empty() && line.starts_with(continuation)) {
+            entry += '\n';
+            entry += line.substr(continuation.size());
+        } else {
+            finish();
+            entry = line;
+            entryStart = used;
+        }
+        used = end + 1;
+    }
+    // The last entry is taken once its text is closed; until then it is
+    // read again, with whatever follows it, next time.
+    if (SpokenText(entry).empty() && entry.find("SPEECH OUTPUT: '") != std::string::npos)
+        used = entryStart;
+    else
+        finish();
+    return texts;
+}
+
+std::string AsHeard(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (line.empty() || IsKeyEcho(line))
+            continue;
+        const bool fullStop = line.ends_with('.') && !line.ends_with("..");
+        if (!text.empty())
+            text += ' ';
+        text.append(line, 0, line.size() - (fullStop ? 1 : 0));
+    }
+    return text;
+}
+
+bool IsKeyEcho(const std::string& spoken) {
+    if (!spoken.empty() && spoken.back() == ' ')
+        return true;
+    // The keys the tests press, and the ones pressed with them.
+    static const std::set<std::string> keys = {
+        "up",    "down",         "left",          "right",    "home",     "end",
+        "space", "tab",          "return",        "escape",   "enter",    "control",
+        "alt",   "left control", "right control", "left alt", "right alt"};
+    return keys.contains(spoken) ||
+           (spoken.size() == 1 && std::islower(static_cast<unsigned char>(spoken[0])));
 }
 
 std::unique_ptr<Orca> Orca::Start(const std::string& display, const std::string& busAddress,
@@ -140,23 +214,14 @@ std::vector<std::string> Orca::Spoken() {
 }
 
 std::vector<std::string> Orca::Read() {
-    std::vector<std::string> lines;
-    std::ifstream log(log_);
+    std::ifstream log(log_, std::ios::binary);
     if (!log)
-        return lines;
+        return {};
     log.seekg(read_);
-    std::string line;
-    std::streamoff at = read_;
-    while (std::getline(log, line)) {
-        // A line still being written is read again next time.
-        if (log.eof())
-            break;
-        at = log.tellg();
-        const std::string text = SpokenText(line);
-        if (!text.empty())
-            lines.push_back(text);
-    }
-    read_ = at;
+    const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    size_t used = 0;
+    std::vector<std::string> lines = SpokenTexts(text, used);
+    read_ += static_cast<std::streamoff>(used);
     return lines;
 }
 
@@ -169,7 +234,7 @@ std::vector<std::string> Orca::HearUntil(const std::string& part,
         while (!pending_.empty()) {
             heard.push_back(pending_.front());
             pending_.pop_front();
-            if (heard.back().find(part) != std::string::npos)
+            if (AsHeard(heard).find(part) != std::string::npos)
                 return heard;
         }
         if (std::chrono::steady_clock::now() >= deadline)

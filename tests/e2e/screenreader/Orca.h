@@ -29,8 +29,9 @@ public:
     std::vector<std::string> Spoken();
     // Forgets what was spoken so far.
     void Forget() { Spoken(); }
-    // Waits until Orca speaks a line containing `part`; everything spoken
-    // meanwhile, the matching line last, or all of it when the time ran out.
+    // Waits until what Orca said, heard as one text (AsHeard), contains
+    // `part`; everything spoken meanwhile, the line that completed it last,
+    // or all of it when the time ran out.
     std::vector<std::string>
     HearUntil(const std::string& part,
               std::chrono::milliseconds timeout = std::chrono::seconds(30));
@@ -63,7 +64,26 @@ private:
 };
 
 // The text of a line of Orca's debug log that reports speech
-// ("SPEECH OUTPUT: 'Blue.'{...}" gives "Blue."); empty for any other line.
+// ("SPEECH OUTPUT: 'Blue.'{...}" gives "Blue.", as does Orca 48's
+// "12:00:00.000000 - SPEECH OUTPUT: 'Blue.' {...}"); empty for any other
+// line.
 std::string SpokenText(const std::string& logLine);
+
+// The spoken texts of the whole entries at the start of a piece of Orca's
+// debug log, an entry of Orca 48 spread over several lines included (a text
+// that holds a line break); `used` is set to where the first entry not yet
+// whole begins.
+std::vector<std::string> SpokenTexts(const std::string& log, size_t& used);
+
+// What was said as one text, as a listener hears it: the lines in order, key
+// echoes left out, each line's closing full stop too. Orca 48 closes every
+// utterance with one, and says a menu item's name and its shortcut apart
+// ("New Game." "Ctrl+N."), which Orca 43 says as one ("New Game Ctrl+N").
+std::string AsHeard(const std::vector<std::string>& lines);
+
+// Whether a spoken line is Orca's echo of a key that it does not keep for
+// itself: "space " in Orca 43, "space" or "down" in Orca 48, which says key
+// names in lower case.
+bool IsKeyEcho(const std::string& spoken);
 
 } // namespace fizzlebead::e2e

@@ -14,11 +14,6 @@
 namespace fizzlebead::e2e {
 namespace {
 
-// Orca's echo of a key it does not keep for itself, as "space ".
-bool IsKeyEcho(const std::string& line) {
-    return !line.empty() && line.back() == ' ';
-}
-
 // What Orca said, without key echoes.
 std::vector<std::string> Speech(const std::vector<std::string>& lines) {
     std::vector<std::string> speech;
@@ -29,9 +24,7 @@ std::vector<std::string> Speech(const std::vector<std::string>& lines) {
 }
 
 bool Said(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.find(part) != std::string::npos;
-    });
+    return AsHeard(lines).find(part) != std::string::npos;
 }
 
 // Keeps Orca's debug log with a failed run's files.
@@ -44,6 +37,62 @@ struct KeepLogOnFailure {
                                        std::filesystem::copy_options::overwrite_existing);
     }
 };
+
+// Both versions of Orca's log: 43 (Debian 12) and 48 (Debian 13), whose
+// lines carry a time, whose voice is written otherwise and whose key echoes
+// lose their trailing space.
+TEST(OrcaLog, SpeechAndKeyEchoesAreReadInEitherVersionsLog) {
+    const struct {
+        const char* line;
+        const char* spoken;
+        bool keyEcho;
+    } cases[] = {
+        {"SPEECH OUTPUT: 'Yellow, column 1, row 11'{'average-pitch': 5.0}",
+         "Yellow, column 1, row 11", false},
+        {"SPEECH OUTPUT: 'Options' voice=system{'established': False}", "Options", false},
+        {"SPEECH OUTPUT: 'space '{'family': {'name': 'en'}}", "space ", true},
+        {"10:41:07.123456 - SPEECH OUTPUT: 'Block of 4 magenta balls, 12 points' "
+         "{'established': False, 'family': {'name': 'English', 'lang': 'en'}}",
+         "Block of 4 magenta balls, 12 points", false},
+        {"10:41:07.123456 - SPEECH OUTPUT: 'it's a ball' {}", "it's a ball", false},
+        {"10:41:08.000001 - SPEECH OUTPUT: 'down' {'established': False}", "down", true},
+        {"10:41:08.000001 - SPEECH OUTPUT: 'blank'", "blank", false},
+        {"10:41:08.000002 - SPEECH: Speak 'Game' acss: None", "", false},
+        {"SPEECH OUTPUT: '", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(SpokenText(c.line), c.spoken);
+        if (*c.spoken) {
+            EXPECT_EQ(IsKeyEcho(c.spoken), c.keyEcho);
+        }
+    }
+
+    const struct {
+        std::vector<std::string> lines;
+        std::string heard;
+    } utterances[] = {
+        {{"left alt", "g", "New Game.", "Ctrl+N."}, "New Game Ctrl+N"},
+        {{"alt ", "g ", "New Game Ctrl+N"}, "New Game Ctrl+N"},
+        {{"Options...", "Ctrl+O."}, "Options... Ctrl+O"},
+        {{"Burst 4 magenta, 12 points. Score 12. Now empty."},
+         "Burst 4 magenta, 12 points. Score 12. Now empty"},
+    };
+    for (const auto& u : utterances)
+        EXPECT_EQ(AsHeard(u.lines), u.heard);
+
+    // A line of the Manual is spoken with its line break: Orca 48 writes it
+    // on two lines of its log.
+    const std::string indent(18, ' ');
+    const std::string log = "11:36:17.221881 - SPEECH OUTPUT: '   Fizzlebead Help\n" + indent +
+                            "' {'established': False}\n" +
+                            "11:36:17.300000 - SPEECH OUTPUT: 'blank' {}\n" +
+                            "11:36:17.400000 - SPEECH OUTPUT: 'Contents:\n";
+    size_t used = 0;
+    EXPECT_EQ(SpokenTexts(log, used), (std::vector<std::string>{"   Fizzlebead Help", "blank"}));
+    EXPECT_EQ(log.substr(used), "11:36:17.400000 - SPEECH OUTPUT: 'Contents:\n") << "not whole yet";
+    EXPECT_EQ(SpokenTexts(log + indent + "' {}\n", used).back(), "Contents:");
+}
 
 class OrcaGame : public ::testing::Test {
 protected:
@@ -174,7 +223,10 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     PressHere(run, "ctrl+o", "Options dialog");
     for (int control = 1; control <= 5; ++control)
         PressHere(run, "Tab", "check box");
-    PressHere(run, "Tab", "Game style: combo box");
+    // Orca 43 says "Game style: combo box", Orca 48 the choice as well:
+    // "Game style: Standard combo box Standard".
+    const std::vector<std::string> style = PressHere(run, "Tab", "combo box");
+    EXPECT_TRUE(Said(style, "Game style:")) << Lines(style);
     PressHere(run, "Down", "Continuous");
     PressHere(run, "Down", "Shifter");
     PressHere(run, "Up", "Continuous");

@@ -177,11 +177,11 @@ std::optional<fizzlebead::Cell> ScreenReader::Focused() {
     return std::nullopt;
 }
 
-std::string ScreenReader::FindName(const std::string& role, const std::string& prefix) {
+std::string ScreenReader::FindName(AtspiRole role, const std::string& prefix) {
     if (!application_)
         return {};
     AtspiAccessible* found = FindUnder(application_, [&](AtspiAccessible* object) {
-        return Take(atspi_accessible_get_role_name(object, nullptr)) == role &&
+        return atspi_accessible_get_role(object, nullptr) == role &&
                NameOf(object).rfind(prefix, 0) == 0;
     });
     if (!found)
@@ -191,13 +191,13 @@ std::string ScreenReader::FindName(const std::string& role, const std::string& p
     return name;
 }
 
-std::vector<std::string> ScreenReader::Names(const std::string& role) {
+std::vector<std::string> ScreenReader::Names(AtspiRole role) {
     std::vector<std::string> names;
     if (!application_)
         return names;
     // Every match is refused, so that the search walks the whole tree.
     AtspiAccessible* none = FindUnder(application_, [&](AtspiAccessible* object) {
-        if (Take(atspi_accessible_get_role_name(object, nullptr)) == role)
+        if (atspi_accessible_get_role(object, nullptr) == role)
             names.push_back(NameOf(object));
         return false;
     });

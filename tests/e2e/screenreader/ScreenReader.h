@@ -4,6 +4,7 @@
 // announces.
 #pragma once
 
+#include <atspi/atspi-constants.h>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -46,13 +47,15 @@ public:
     int ColumnCount();
     // The cell that holds the accessible focus, by column and row.
     std::optional<fizzlebead::Cell> Focused();
-    // The name of the program's control of that role ("push button",
-    // "label"...) whose name starts with `prefix`; empty when there is none.
-    std::string FindName(const std::string& role, const std::string& prefix);
+    // The name of the program's control of that role whose name starts with
+    // `prefix`; empty when there is none. Roles are compared by value: their
+    // names change between versions of at-spi2-core ("push button" became
+    // "button").
+    std::string FindName(AtspiRole role, const std::string& prefix);
 
     // The names of all the program's controls of that role, as a screen
     // reader walking its tree reads them.
-    std::vector<std::string> Names(const std::string& role);
+    std::vector<std::string> Names(AtspiRole role);
 
     // What the screen reader heard since the last call: the program's
     // announcements, and "focus: <name>" for each focus change to a cell's

@@ -82,8 +82,8 @@ TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
         ASSERT_TRUE(reader.FindBoard(run.pid(), 30s)) << "no board in the accessible tree";
         EXPECT_EQ(reader.ColumnCount(), 11);
         EXPECT_EQ(reader.Rows(), rows);
-        EXPECT_EQ(reader.FindName("push button", "Undo"), "Undo");
-        EXPECT_EQ(reader.FindName("status bar", "Score "),
+        EXPECT_EQ(reader.FindName(ATSPI_ROLE_PUSH_BUTTON, "Undo"), "Undo");
+        EXPECT_EQ(reader.FindName(ATSPI_ROLE_STATUS_BAR, "Score "),
                   "Score " + std::to_string(c.saved.score) + ", " +
                       (c.saved.style == Standard ? "Standard" : "MegaShift"));
         EXPECT_EQ(NamesAsRows(reader.Cells()), PaddedRows(c.saved.style, c.saved.rows));
@@ -171,7 +171,7 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
     run.KeyOnMain("KP_Enter");
     run.KeyOnMain("Return");
     EXPECT_TRUE(WaitUntil(
-        [&] { return reader.FindName("status bar", "Score ") == "Score 6, Continuous"; }));
+        [&] { return reader.FindName(ATSPI_ROLE_STATUS_BAR, "Score ") == "Score 6, Continuous"; }));
     run.KeyOnMain("Escape");
     ExpectCleanExit(run);
     EXPECT_EQ(Decode(run.SavedGame()).position.score, 600);
@@ -198,7 +198,7 @@ TEST(ScreenReader, ReadsTheMenusInThePlayersLanguage) {
         KeepOnFailure keep{run};
         ASSERT_TRUE(reader.FindBoard(run.pid(), 30s, c.board)) << "no board in the accessible tree";
         std::vector<std::string> read;
-        for (const char* role : {"menu", "menu item"})
+        for (AtspiRole role : {ATSPI_ROLE_MENU, ATSPI_ROLE_MENU_ITEM})
             for (const std::string& name : reader.Names(role))
                 read.push_back(name);
         for (const std::string& menu : c.menus)
