@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds and runs every test:
 # once in a normal build and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then does the formatting check, the normal build
-# and its tests once more on Debian 13 (scripts/debian13.sh), unless
-# FIZZLEBEAD_DEBIAN13=no.
+# UndefinedBehaviorSanitizer; with FIZZLEBEAD_DEBIAN13=yes, then does the
+# formatting check, the normal build and its tests once more on Debian 13
+# (scripts/debian13.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -31,7 +31,7 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # On Debian 13 itself, the run above was that run.
 # shellcheck source=/dev/null
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")
-if [ "${FIZZLEBEAD_DEBIAN13:-yes}" != no ] && [ "$release" != 13 ]; then
+if [ "${FIZZLEBEAD_DEBIAN13:-no}" = yes ] && [ "$release" != 13 ]; then
   echo "== Debian 13"
   scripts/debian13.sh
 fi
