@@ -150,7 +150,7 @@ TEST_F(ViewMenu, AScreenReaderHearsEachItemsShortcutAndCheck) {
 // the window is first laid out). A screen reader still finds each title in
 // the menu bar, in the main window, with its menu under it.
 TEST_F(ViewMenu, EveryMenuTitleIsFoundInTheMenuBarAfterItWasTooNarrow) {
-    TForm1& main = start();
+    MainWindow& main = start();
     QMenuBar* bar = main.menuBar();
     const QSize size = bar->size();
     bar->resize(bar->actionGeometry(bar->actions().first()).width(), size.height());
