@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Info</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>von den Fizzlebead-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead ist aus dem klassischen Rätselspiel entstanden, in dem Blöcke gleichfarbiger Steine zerplatzen.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Geschrieben von den Fizzlebead-Entwicklern. Version 1.00 entstand im Januar 2025; spätere Änderungen stehen in der Versionsgeschichte.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead darf frei kopiert und weitergegeben werden. Wer seine Dateien ändert, muss das angeben und darf das Ergebnis nicht als das ursprüngliche Spiel weitergeben.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Die Regeln wurden in vielen Testspielen so festgelegt, dass sich Geduld lohnt: Ein großer Block bringt weit mehr Punkte als mehrere kleine.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Vorschläge und Fehlerberichte sind im Fehlertracker des Projekts willkommen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -35,24 +78,16 @@
         <translation>Jetzt %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Tipp: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, hervorgehoben</translation>
     </message>
     <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, Spalte %2, Zeile %3</translation>
-    </message>
-    <message>
         <source>Score %1, %2</source>
-        <translation>Punkte %1, %2</translation>
+        <translation>Spielstand %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation>Punkte %1</translation>
+        <translation>Spielstand %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
@@ -98,10 +133,6 @@
         <translation>Nächste Spalte leer</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Nächste Spalte, von links nach rechts: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Spielfeld geräumt</translation>
     </message>
@@ -113,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Kugeln übrig: %1, Räumbonus %2, Summe %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Tipp: %n %1 Kugel in Spalte %2, Zeile %3</numerusform>
+            <numerusform>Tipp: %n %1 Kugeln in Spalte %2, Zeile %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Neuer Bestwert!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Nächste Spalte, von oben nach unten: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Gastspiel, wird nicht gezählt</translation>
     </message>
 </context>
 <context>
@@ -124,17 +171,61 @@
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Spalte %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n %1 Kugel in Spalte %2, Zeile %3</numerusform>
+            <numerusform>%n %1 Kugeln in Spalte %2, Zeile %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Zeile %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Spalte %1, Zeile %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Spalte %1, von oben nach unten: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Kein Block mehr</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blöcke: %1, die besten zuerst: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Übrige Kugeln: %1, Blöcke: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Noch %1 abräumen für den Bonus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bonus jetzt %1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Keine %1 Kugel</translation>
     </message>
 </context>
 <context>
@@ -227,6 +318,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Spiel vorbei!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Spielpunkte:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Räumbonus:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Gesamtpunkte:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Durchschnittliche Punkte:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespielte Spiele:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
     </message>
 </context>
 <context>
@@ -543,6 +665,41 @@ Spielfeld überlässt die Enter-Taste des Ziffernblocks den Befehlen
 des Bildschirmlesers.
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   Tasten, die das Brett sofort vorlesen: R liest die Zeile des
+Cursors und C seine Spalte als Folgen von Farben (&quot;Zeile 11: 4×
+grün, gelb, 2× blau, 4× leer&quot;); B nennt die größten Blöcke, die
+besten zuerst, mit Punkten und Stellen; N setzt den Cursor auf den
+nächsten dieser Blöcke und K auf den nächsten Block entlang der
+Zeilen; 1 bis 5 setzen ihn auf die nächste blaue, magentafarbene,
+grüne, rote oder gelbe Kugel; L nennt die übrigen Kugeln und Blöcke
+und wie viele Kugeln noch für den Bonus abzuräumen sind. Eine Zelle
+wird mit ihrer Farbe und dann ihrer Spalte und Zeile gelesen: &quot;Rot,
+9, 11&quot;. Solange ein Bildschirmleser aktiv ist, fragen Esc und Alt+F4
+nach, bevor das Spiel schließt (Nein ist die Vorgabe); das Spiel
+wird in jedem Fall gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Handbuch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -651,6 +808,65 @@ des Bildschirmlesers.
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Töne abspielen</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Spielende bestätigen</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Durchschnitt mit Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Zerplatzen zeigen</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Gastmodus</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Spielstil:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schieber</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschieber</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Gilt ab dem nächsten Spiel</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, gilt ab dem nächsten Spiel</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -659,6 +875,10 @@ des Bildschirmlesers.
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Möchtest du deine Statistik wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Möchtest du wirklich beenden? Das Spiel wird für das nächste Mal gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -797,40 +1017,6 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Punkte:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Endlos</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Schieber</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megaschieber</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megaschieber</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -874,35 +1060,18 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Töne abspielen</translation>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Spielende bestätigen</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Durchschnitt mit Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Zerplatzen zeigen</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Gastmodus</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Spielstil:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
@@ -916,112 +1085,12 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
         <translation>Schieber</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megaschieber</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Gilt ab dem nächsten Spiel</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Spiel vorbei!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Spielpunkte:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Räumbonus:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Gesamtpunkte:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Durchschnittliche Punkte:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Gespielte Spiele:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Info</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>von den Fizzlebead-Entwicklern</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Version: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead ist aus dem klassischen Rätselspiel entstanden, in dem Blöcke gleichfarbiger Steine zerplatzen.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Geschrieben von den Fizzlebead-Entwicklern. Version 1.00 entstand im Januar 2025; spätere Änderungen stehen in der Versionsgeschichte.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead darf frei kopiert und weitergegeben werden. Wer seine Dateien ändert, muss das angeben und darf das Ergebnis nicht als das ursprüngliche Spiel weitergeben.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Die Regeln wurden in vielen Testspielen so festgelegt, dass sich Geduld lohnt: Ein großer Block bringt weit mehr Punkte als mehrere kleine.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Vorschläge und Fehlerberichte sind im Fehlertracker des Projekts willkommen.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Handbuch</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Versionsgeschichte</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megaschieber</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1269,17 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
      Statistik werden in der Spielstanddatei Fizzlebe.svg
      gespeichert.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Acerca de</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>por los desarrolladores de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nació del clásico rompecabezas de hacer estallar bloques de piezas del mismo color.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Escrito por los desarrolladores de Fizzlebead. La versión 1.00 se creó en enero de 2025; los cambios posteriores figuran en el historial de versiones.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead puede copiarse y compartirse libremente. Quien modifique sus archivos debe indicarlo y no puede distribuir el resultado como el juego original.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Las reglas se fijaron tras muchas partidas de prueba para que la paciencia tenga premio: un bloque grande da muchos más puntos que varios pequeños.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Las sugerencias y los informes de errores son bienvenidos en el gestor de incidencias del proyecto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -35,16 +78,8 @@
         <translation>Ahora %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Pista: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, resaltado</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, columna %2, fila %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -98,24 +133,36 @@
         <translation>Siguiente columna vacía</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Siguiente columna, de izquierda a derecha: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Tablero limpio</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation>No quedan bloques</translation>
+        <translation>No queda ningún bloque</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Bolas restantes: %1, bonificación por limpieza %2, total %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Pista: %n bola %1 en la columna %2, fila %3</numerusform>
+            <numerusform>Pista: %n bolas %1 en la columna %2, fila %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>¡Récord!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Siguiente columna, de arriba abajo: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Partida de invitado, no cuenta</translation>
     </message>
 </context>
 <context>
@@ -124,17 +171,61 @@
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Columna %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n bola %1 en la columna %2, fila %3</numerusform>
+            <numerusform>%n bolas %1 en la columna %2, fila %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Fila %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Columna %1, fila %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Columna %1, de arriba abajo: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>No queda ningún bloque</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Bloques: %1, los mejores primero: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Bolas restantes: %1, bloques: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Elimina %1 más para el bono</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bono ahora %1 puntos</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>No hay bolas %1</translation>
     </message>
 </context>
 <context>
@@ -227,6 +318,37 @@
     <message>
         <source>Game Over!</source>
         <translation>¡Fin de la partida!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Puntuación de la partida:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonificación por limpieza:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Puntuación total:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Puntuación media:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jugadas:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
     </message>
 </context>
 <context>
@@ -541,6 +663,41 @@ total. El tablero deja la tecla Enter del teclado numérico a las
 órdenes del propio lector de pantalla.
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   Teclas que leen el tablero al instante: R lee la fila del cursor
+y C su columna como tramos de colores (&quot;Fila 11: 4× verde, amarillo,
+2× azul, 4× vacío&quot;); B nombra los bloques más grandes, los mejores
+primero, con sus puntos y posiciones; N lleva el cursor al siguiente
+de esos bloques y K al siguiente bloque a lo largo de las filas; de
+1 a 5 lo llevan a la siguiente bola azul, magenta, verde, roja o
+amarilla; L dice las bolas y los bloques que quedan y cuántas bolas
+más hay que eliminar para el bono. Una celda se lee por su color y
+luego su columna y su fila: &quot;Rojo, 9, 11&quot;. Mientras un lector de
+pantalla está activo, Esc o Alt+F4 preguntan antes de cerrar el
+juego (No es la respuesta por defecto); la partida se guarda en todo
+caso.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -649,6 +806,65 @@ total. El tablero deja la tecla Enter del teclado numérico a las
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Reproducir sonidos</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmar fin de partida</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Promedios con decimales</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostrar estallidos</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modo invitado</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Estilo de juego:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadesplazamiento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Se aplica a la próxima partida</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, se aplica a la próxima partida</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -657,6 +873,10 @@ total. El tablero deja la tecla Enter del teclado numérico a las
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>¿Seguro que quieres restablecer tus estadísticas?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>¿Seguro que quieres salir? La partida se guarda para la próxima vez.</translation>
     </message>
 </context>
 <context>
@@ -795,40 +1015,6 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Puntos:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Desplazamiento</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megadesplazamiento</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megadesplazamiento</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -872,35 +1058,18 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
+        <source>Score:</source>
+        <translation>Puntos:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Reproducir sonidos</translation>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Confirmar fin de partida</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Promedios con decimales</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Mostrar estallidos</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Modo invitado</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Estilo de juego:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Estándar</translation>
@@ -914,112 +1083,12 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
         <translation>Desplazamiento</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megadesplazamiento</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Se aplica a la próxima partida</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>¡Fin de la partida!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Puntuación de la partida:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bonificación por limpieza:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Puntuación total:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Puntuación media:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Partidas jugadas:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nueva partida</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Acerca de</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>por los desarrolladores de Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versión: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead nació del clásico rompecabezas de hacer estallar bloques de piezas del mismo color.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Escrito por los desarrolladores de Fizzlebead. La versión 1.00 se creó en enero de 2025; los cambios posteriores figuran en el historial de versiones.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead puede copiarse y compartirse libremente. Quien modifique sus archivos debe indicarlo y no puede distribuir el resultado como el juego original.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Las reglas se fijaron tras muchas partidas de prueba para que la paciencia tenga premio: un bloque grande da muchos más puntos que varios pequeños.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Las sugerencias y los informes de errores son bienvenidos en el gestor de incidencias del proyecto.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manual</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Historial de versiones</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>MegaShift</source>
+        <translation>Megadesplazamiento</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1263,17 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
      en curso y las estadísticas guardadas en el archivo de partida
      Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Historial de versiones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

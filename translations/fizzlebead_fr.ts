@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - À propos</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>par les développeurs de Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead est né du casse-tête classique où l&apos;on fait éclater des blocs de pièces de même couleur.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Écrit par les développeurs de Fizzlebead. La version 1.00 a vu le jour en janvier 2025 ; les changements suivants figurent dans l&apos;historique des versions.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead peut être copié et partagé librement. Quiconque modifie ses fichiers doit le signaler et ne doit pas diffuser le résultat comme le jeu d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Les règles ont été fixées au fil de nombreuses parties d&apos;essai pour que la patience paie : un grand bloc rapporte bien plus de points que plusieurs petits.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggestions et rapports d&apos;erreur sont les bienvenus dans le suivi des problèmes du projet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -35,16 +78,8 @@
         <translation>Maintenant %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Indice&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, mise en évidence</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, colonne %2, rangée %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -98,10 +133,6 @@
         <translation>Colonne suivante vide</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Colonne suivante, de gauche à droite&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Plateau nettoyé</translation>
     </message>
@@ -113,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Billes restantes&#xa0;: %1, bonus de nettoyage %2, total %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Indice : %n bille %1 en colonne %2, ligne %3</numerusform>
+            <numerusform>Indice : %n billes %1 en colonne %2, ligne %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Record&#xa0;!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Colonne suivante, de haut en bas : %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Partie invitée, non comptée</translation>
     </message>
 </context>
 <context>
@@ -124,17 +171,61 @@
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Colonne %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n bille %1 en colonne %2, ligne %3</numerusform>
+            <numerusform>%n billes %1 en colonne %2, ligne %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Rangée %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Colonne %1, rangée %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Colonne %1, de haut en bas : %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Plus aucun bloc</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blocs : %1, les meilleurs d&apos;abord : %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Billes restantes : %1, blocs : %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Encore %1 à éliminer pour le bonus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bonus actuel %1 points</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Pas de billes %1</translation>
     </message>
 </context>
 <context>
@@ -227,6 +318,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Partie terminée !</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partie terminée !</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Score de la partie :</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonus de nettoyage :</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Score total :</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Score moyen :</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Parties jouées :</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
     </message>
 </context>
 <context>
@@ -544,6 +666,41 @@ restantes, le bonus et le total. Le plateau laisse la touche Enter
 du pavé numérique aux commandes du lecteur d&apos;écran.
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   Touches qui lisent le plateau d&apos;un coup : R lit la ligne du
+curseur et C sa colonne en suites de couleurs (« Ligne 11 : 4× vert,
+jaune, 2× bleu, 4× vide ») ; B nomme les plus grands blocs, les
+meilleurs d&apos;abord, avec leurs points et leurs places ; N place le
+curseur sur le bloc suivant parmi eux et K sur le bloc suivant le
+long des lignes ; 1 à 5 le placent sur la bille bleue, magenta,
+verte, rouge ou jaune suivante ; L dit les billes et les blocs
+restants et combien de billes éliminer encore pour le bonus. Une
+case se lit par sa couleur puis sa colonne et sa ligne : « Rouge, 9,
+11 ». Tant qu&apos;un lecteur d&apos;écran est actif, Échap ou Alt+F4 demande
+avant de fermer le jeu (Non par défaut) ; la partie est enregistrée
+dans tous les cas.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manuel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -652,6 +809,65 @@ du pavé numérique aux commandes du lecteur d&apos;écran.
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Jouer les sons</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmer la fin de partie</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Moyennes avec décimales</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Afficher les éclatements</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Mode invité</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Style de jeu :</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Méga-décalage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>S&apos;applique à la prochaine partie</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, s&apos;applique à la prochaine partie</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -660,6 +876,10 @@ du pavé numérique aux commandes du lecteur d&apos;écran.
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Voulez-vous vraiment réinitialiser vos statistiques ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Voulez-vous vraiment quitter ? La partie est enregistrée pour la prochaine fois.</translation>
     </message>
 </context>
 <context>
@@ -798,40 +1018,6 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Score :</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continu</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Décalage</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Méga-décalage</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Méga-décalage</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -875,35 +1061,18 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>Score:</source>
+        <translation>Score :</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Jouer les sons</translation>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Confirmer la fin de partie</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Moyennes avec décimales</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Afficher les éclatements</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Mode invité</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Style de jeu :</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
@@ -917,112 +1086,12 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
         <translation>Décalage</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Méga-décalage</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>S&apos;applique à la prochaine partie</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Partie terminée !</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Score de la partie :</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bonus de nettoyage :</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Score total :</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Score moyen :</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Parties jouées :</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - À propos</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>par les développeurs de Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead est né du casse-tête classique où l&apos;on fait éclater des blocs de pièces de même couleur.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Écrit par les développeurs de Fizzlebead. La version 1.00 a vu le jour en janvier 2025 ; les changements suivants figurent dans l&apos;historique des versions.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead peut être copié et partagé librement. Quiconque modifie ses fichiers doit le signaler et ne doit pas diffuser le résultat comme le jeu d&apos;origine.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Les règles ont été fixées au fil de nombreuses parties d&apos;essai pour que la patience paie : un grand bloc rapporte bien plus de points que plusieurs petits.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggestions et rapports d&apos;erreur sont les bienvenus dans le suivi des problèmes du projet.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manuel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Historique des versions</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Méga-décalage</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1268,17 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
      en cours et les statistiques conservées dans le fichier de
      sauvegarde Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Historique des versions</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

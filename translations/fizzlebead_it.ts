@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Informazioni</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>dagli sviluppatori di Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nasce dal classico rompicapo in cui si fanno scoppiare blocchi di pezzi dello stesso colore.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Scritto dagli sviluppatori di Fizzlebead. La versione 1.00 è nata nel gennaio 2025; le modifiche successive sono elencate nella cronologia delle versioni.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead può essere copiato e condiviso liberamente. Chi ne modifica i file deve dichiararlo e non può diffondere il risultato come il gioco originale.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Le regole sono state fissate dopo molte partite di prova perché la pazienza venga premiata: un blocco grande vale molti più punti di tanti piccoli.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggerimenti e segnalazioni di errori sono benvenuti nel sistema di tracciamento del progetto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -35,16 +78,8 @@
         <translation>Ora %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Suggerimento: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, evidenziato</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, colonna %2, riga %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -98,10 +133,6 @@
         <translation>Colonna successiva vuota</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Colonna successiva, da sinistra a destra: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Tabellone ripulito</translation>
     </message>
@@ -113,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Biglie rimaste: %1, bonus pulizia %2, totale %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Suggerimento: %n biglia %1 in colonna %2, riga %3</numerusform>
+            <numerusform>Suggerimento: %n biglie %1 in colonna %2, riga %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Record!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Colonna successiva, dall&apos;alto in basso: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Partita ospite, non conteggiata</translation>
     </message>
 </context>
 <context>
@@ -124,17 +171,61 @@
         <source>Board</source>
         <translation>Tabellone</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Colonna %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n biglia %1 in colonna %2, riga %3</numerusform>
+            <numerusform>%n biglie %1 in colonna %2, riga %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Riga %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Riga %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Colonna %1, riga %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Colonna %1, dall&apos;alto in basso: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Nessun blocco rimasto</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blocchi: %1, prima i migliori: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Biglie rimaste: %1, blocchi: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Eliminane altre %1 per il bonus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bonus ora %1 punti</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Niente biglie %1</translation>
     </message>
 </context>
 <context>
@@ -227,6 +318,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Partita finita!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Partita finita!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Punteggio della partita:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bonus pulizia:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Punteggio totale:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Punteggio medio:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partite giocate:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
     </message>
 </context>
 <context>
@@ -538,6 +660,41 @@ lascia il tasto Enter del tastierino numerico ai comandi del lettore
 di schermo.
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   Tasti che leggono subito il tabellone: R legge la riga del
+cursore e C la sua colonna come sequenze di colori (&quot;Riga 11: 4×
+verde, giallo, 2× blu, 4× vuoto&quot;); B nomina i blocchi più grandi,
+prima i migliori, con punti e posizioni; N porta il cursore al
+successivo di quei blocchi e K al blocco successivo lungo le righe;
+da 1 a 5 lo portano alla successiva biglia blu, magenta, verde,
+rossa o gialla; L dice le biglie e i blocchi rimasti e quante biglie
+eliminare ancora per il bonus. Una casella si legge con il suo
+colore e poi colonna e riga: &quot;Rosso, 9, 11&quot;. Finché è attivo un
+lettore di schermo, Esc o Alt+F4 chiedono prima di chiudere il gioco
+(No è la risposta predefinita); la partita viene salvata in ogni
+caso.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manuale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -646,6 +803,65 @@ di schermo.
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Riproduci suoni</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Conferma fine partita</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Medie con decimali</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostra scoppi</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modalità ospite</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Stile di gioco:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Scorrimento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megascorrimento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Vale dalla prossima partita</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, vale dalla prossima partita</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -654,6 +870,10 @@ di schermo.
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Vuoi davvero azzerare le tue statistiche?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Vuoi davvero uscire? La partita viene salvata per la prossima volta.</translation>
     </message>
 </context>
 <context>
@@ -792,40 +1012,6 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Punteggio:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Scorrimento</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megascorrimento</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megascorrimento</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -869,35 +1055,18 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opzioni</translation>
+        <source>Score:</source>
+        <translation>Punteggio:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Riproduci suoni</translation>
+        <source>Undo</source>
+        <translation>Annulla</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Conferma fine partita</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Medie con decimali</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Mostra scoppi</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Modalità ospite</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Stile di gioco:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
@@ -911,112 +1080,12 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
         <translation>Scorrimento</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megascorrimento</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Vale dalla prossima partita</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Partita finita!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Punteggio della partita:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bonus pulizia:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Punteggio totale:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Punteggio medio:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Partite giocate:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nuova partita</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Informazioni</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>dagli sviluppatori di Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versione: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead nasce dal classico rompicapo in cui si fanno scoppiare blocchi di pezzi dello stesso colore.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Scritto dagli sviluppatori di Fizzlebead. La versione 1.00 è nata nel gennaio 2025; le modifiche successive sono elencate nella cronologia delle versioni.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead può essere copiato e condiviso liberamente. Chi ne modifica i file deve dichiararlo e non può diffondere il risultato come il gioco originale.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Le regole sono state fissate dopo molte partite di prova perché la pazienza venga premiata: un blocco grande vale molti più punti di tanti piccoli.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggerimenti e segnalazioni di errori sono benvenuti nel sistema di tracciamento del progetto.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manuale</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Cronologia delle versioni</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megascorrimento</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1261,17 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
      partita in corso e le statistiche conservate nel file di
      salvataggio Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Cronologia delle versioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

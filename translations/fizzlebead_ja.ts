@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - 情報</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>Fizzlebead 開発者</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead は、同じ色の駒のかたまりを割っていく昔ながらのパズルから生まれました。</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Fizzlebead 開発者が作成しました。バージョン 1.00 は 2025 年 1 月に作られ、その後の変更はバージョン履歴に記載しています。</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead は自由に複製・配布できます。ファイルを変更した場合はその旨を明記し、元のゲームとして配布しないでください。</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   ルールは多くのテストプレイを経て、辛抱が報われるように決めました。大きなかたまり一つは、小さなかたまりいくつよりもずっと多くの点になります。</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   ご提案や不具合の報告は、プロジェクトの課題トラッカーへお寄せください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -33,16 +76,8 @@
         <translation>今は%1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>ヒント: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1、強調表示</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1、%2 列、%3 行</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -95,24 +130,35 @@
         <translation>次の列は空</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>次の列、左から右へ: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>盤面をクリアしました</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation>かたまりが残っていません</translation>
+        <translation>ブロックは残っていません</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>残りの玉: %1、クリアボーナス %2、合計 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>ヒント: %1の玉 %n 個、%2 列 %3 行</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>最高スコア更新！</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>次の列、上から下へ: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>ゲストゲームのため記録されません</translation>
     </message>
 </context>
 <context>
@@ -121,17 +167,60 @@
         <source>Board</source>
         <translation>盤面</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>%1 列</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%2 %1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%1の玉 %n 個、%2 列 %3 行</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>%1 行</translation>
+        <source>Row %1: %2</source>
+        <translation>%1 行: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>%1 列、%2 行</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>%1 列、上から下へ: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>ブロックは残っていません</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>ブロック %1 個、良い順: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>残りの玉 %1 個、ブロック %2 個</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>ボーナスまであと %1 個</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>現在のボーナス %1 点</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%2 個中 %1 番目: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>%1の玉はありません</translation>
     </message>
 </context>
 <context>
@@ -224,6 +313,37 @@
     <message>
         <source>Game Over!</source>
         <translation>ゲームオーバー！</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>ゲームオーバー！</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>ゲームのスコア:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>クリアボーナス:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>合計スコア:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>平均スコア:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>プレイ回数:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新しいゲーム</translation>
     </message>
 </context>
 <context>
@@ -516,6 +636,38 @@ commands.
 えるよう盤面では使いません。
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   盤面をすぐに読み上げるキー: R はカーソルの行を、C はその
+列を色の並びで読みます(「11 行: 緑 4 個、黄、青 2 個、空
+4 個」)。B は大きいブロックを良い順に点数と場所つきで読み、N
+はカーソルをそれらの次のブロックへ、K は行に沿って次のブロックへ動
+かします。1 から 5 は次の青、マゼンタ、緑、赤、黄の玉へ動かしま
+す。L は残りの玉とブロック、ボーナスまであと何個消せばよいかを読み
+ます。マスは色、列、行の順に読まれます:「赤、9、11」。スクリーン
+リーダーが動いている間は、Esc や Alt+F4 で閉じる前に確認
+します(既定は「いいえ」)。ゲームはどちらの場合も保存されます。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - マニュアル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -624,6 +776,65 @@ commands.
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>効果音を鳴らす</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>ゲーム終了を確認</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>平均を小数で表示</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>割れる様子を表示</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>ゲストモード</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>ゲームスタイル:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>エンドレス</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>メガシフト</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>次のゲームから適用されます</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1、次のゲームから適用されます</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -632,6 +843,10 @@ commands.
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>統計をリセットしますか?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>本当に終了しますか? ゲームは次回のために保存されます。</translation>
     </message>
 </context>
 <context>
@@ -770,40 +985,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>スコア:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>スタンダード</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>エンドレス</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>シフト</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>メガシフト</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>メガシフト</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -847,35 +1028,18 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>オプション</translation>
+        <source>Score:</source>
+        <translation>スコア:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>効果音を鳴らす</translation>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>ゲーム終了を確認</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>平均を小数で表示</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>割れる様子を表示</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>ゲストモード</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>ゲームスタイル:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>スタンダード</translation>
@@ -889,112 +1053,12 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <translation>シフト</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>メガシフト</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>次のゲームから適用されます</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>ゲームオーバー！</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>ゲームのスコア:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>クリアボーナス:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>合計スコア:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>平均スコア:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>プレイ回数:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>新しいゲーム</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - 情報</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>Fizzlebead 開発者</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>バージョン: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead は、同じ色の駒のかたまりを割っていく昔ながらのパズルから生まれました。</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Fizzlebead 開発者が作成しました。バージョン 1.00 は 2025 年 1 月に作られ、その後の変更はバージョン履歴に記載しています。</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead は自由に複製・配布できます。ファイルを変更した場合はその旨を明記し、元のゲームとして配布しないでください。</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   ルールは多くのテストプレイを経て、辛抱が報われるように決めました。大きなかたまり一つは、小さなかたまりいくつよりもずっと多くの点になります。</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   ご提案や不具合の報告は、プロジェクトの課題トラッカーへお寄せください。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - マニュアル</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - バージョン履歴</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>メガシフト</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1222,17 @@ The file is left where it is, unchanged, and a new game begins in the data folde
      ニュアル、情報ウィンドウ。進行中のゲームと統計は、セーブファイ
      ル Fizzlebe.svg に保存されます。
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - バージョン履歴</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

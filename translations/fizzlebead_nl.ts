@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Over</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>door de ontwikkelaars van Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead is voortgekomen uit de klassieke puzzel waarin je blokken stenen van dezelfde kleur laat knallen.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Geschreven door de ontwikkelaars van Fizzlebead. Versie 1.00 verscheen in januari 2025; latere wijzigingen staan in de versiegeschiedenis.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead mag vrij gekopieerd en gedeeld worden. Wie de bestanden wijzigt, moet dat vermelden en mag het resultaat niet als het oorspronkelijke spel verspreiden.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   De regels zijn in vele testspellen zo vastgesteld dat geduld loont: één groot blok levert veel meer punten op dan meerdere kleine.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Suggesties en foutmeldingen zijn welkom in de issuetracker van het project.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -35,16 +78,8 @@
         <translation>Nu %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Tip: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, gemarkeerd</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, kolom %2, rij %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -98,10 +133,6 @@
         <translation>Volgende kolom leeg</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Volgende kolom, van links naar rechts: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Speelveld leeg</translation>
     </message>
@@ -113,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Ballen over: %1, opruimbonus %2, totaal %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Hint: %n %1 bal in kolom %2, rij %3</numerusform>
+            <numerusform>Hint: %n %1 ballen in kolom %2, rij %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Nieuw record!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Volgende kolom, van boven naar beneden: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Gastspel, telt niet mee</translation>
     </message>
 </context>
 <context>
@@ -124,17 +171,61 @@
         <source>Board</source>
         <translation>Speelveld</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Kolom %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n %1 bal in kolom %2, rij %3</numerusform>
+            <numerusform>%n %1 ballen in kolom %2, rij %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Rij %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Rij %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Kolom %1, rij %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Kolom %1, van boven naar beneden: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Geen blok meer</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blokken: %1, beste eerst: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Ballen over: %1, blokken: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Nog %1 weghalen voor de bonus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bonus nu %1 punten</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Geen %1 bal</translation>
     </message>
 </context>
 <context>
@@ -227,6 +318,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Spel voorbij!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spel voorbij!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Score van het spel:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Opruimbonus:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Totale score:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Gemiddelde score:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespeelde spellen:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nieuw spel</translation>
     </message>
 </context>
 <context>
@@ -538,6 +660,40 @@ de Enter-toets van het numerieke toetsenblok over aan de opdrachten
 van de schermlezer zelf.
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   Toetsen die het bord meteen voorlezen: R leest de rij van de
+cursor en C zijn kolom als reeksen kleuren (&quot;Rij 11: 4× groen, geel,
+2× blauw, 4× leeg&quot;); B noemt de grootste blokken, de beste eerst,
+met hun punten en plaatsen; N zet de cursor op het volgende van die
+blokken en K op het volgende blok langs de rijen; 1 tot 5 zetten hem
+op de volgende blauwe, magenta, groene, rode of gele bal; L noemt de
+ballen en blokken die over zijn en hoeveel ballen er nog weg moeten
+voor de bonus. Een vak wordt gelezen met zijn kleur en dan zijn
+kolom en rij: &quot;Rood, 9, 11&quot;. Zolang een schermlezer actief is,
+vragen Esc en Alt+F4 het eerst voordat het spel sluit (Nee is de
+standaard); het spel wordt hoe dan ook bewaard.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Handleiding</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -646,6 +802,65 @@ van de schermlezer zelf.
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Geluiden afspelen</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Einde spel bevestigen</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Gemiddelden met decimalen</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Knallen tonen</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Gastmodus</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Spelstijl:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Doorlopend</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Schuiver</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaschuiver</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Geldt vanaf het volgende spel</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, geldt vanaf het volgende spel</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -654,6 +869,10 @@ van de schermlezer zelf.
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Wil je je statistieken echt wissen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Wil je echt stoppen? Het spel wordt bewaard voor de volgende keer.</translation>
     </message>
 </context>
 <context>
@@ -792,40 +1011,6 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Score:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Ongedaan maken</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standaard</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Doorlopend</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Schuiver</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megaschuiver</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megaschuiver</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -869,35 +1054,18 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opties</translation>
+        <source>Score:</source>
+        <translation>Score:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Geluiden afspelen</translation>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Einde spel bevestigen</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Gemiddelden met decimalen</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Knallen tonen</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Gastmodus</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Spelstijl:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standaard</translation>
@@ -911,112 +1079,12 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
         <translation>Schuiver</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megaschuiver</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Geldt vanaf het volgende spel</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Spel voorbij!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Score van het spel:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Opruimbonus:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Totale score:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Gemiddelde score:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Gespeelde spellen:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nieuw spel</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Over</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>door de ontwikkelaars van Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versie: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead is voortgekomen uit de klassieke puzzel waarin je blokken stenen van dezelfde kleur laat knallen.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Geschreven door de ontwikkelaars van Fizzlebead. Versie 1.00 verscheen in januari 2025; latere wijzigingen staan in de versiegeschiedenis.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead mag vrij gekopieerd en gedeeld worden. Wie de bestanden wijzigt, moet dat vermelden en mag het resultaat niet als het oorspronkelijke spel verspreiden.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   De regels zijn in vele testspellen zo vastgesteld dat geduld loont: één groot blok levert veel meer punten op dan meerdere kleine.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggesties en foutmeldingen zijn welkom in de issuetracker van het project.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Handleiding</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Versiegeschiedenis</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megaschuiver</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1258,17 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
      een handleiding en het venster Over, met het lopende spel en de
      statistieken bewaard in het opgeslagen spel Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Versiegeschiedenis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - O programie</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>autorzy: twórcy Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead wywodzi się z klasycznej łamigłówki, w której zbija się bloki elementów tego samego koloru.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Napisany przez twórców Fizzlebead. Wersja 1.00 powstała w styczniu 2025 r.; późniejsze zmiany opisuje historia wersji.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead można swobodnie kopiować i udostępniać. Kto zmienia jego pliki, musi to zaznaczyć i nie może rozpowszechniać wyniku jako oryginalnej gry.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Zasady ustalono w wielu grach testowych tak, by cierpliwość się opłacała: jeden duży blok daje znacznie więcej punktów niż kilka małych.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Sugestie i zgłoszenia błędów są mile widziane w systemie zgłoszeń projektu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -37,16 +80,8 @@
         <translation>Teraz %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Podpowiedź: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, wyróżniony</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, kolumna %2, wiersz %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -101,10 +136,6 @@
         <translation>Następna kolumna pusta</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Następna kolumna, od lewej do prawej: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Plansza oczyszczona</translation>
     </message>
@@ -116,9 +147,26 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Pozostałe kulki: %1, premia za oczyszczenie %2, razem %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Podpowiedź: %n kulka, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+            <numerusform>Podpowiedź: %n kulki, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+            <numerusform>Podpowiedź: %n kulek, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Nowy rekord!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Następna kolumna, od góry do dołu: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Gra gościnna, nie jest liczona</translation>
     </message>
 </context>
 <context>
@@ -127,17 +175,62 @@
         <source>Board</source>
         <translation>Plansza</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Kolumna %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n kulka, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+            <numerusform>%n kulki, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+            <numerusform>%n kulek, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Wiersz %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Kolumna %1, wiersz %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Kolumna %1, od góry do dołu: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Nie ma już bloków</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Bloki: %1, najlepsze najpierw: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Pozostałe kulki: %1, bloki: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Zbij jeszcze %1, by dostać premię</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Premia teraz %1 punktów</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Brak kulek, kolor %1</translation>
     </message>
 </context>
 <context>
@@ -230,6 +323,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Koniec gry!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Koniec gry!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Wynik gry:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Premia za oczyszczenie:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Wynik łączny:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Średni wynik:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Rozegrane gry:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
     </message>
 </context>
 <context>
@@ -535,6 +659,40 @@ sumę. Plansza zostawia klawisz Enter na klawiaturze numerycznej
 poleceniom czytnika ekranu.
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   Klawisze, które od razu czytają planszę: R czyta wiersz kursora,
+a C jego kolumnę jako ciągi kolorów (&quot;Wiersz 11: 4× zielony, żółty,
+2× niebieski, 4× puste&quot;); B wymienia największe bloki, najlepsze
+najpierw, z punktami i miejscami; N przenosi kursor do następnego z
+tych bloków, a K do następnego bloku wzdłuż wierszy; klawisze od 1
+do 5 przenoszą go do następnej kulki niebieskiej, purpurowej,
+zielonej, czerwonej lub żółtej; L podaje pozostałe kulki i bloki
+oraz ile kulek trzeba jeszcze zbić dla premii. Pole jest czytane
+kolorem, a potem kolumną i wierszem: &quot;Czerwony, 9, 11&quot;. Gdy czytnik
+ekranu jest aktywny, Esc lub Alt+F4 pytają przed zamknięciem gry
+(domyślnie Nie); gra jest zapisywana w każdym przypadku.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Podręcznik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -643,6 +801,65 @@ poleceniom czytnika ekranu.
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Odtwarzaj dźwięki</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Potwierdzaj koniec gry</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Średnie z ułamkiem dziesiętnym</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Pokazuj zbijanie</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Tryb gościa</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Styl gry:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Przesuwanie</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megaprzesuwanie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Obowiązuje od następnej gry</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, obowiązuje od następnej gry</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -651,6 +868,10 @@ poleceniom czytnika ekranu.
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Czy na pewno chcesz wyzerować statystyki?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Czy na pewno chcesz zakończyć? Gra zostanie zapisana na następny raz.</translation>
     </message>
 </context>
 <context>
@@ -789,40 +1010,6 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Wynik:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Cofnij</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standardowy</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Ciągły</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Przesuwanie</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megaprzesuwanie</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megaprzesuwanie</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -866,35 +1053,18 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
+        <source>Score:</source>
+        <translation>Wynik:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Odtwarzaj dźwięki</translation>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Potwierdzaj koniec gry</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Średnie z ułamkiem dziesiętnym</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Pokazuj zbijanie</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Tryb gościa</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Styl gry:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Standardowy</translation>
@@ -908,112 +1078,12 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
         <translation>Przesuwanie</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megaprzesuwanie</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Obowiązuje od następnej gry</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Koniec gry!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Wynik gry:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Premia za oczyszczenie:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Wynik łączny:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Średni wynik:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Rozegrane gry:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Nowa gra</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - O programie</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>autorzy: twórcy Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Wersja: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead wywodzi się z klasycznej łamigłówki, w której zbija się bloki elementów tego samego koloru.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Napisany przez twórców Fizzlebead. Wersja 1.00 powstała w styczniu 2025 r.; późniejsze zmiany opisuje historia wersji.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead można swobodnie kopiować i udostępniać. Kto zmienia jego pliki, musi to zaznaczyć i nie może rozpowszechniać wyniku jako oryginalnej gry.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Zasady ustalono w wielu grach testowych tak, by cierpliwość się opłacała: jeden duży blok daje znacznie więcej punktów niż kilka małych.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Sugestie i zgłoszenia błędów są mile widziane w systemie zgłoszeń projektu.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Podręcznik</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Historia wersji</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megaprzesuwanie</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1254,17 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
      podręcznik i okno O programie; bieżąca gra i statystyki są
      zapisywane w pliku zapisu gry Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Historia wersji</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - Sobre</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>pelos desenvolvedores do Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead nasceu do clássico quebra-cabeça de estourar blocos de peças da mesma cor.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Escrito pelos desenvolvedores do Fizzlebead. A versão 1.00 foi criada em janeiro de 2025; as mudanças seguintes estão no histórico de versões.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   O Fizzlebead pode ser copiado e compartilhado livremente. Quem alterar seus arquivos deve informar isso e não pode distribuir o resultado como o jogo original.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   As regras foram definidas em muitos jogos de teste para que a paciência compense: um bloco grande rende muito mais pontos do que vários pequenos.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Sugestões e relatos de erros são bem-vindos no rastreador de problemas do projeto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -35,16 +78,8 @@
         <translation>Agora %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Dica: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, destacado</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, coluna %2, linha %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -98,24 +133,36 @@
         <translation>Próxima coluna vazia</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Próxima coluna, da esquerda para a direita: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Tabuleiro limpo</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation>Não restam blocos</translation>
+        <translation>Nenhum bloco restante</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Bolinhas restantes: %1, bônus de limpeza %2, total %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Dica: %n bolinha %1 na coluna %2, linha %3</numerusform>
+            <numerusform>Dica: %n bolinhas %1 na coluna %2, linha %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Recorde!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Próxima coluna, de cima para baixo: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Jogo de convidado, não contado</translation>
     </message>
 </context>
 <context>
@@ -124,17 +171,61 @@
         <source>Board</source>
         <translation>Tabuleiro</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Coluna %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n bolinha %1 na coluna %2, linha %3</numerusform>
+            <numerusform>%n bolinhas %1 na coluna %2, linha %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Linha %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Linha %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Coluna %1, linha %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Coluna %1, de cima para baixo: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Nenhum bloco restante</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blocos: %1, os melhores primeiro: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Bolinhas restantes: %1, blocos: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Elimine mais %1 para o bônus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bônus agora %1 pontos</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Sem bolinhas %1</translation>
     </message>
 </context>
 <context>
@@ -227,6 +318,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Fim de jogo!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Fim de jogo!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Pontuação da partida:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Bônus de limpeza:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Pontuação total:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Pontuação média:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Partidas jogadas:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
     </message>
 </context>
 <context>
@@ -533,6 +655,40 @@ tabuleiro deixa o Enter do teclado numérico para os comandos do
 próprio leitor de tela.
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   Teclas que leem o tabuleiro na hora: R lê a linha do cursor e C
+sua coluna como sequências de cores (&quot;Linha 11: 4× verde, amarelo,
+2× azul, 4× vazio&quot;); B diz os maiores blocos, os melhores primeiro,
+com seus pontos e lugares; N leva o cursor ao próximo desses blocos
+e K ao próximo bloco ao longo das linhas; de 1 a 5 o levam à próxima
+bolinha azul, magenta, verde, vermelha ou amarela; L diz as bolinhas
+e os blocos que restam e quantas bolinhas ainda eliminar para o
+bônus. Uma casa é lida pela cor e depois pela coluna e linha:
+&quot;Vermelho, 9, 11&quot;. Enquanto um leitor de tela está ativo, Esc ou
+Alt+F4 perguntam antes de fechar o jogo (Não é o padrão); o jogo é
+salvo de qualquer forma.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Manual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -641,6 +797,65 @@ próprio leitor de tela.
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Tocar sons</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Confirmar fim de jogo</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Médias com decimais</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Mostrar estouros</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Modo visitante</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Estilo de jogo:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Megadeslocamento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Vale a partir do próximo jogo</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, vale a partir do próximo jogo</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -649,6 +864,10 @@ próprio leitor de tela.
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Deseja mesmo redefinir suas estatísticas?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Deseja mesmo sair? O jogo fica salvo para a próxima vez.</translation>
     </message>
 </context>
 <context>
@@ -787,40 +1006,6 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Pontuação:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Contínuo</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Deslocamento</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Megadeslocamento</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Megadeslocamento</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -864,35 +1049,18 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Opções</translation>
+        <source>Score:</source>
+        <translation>Pontuação:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Tocar sons</translation>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Confirmar fim de jogo</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Médias com decimais</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Mostrar estouros</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Modo visitante</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Estilo de jogo:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Padrão</translation>
@@ -906,112 +1074,12 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
         <translation>Deslocamento</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Megadeslocamento</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Vale a partir do próximo jogo</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Fim de jogo!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Pontuação da partida:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Bônus de limpeza:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Pontuação total:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Pontuação média:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Partidas jogadas:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Novo jogo</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Sobre</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>pelos desenvolvedores do Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versão: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead nasceu do clássico quebra-cabeça de estourar blocos de peças da mesma cor.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Escrito pelos desenvolvedores do Fizzlebead. A versão 1.00 foi criada em janeiro de 2025; as mudanças seguintes estão no histórico de versões.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   O Fizzlebead pode ser copiado e compartilhado livremente. Quem alterar seus arquivos deve informar isso e não pode distribuir o resultado como o jogo original.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   As regras foram definidas em muitos jogos de teste para que a paciência compense: um bloco grande rende muito mais pontos do que vários pequenos.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Sugestões e relatos de erros são bem-vindos no rastreador de problemas do projeto.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Manual</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Histórico de versões</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>MegaShift</source>
+        <translation>Megadeslocamento</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1246,17 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
      manual e a janela Sobre, com a partida em andamento e as
      estatísticas guardadas no arquivo de jogo salvo Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - Histórico de versões</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

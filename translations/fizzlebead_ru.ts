@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - О программе</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>от разработчиков Fizzlebead</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead вырос из классической головоломки, в которой лопают группы фигур одного цвета.</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   Написано разработчиками Fizzlebead. Версия 1.00 появилась в январе 2025 года; дальнейшие изменения перечислены в истории версий.</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead можно свободно копировать и распространять. Тот, кто изменяет его файлы, должен указать это и не вправе выдавать результат за исходную игру.</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   Правила выверены во многих пробных играх так, чтобы терпение окупалось: одна большая группа приносит куда больше очков, чем несколько маленьких.</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   Предложения и сообщения об ошибках принимаются в системе отслеживания проекта.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -37,16 +80,8 @@
         <translation>Теперь %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Подсказка: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, выделен</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, столбец %2, строка %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -101,24 +136,37 @@
         <translation>Следующий столбец пуст</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Следующий столбец, слева направо: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Поле расчищено</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation>Групп больше нет</translation>
+        <translation>Блоков не осталось</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Осталось шариков: %1, бонус за расчистку %2, итог %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Подсказка: %n шарик, цвет %1, в столбце %2, строке %3</numerusform>
+            <numerusform>Подсказка: %n шарика, цвет %1, в столбце %2, строке %3</numerusform>
+            <numerusform>Подсказка: %n шариков, цвет %1, в столбце %2, строке %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Новый рекорд!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Следующий столбец, сверху вниз: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Гостевая игра, не учитывается</translation>
     </message>
 </context>
 <context>
@@ -127,17 +175,62 @@
         <source>Board</source>
         <translation>Игровое поле</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Столбец %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n шарик, цвет %1, в столбце %2, строке %3</numerusform>
+            <numerusform>%n шарика, цвет %1, в столбце %2, строке %3</numerusform>
+            <numerusform>%n шариков, цвет %1, в столбце %2, строке %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Строка %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Строка %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Столбец %1, строка %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Столбец %1, сверху вниз: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Блоков не осталось</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Блоков: %1, сначала лучшие: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Осталось шариков: %1, блоков: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Уберите ещё %1 ради бонуса</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Бонус сейчас %1 очков</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Нет шариков, цвет %1</translation>
     </message>
 </context>
 <context>
@@ -230,6 +323,37 @@
     <message>
         <source>Game Over!</source>
         <translation>Игра окончена!</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>Игра окончена!</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>Очки за игру:</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>Бонус за расчистку:</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>Всего очков:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Средний счёт:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Сыграно игр:</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
     </message>
 </context>
 <context>
@@ -537,6 +661,40 @@ Space или Enter действуют на клетку под курсором 
 доступа.
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   Клавиши, которые сразу читают поле: R читает строку курсора, а C
+его столбец как серии цветов (&quot;Строка 11: 4× зелёный, жёлтый, 2×
+синий, 4× пусто&quot;); B называет самые большие блоки, сначала лучшие, с
+очками и местами; N переводит курсор к следующему из этих блоков, а
+K к следующему блоку вдоль строк; клавиши от 1 до 5 переводят его к
+следующему синему, пурпурному, зелёному, красному или жёлтому
+шарику; L называет оставшиеся шарики и блоки и сколько ещё шариков
+убрать ради бонуса. Клетка читается цветом, затем столбцом и
+строкой: &quot;Красный, 9, 11&quot;. Пока работает экранный диктор, Esc или
+Alt+F4 спрашивают перед закрытием игры (по умолчанию Нет); игра
+сохраняется в любом случае.</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - Руководство</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -645,6 +803,65 @@ Space или Enter действуют на клетку под курсором 
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Воспроизводить звуки</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>Подтверждать конец игры</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>Средние с дробной частью</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>Показывать лопание</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>Гостевой режим</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>Стиль игры:</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывный</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>Мегасдвиг</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>Действует со следующей игры</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, действует со следующей игры</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -653,6 +870,10 @@ Space или Enter действуют на клетку под курсором 
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Вы действительно хотите сбросить статистику?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Вы действительно хотите выйти? Игра сохранится до следующего раза.</translation>
     </message>
 </context>
 <context>
@@ -791,40 +1012,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>Очки:</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>Стандартный</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Непрерывный</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>Сдвиг</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>Мегасдвиг</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>Мегасдвиг</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -868,35 +1055,18 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
+        <source>Score:</source>
+        <translation>Очки:</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>Воспроизводить звуки</translation>
+        <source>Undo</source>
+        <translation>Отменить</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>Подтверждать конец игры</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>Средние с дробной частью</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>Показывать лопание</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>Гостевой режим</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>Стиль игры:</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>Стандартный</translation>
@@ -910,112 +1080,12 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <translation>Сдвиг</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>Мегасдвиг</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>Действует со следующей игры</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>Игра окончена!</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>Очки за игру:</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>Бонус за расчистку:</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>Всего очков:</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>Средний счёт:</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>Сыграно игр:</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>Новая игра</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - О программе</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>от разработчиков Fizzlebead</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Версия: %1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead вырос из классической головоломки, в которой лопают группы фигур одного цвета.</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Написано разработчиками Fizzlebead. Версия 1.00 появилась в январе 2025 года; дальнейшие изменения перечислены в истории версий.</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead можно свободно копировать и распространять. Тот, кто изменяет его файлы, должен указать это и не вправе выдавать результат за исходную игру.</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Правила выверены во многих пробных играх так, чтобы терпение окупалось: одна большая группа приносит куда больше очков, чем несколько маленьких.</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Предложения и сообщения об ошибках принимаются в системе отслеживания проекта.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Руководство</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - История версий</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>MegaShift</source>
+        <translation>Мегасдвиг</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1256,17 @@ The file is left where it is, unchanged, and a new game begins in the data folde
      руководство и окно «О программе»; текущая игра и статистика
      хранятся в файле сохранённой игры Fizzlebe.svg.
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - История версий</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Fizzlebead - About</source>
+        <translation>Fizzlebead - 关于</translation>
+    </message>
+    <message>
+        <source>Fizzlebead</source>
+        <translation>Fizzlebead</translation>
+    </message>
+    <message>
+        <source>by the Fizzlebead developers</source>
+        <translation>Fizzlebead 开发者</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
+        <translation>   Fizzlebead 源自经典的同色方块消除益智游戏。</translation>
+    </message>
+    <message>
+        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
+        <translation>   由 Fizzlebead 开发者编写。1.00 版首次完成于 2025 年 1 月，此后的改动列在版本历史中。</translation>
+    </message>
+    <message>
+        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
+        <translation>   Fizzlebead 可自由复制和分享。修改其文件者须注明修改，且不得将修改结果作为原版游戏发布。</translation>
+    </message>
+    <message>
+        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
+        <translation>   规则经过多次试玩而定，让耐心得到回报：一个大组的得分远高于几个小组。</translation>
+    </message>
+    <message>
+        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
+        <translation>   欢迎在项目的问题跟踪系统中提出建议和报告错误。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>Announcements</name>
     <message numerus="yes">
         <source>%n %1 balls</source>
@@ -33,16 +76,8 @@
         <translation>现在是%1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>提示：%1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1，已突出显示</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1，第 %2 列，第 %3 行</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -95,24 +130,35 @@
         <translation>下一列为空</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>下一列，从左到右：%1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>棋盘已清空</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation>没有可消除的组了</translation>
+        <translation>没有剩余的块</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>剩余珠子：%1，清场奖励 %2，总得分 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>提示：%n 个%1珠子，第 %2 列第 %3 行</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>新的最高分！</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>下一列，从上到下：%1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>访客游戏，不计入统计</translation>
     </message>
 </context>
 <context>
@@ -121,17 +167,60 @@
         <source>Board</source>
         <translation>棋盘</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>第 %1 列</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1 个%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n 个%1珠子，第 %2 列第 %3 行</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>第 %1 行</translation>
+        <source>Row %1: %2</source>
+        <translation>第 %1 行：%2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>第 %1 列，第 %2 行</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>第 %1 列，从上到下：%2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>没有剩余的块</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>共 %1 个块，从最好的开始：%2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>剩余珠子：%1，块：%2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>再消除 %1 个可得奖励</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>当前奖励 %1 分</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>第 %1 个，共 %2 个：%3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>没有%1珠子</translation>
     </message>
 </context>
 <context>
@@ -224,6 +313,37 @@
     <message>
         <source>Game Over!</source>
         <translation>游戏结束！</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over!</source>
+        <translation>游戏结束！</translation>
+    </message>
+    <message>
+        <source>Game Score:</source>
+        <translation>本局得分：</translation>
+    </message>
+    <message>
+        <source>Breaker Bonus:</source>
+        <translation>清场奖励：</translation>
+    </message>
+    <message>
+        <source>Total Score:</source>
+        <translation>总得分：</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>平均得分：</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>已玩局数：</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新游戏</translation>
     </message>
 </context>
 <context>
@@ -491,6 +611,37 @@ Fizzlebe.svg 中。
 子、奖励和总分。棋盘把小键盘上的 Enter 键留给屏幕阅读器自己的命令。
 --------------------------------------------------------------------</translation>
     </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: &quot;Red, 9, 11&quot;.
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.</source>
+        <translation>   立即朗读棋盘的按键：R 以颜色段朗读光标所在的行，C 朗读其所
+在的列（“第 11 行：4 个绿色，黄色，2 个蓝色，4 个空”）；
+B 按从好到差朗读最大的块及其分数和位置；N 把光标移到这些块中的下
+一个，K 沿各行移到下一个块；1 到 5 把光标移到下一个蓝色、品红
+色、绿色、红色或黄色珠子；L 朗读剩余的珠子和块，以及还需消除多少珠
+子才能得到奖励。格子先读颜色，再读列和行：“红色，9，11”。屏幕阅
+读器运行时，Esc 或 Alt+F4 会在关闭游戏前询问（默认为“否
+”）；游戏在任何情况下都会保存。</translation>
+    </message>
+</context>
+<context>
+    <name>ManualWindow</name>
+    <message>
+        <source>Fizzlebead - Manual</source>
+        <translation>Fizzlebead - 手册</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -599,6 +750,65 @@ Fizzlebe.svg 中。
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>播放声音</translation>
+    </message>
+    <message>
+        <source>Confirm End Game</source>
+        <translation>确认结束游戏</translation>
+    </message>
+    <message>
+        <source>Display Decimal Averages</source>
+        <translation>平均分显示小数</translation>
+    </message>
+    <message>
+        <source>Display Bursts</source>
+        <translation>显示破裂效果</translation>
+    </message>
+    <message>
+        <source>Guest Mode</source>
+        <translation>访客模式</translation>
+    </message>
+    <message>
+        <source>Game style:</source>
+        <translation>游戏风格：</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Shifter</source>
+        <translation>平移</translation>
+    </message>
+    <message>
+        <source>MegaShift</source>
+        <translation>超级平移</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Applies to the next game</source>
+        <translation>从下一局开始生效</translation>
+    </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1，从下一局开始生效</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
@@ -607,6 +817,10 @@ Fizzlebe.svg 中。
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>确实要重置统计吗？</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>确实要退出吗？游戏已保存，下次继续。</translation>
     </message>
 </context>
 <context>
@@ -745,40 +959,6 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>StatusPanel</name>
-    <message>
-        <source>Score:</source>
-        <translation>得分：</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>撤销</translation>
-    </message>
-</context>
-<context>
-    <name>Styles</name>
-    <message>
-        <source>Standard</source>
-        <translation>标准</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>连续</translation>
-    </message>
-    <message>
-        <source>Shifter</source>
-        <translation>平移</translation>
-    </message>
-    <message>
-        <source>Megashift</source>
-        <translation>超级平移</translation>
-    </message>
-    <message>
-        <source>MegaShift</source>
-        <translation>超级平移</translation>
-    </message>
-</context>
-<context>
     <name>StatisticsDialog</name>
     <message>
         <source>Statistics</source>
@@ -822,35 +1002,18 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
 </context>
 <context>
-    <name>OptionsDialog</name>
+    <name>StatusPanel</name>
     <message>
-        <source>Options</source>
-        <translation>选项</translation>
+        <source>Score:</source>
+        <translation>得分：</translation>
     </message>
     <message>
-        <source>Play Sounds</source>
-        <translation>播放声音</translation>
+        <source>Undo</source>
+        <translation>撤销</translation>
     </message>
-    <message>
-        <source>Confirm End Game</source>
-        <translation>确认结束游戏</translation>
-    </message>
-    <message>
-        <source>Display Decimal Averages</source>
-        <translation>平均分显示小数</translation>
-    </message>
-    <message>
-        <source>Display Bursts</source>
-        <translation>显示破裂效果</translation>
-    </message>
-    <message>
-        <source>Guest Mode</source>
-        <translation>访客模式</translation>
-    </message>
-    <message>
-        <source>Game style:</source>
-        <translation>游戏风格：</translation>
-    </message>
+</context>
+<context>
+    <name>Styles</name>
     <message>
         <source>Standard</source>
         <translation>标准</translation>
@@ -864,112 +1027,12 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <translation>平移</translation>
     </message>
     <message>
-        <source>MegaShift</source>
+        <source>Megashift</source>
         <translation>超级平移</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Applies to the next game</source>
-        <translation>从下一局开始生效</translation>
-    </message>
-</context>
-<context>
-    <name>GameOverDialog</name>
-    <message>
-        <source>Game Over!</source>
-        <translation>游戏结束！</translation>
-    </message>
-    <message>
-        <source>Game Score:</source>
-        <translation>本局得分：</translation>
-    </message>
-    <message>
-        <source>Breaker Bonus:</source>
-        <translation>清场奖励：</translation>
-    </message>
-    <message>
-        <source>Total Score:</source>
-        <translation>总得分：</translation>
-    </message>
-    <message>
-        <source>Average Score:</source>
-        <translation>平均得分：</translation>
-    </message>
-    <message>
-        <source>Games Played:</source>
-        <translation>已玩局数：</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>新游戏</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - 关于</translation>
-    </message>
-    <message>
-        <source>Fizzlebead</source>
-        <translation>Fizzlebead</translation>
-    </message>
-    <message>
-        <source>by the Fizzlebead developers</source>
-        <translation>Fizzlebead 开发者</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>版本：%1</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
-        <translation>   Fizzlebead 源自经典的同色方块消除益智游戏。</translation>
-    </message>
-    <message>
-        <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   由 Fizzlebead 开发者编写。1.00 版首次完成于 2025 年 1 月，此后的改动列在版本历史中。</translation>
-    </message>
-    <message>
-        <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
-        <translation>   Fizzlebead 可自由复制和分享。修改其文件者须注明修改，且不得将修改结果作为原版游戏发布。</translation>
-    </message>
-    <message>
-        <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   规则经过多次试玩而定，让耐心得到回报：一个大组的得分远高于几个小组。</translation>
-    </message>
-    <message>
-        <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   欢迎在项目的问题跟踪系统中提出建议和报告错误。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>ManualWindow</name>
-    <message>
-        <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - 手册</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>VersionHistoryWindow</name>
-    <message>
-        <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - 版本历史</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>MegaShift</source>
+        <translation>超级平移</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1186,17 @@ The file is left where it is, unchanged, and a new game begins in the data folde
 [A] 第一个版本：标准游戏风格、声音、统计、手册和“关于”窗口，进行中
      的游戏和统计保存在存档文件 Fizzlebe.svg 中。
 --------------------------------------------------------------------</translation>
+    </message>
+</context>
+<context>
+    <name>VersionHistoryWindow</name>
+    <message>
+        <source>Fizzlebead - Version History</source>
+        <translation>Fizzlebead - 版本历史</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,29 @@
 
 #include "ui_ManualWindow.h"
 
+namespace {
+
+// The keys that read the board at once and the question before quitting,
+// at the end of "Playing with the Keyboard".
+QString ReadingKeysText() {
+    return QCoreApplication::translate(
+        "Manual", R"TEXT(   Keys that read the board at once: R reads the cursor's row and C
+its column as runs of colours ("Row 11: 4 green, yellow, 2 blue, 4
+empty"); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. A cell is
+read by its colour and then its column and row: "Red, 9, 11".
+While a screen reader is active, Esc or Alt+F4 asks before the
+game closes (No is the default); the game is saved either way.)TEXT");
+}
+
+} // namespace
+
 QString ManualText() {
     // Every line at most 68 characters; rules are 68 hyphens.
-    return QCoreApplication::translate(
+    QString text = QCoreApplication::translate(
         "Manual", R"TEXT(--------------------------------------------------------------------
    Fizzlebead Help
 --------------------------------------------------------------------
@@ -154,6 +174,9 @@ window reads the balls left, the bonus and the total as it opens.
 The board leaves the keypad's Enter key to the screen reader's
 commands.
 --------------------------------------------------------------------)TEXT");
+    const qsizetype lastRule = text.lastIndexOf(QLatin1Char('\n'));
+    return text.insert(lastRule < 0 ? text.size() : lastRule,
+                       QStringLiteral("\n\n") + ReadingKeysText());
 }
 
 ManualWindow::ManualWindow(MainWindowLink& main)

@@ -71,7 +71,7 @@ TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
         {SavedGame{.style = MegaShift,
                    .rows = {"..G.......R", "B.GY.C.YYRR"},
                    .queue = {"GYR", "BB", "C", "R", "YYY", "B", "C", "G", "R", "Y"}},
-         "Burst 3 red, 6 points. Score 6. Next column, left to right: blue"},
+         "Burst 3 red, 6 points. Score 6. Next column, top to bottom: blue"},
     };
     ScreenReader& reader = Reader();
     for (const StyleCase& c : cases) {
@@ -142,12 +142,9 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
     };
     // With a screen reader on, the first arrow moves from the focused cell.
     const Step steps[] = {
-        {"Right", 2, 11, "focus: Empty, column 2, row 11"},
-        {"Up", 2, 10, "focus: Empty, column 2, row 10"},
-        {"End", 11, 10, "focus: Red, column 11, row 10"},
-        {"Down", 11, 11, "focus: Red, column 11, row 11"},
-        {"Down", 11, 11, "Edge of the board"},
-        {"Left", 10, 11, "focus: Red, column 10, row 11"},
+        {"Right", 2, 11, "focus: Empty, 2, 11"}, {"Up", 2, 10, "focus: Empty, 2, 10"},
+        {"End", 11, 10, "focus: Red, 11, 10"},   {"Down", 11, 11, "focus: Red, 11, 11"},
+        {"Down", 11, 11, "Edge of the board"},   {"Left", 10, 11, "focus: Red, 10, 11"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.key);
