@@ -168,8 +168,7 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     run.KeyOn(*over, "Return");
     const std::vector<std::string> next = Speech(orca_->HearUntil("New game, Standard"));
     EXPECT_TRUE(Said(next, "New game, Standard. Score 0")) << Lines(next);
-    run.KeyOnMain("Escape");
-    ExpectCleanExit(run);
+    QuitAnsweringYes(run);
 }
 
 TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
@@ -238,8 +237,7 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     PressHere(run, "Down", "1. Playing Fizzlebead");
     PressHere(run, "Escape", "Magenta, 1, 12");
 
-    run.KeyOnMain("Escape");
-    ExpectCleanExit(run);
+    QuitAnsweringYes(run);
 }
 
 } // namespace

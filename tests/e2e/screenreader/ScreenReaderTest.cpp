@@ -87,7 +87,8 @@ TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
                   "Score " + std::to_string(c.saved.score) + ", " +
                       (c.saved.style == Standard ? "Standard" : "MegaShift"));
         EXPECT_EQ(NamesAsRows(reader.Cells()), PaddedRows(c.saved.style, c.saved.rows));
-        EXPECT_EQ(reader.Cells()[rows - 1][2].description, "Column 3, row " + std::to_string(rows));
+        // The ball under the cursor says the place: the cell does not say it again.
+        EXPECT_EQ(reader.Cells()[rows - 1][2].description, "");
         reader.Heard(0ms);
 
         // Three red balls at the bottom right.
@@ -111,8 +112,7 @@ TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
             << Lines(burst);
         const std::vector<std::string> read = NamesAsRows(reader.Cells());
 
-        run.KeyOnMain("Escape");
-        ExpectCleanExit(run);
+        QuitAnsweringYes(run);
         std::vector<std::string> saved = AllRows(Decode(run.SavedGame()));
         saved.resize(rows);
         EXPECT_EQ(read, saved) << "read:" << Lines(read) << "\nsaved:" << Lines(saved);
@@ -169,8 +169,7 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
     run.KeyOnMain("Return");
     EXPECT_TRUE(WaitUntil(
         [&] { return reader.FindName("status bar", "Score ") == "Score 6, Continuous"; }));
-    run.KeyOnMain("Escape");
-    ExpectCleanExit(run);
+    QuitAnsweringYes(run);
     EXPECT_EQ(Decode(run.SavedGame()).Score, 600);
 }
 
@@ -181,10 +180,14 @@ TEST(ScreenReader, ReadsTheMenusInThePlayersLanguage) {
         const char* language;
         const char* board;
         std::vector<std::string> menus;
+        const char* yes; // the key of the Yes button of the question before quitting
     };
     const LanguageCase cases[] = {
-        {"de", "Spielfeld", {"Spiel", "Optionen", "Ansicht", "Hilfe", "Neues Spiel", "Rückgängig"}},
-        {"ja", "盤面", {"ゲーム(G)", "設定(O)", "表示(V)", "ヘルプ(H)", "新しいゲーム(N)"}},
+        {"de",
+         "Spielfeld",
+         {"Spiel", "Optionen", "Ansicht", "Hilfe", "Neues Spiel", "Rückgängig"},
+         "j"},
+        {"ja", "盤面", {"ゲーム(G)", "設定(O)", "表示(V)", "ヘルプ(H)", "新しいゲーム(N)"}, "y"},
     };
     ScreenReader& reader = Reader();
     for (const LanguageCase& c : cases) {
@@ -203,8 +206,7 @@ TEST(ScreenReader, ReadsTheMenusInThePlayersLanguage) {
                 << menu << " not among" << Lines(read);
         for (const char* english : {"Game", "Options", "View", "Help", "New Game"})
             EXPECT_EQ(std::find(read.begin(), read.end(), english), read.end()) << english;
-        run.KeyOnMain("Escape");
-        ExpectCleanExit(run);
+        QuitAnsweringYes(run, c.yes);
     }
 }
 
