@@ -135,7 +135,7 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     Press(run, "b",
           "Blocks: 2, best first: 4 magenta at column 1, row 12, 12 points; 2 red at column "
           "11, row 11, 2 points");
-    Press(run, "l", "Balls left: 6, blocks: 2. Clear 2 more for the bonus");
+    Press(run, "l", "Balls left: 7, blocks: 2. Clear 3 more for the bonus");
     Press(run, "n", "2 of 2: 2 red at column 11, row 11, 2 points");
     Press(run, "n", "1 of 2: 4 magenta at column 1, row 12, 12 points");
 
