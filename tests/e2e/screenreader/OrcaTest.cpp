@@ -5,7 +5,9 @@
 // said is read from its debug log.
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "Orca.h"
 #include "PlayTestSupport.h"
@@ -91,6 +93,16 @@ protected:
         EXPECT_TRUE(Said(heard, expected))
             << "after " << key << " Orca said:" << Lines(heard) << "\nnot: " << expected
             << "\n(its log: " << orca_->logPath() << ")";
+        // How long it takes to hear, from its words at Orca's usual rate of
+        // about 180 words a minute.
+        int words = 0;
+        for (const std::string& line : heard) {
+            std::istringstream split(line);
+            for (std::string word; split >> word;)
+                ++words;
+        }
+        std::cout << key << ": " << words << " words, " << std::fixed << std::setprecision(1)
+                  << words / 3.0 << " s:" << Lines(heard) << "\n";
         return heard;
     }
 
