@@ -8,9 +8,18 @@
 
 namespace fizzlebead {
 
-namespace {
+bool IsBallColour(int32_t colour) {
+    return colour >= BlueBall && colour <= YellowBall;
+}
 
-// The colour inside a sentence, where English writes it in small letters.
+int BallsInPlay(const GameState& state) {
+    int count = 0;
+    for (int column = 1; column <= Columns; ++column)
+        for (int row = 1; row <= state.position.rowsInPlay; ++row)
+            count += IsBallColour(CellAt(state, column, row)) ? 1 : 0;
+    return count;
+}
+
 std::string ColourInSentence(int32_t colour) {
     switch (colour) {
     case BlueBall:
@@ -28,8 +37,6 @@ std::string ColourInSentence(int32_t colour) {
     }
 }
 
-// The colour on its own: in a list of colours, or as the cell now under the
-// cursor.
 std::string ColourWord(int32_t colour) {
     switch (colour) {
     case BlueBall:
@@ -47,23 +54,13 @@ std::string ColourWord(int32_t colour) {
     }
 }
 
+namespace {
+
 // Two sentences one after the other; an empty one is left out.
 std::string Sentences(const std::string& first, const std::string& second) {
     if (first.empty() || second.empty())
         return first + second;
     return WithArguments(translate("Announcements", "%1. %2"), first, second);
-}
-
-bool IsBallColour(int32_t colour) {
-    return colour >= BlueBall && colour <= YellowBall;
-}
-
-int BallsInPlay(const GameState& state) {
-    int count = 0;
-    for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.position.rowsInPlay; ++row)
-            count += IsBallColour(CellAt(state, column, row)) ? 1 : 0;
-    return count;
 }
 
 // How many cells of the next column the bar shows: its bottom ones.
@@ -126,16 +123,27 @@ std::string SelectionSentence(const GameState& state) {
 }
 
 std::string HintSentence(const GameState& state) {
-    const std::string block = SelectionSentence(state);
-    return block.empty() ? block : WithArguments(translate("Announcements", "Hint: %1"), block);
+    if (!state.highlight.shown)
+        return {};
+    // The cursor goes to the hinted ball without a word of its own: the
+    // sentence says where it is.
+    const std::string balls = WithArguments(
+        translate("Announcements", "Hint: %n %1 at column %2, row %3", nullptr,
+                  state.highlight.count),
+        ColourInSentence(CellAt(state, state.highlight.clickColumn, state.highlight.clickRow)),
+        std::to_string(state.highlight.clickColumn), std::to_string(state.highlight.clickRow));
+    const std::string points =
+        translate("Announcements", "%n points", nullptr, BlockPoints(state.highlight.count));
+    return WithArguments(translate("Announcements", "%1, %2"), balls, points);
 }
 
 std::string CellSentence(const GameState& state, Cell cell) {
     std::string colour = ColourName(CellAt(state, cell.column, cell.row));
     if (MarkedAt(state, cell.column, cell.row))
         colour = WithArguments(translate("Announcements", "%1, highlighted"), colour);
-    return WithArguments(translate("Announcements", "%1, column %2, row %3"), colour,
-                         std::to_string(cell.column), std::to_string(cell.row));
+    return WithArguments(
+        translate("Announcements", "%1, %2, %3", "a cell: its colour, its column, its row"), colour,
+        std::to_string(cell.column), std::to_string(cell.row));
 }
 
 std::string StatusSentence(const GameState& state) {
@@ -185,17 +193,18 @@ std::string BarColumnSentence(const GameState& state) {
     if (!FeedsColumns(state.game.style))
         return {};
     // The bar shows the bottom PreviewCount cells of the column, its bottom
-    // ball at the left.
+    // ball at the left; the player hears them as they will stand on the
+    // board, the highest first.
     const int count = PreviewShown(state);
     if (count == 0)
         return translate("Announcements", "Next column empty");
     std::string colours;
-    for (int cell = QueueCells; cell > QueueCells - count; --cell) {
-        if (cell < QueueCells)
+    for (int cell = QueueCells - count + 1; cell <= QueueCells; ++cell) {
+        if (cell > QueueCells - count + 1)
             colours += translate("Announcements", ", ", "between the colours of a list");
         colours += ColourWord(state.position.preview[cell]);
     }
-    return WithArguments(translate("Announcements", "Next column, left to right: %1"), colours);
+    return WithArguments(translate("Announcements", "Next column, top to bottom: %1"), colours);
 }
 
 std::string GameOverSentence(const GameState& state, const GameOverReport& report) {
@@ -204,8 +213,10 @@ std::string GameOverSentence(const GameState& state, const GameOverReport& repor
     const std::string figures =
         WithArguments(translate("Announcements", "Balls left: %1, breaker bonus %2, total %3"),
                       std::to_string(BallsInPlay(state)), report.BonusText, report.TotalText);
+    // A high score is the window's title, heard with it: not said again.
     return Sentences(Sentences(end, figures),
-                     report.HighScore ? translate("Announcements", "High score!") : std::string());
+                     report.GuestGame ? translate("Announcements", "Guest game, not counted")
+                                      : std::string());
 }
 
 } // namespace fizzlebead

@@ -16,16 +16,26 @@ namespace fizzlebead {
 // "Blue", "Magenta", "Green", "Red" or "Yellow" for a ball, "Empty" for
 // anything else (a value no picture shows draws as the white board).
 std::string ColourName(int32_t colour);
+// A ball of one of the five colours, not an empty cell.
+bool IsBallColour(int32_t colour);
+// The balls on the board in play.
+int BallsInPlay(const GameState& state);
+// The colour inside a sentence, where English writes it in small letters:
+// "5 red balls".
+std::string ColourInSentence(int32_t colour);
+// The colour on its own: in a list of colours, or as the cell now under the
+// cursor.
+std::string ColourWord(int32_t colour);
 
 // The highlighted block: "5 red balls, 20 points". Empty when none is shown.
 std::string SelectionSentence(const GameState& state);
 
-// The block a hint highlights: "Hint: 7 red balls, 42 points". Empty when
-// no block is highlighted.
+// The block a hint highlights and the ball the cursor goes to: "Hint: 7
+// red at column 3, row 9, 42 points". Empty when no block is highlighted.
 std::string HintSentence(const GameState& state);
 
-// A cell as the player hears it on the board: "Yellow, highlighted,
-// column 4, row 5", "Empty, column 1, row 10".
+// A cell as the player hears it on the board, its colour first and then its
+// column and row: "Yellow, highlighted, 4, 5", "Empty, 1, 10".
 std::string CellSentence(const GameState& state, Cell cell);
 
 // The status line: "Score 90, Standard".
@@ -62,13 +72,15 @@ struct Outcome {
 std::string OutcomeSentence(const GameState& before, const GameState& after,
                             const Outcome& outcome);
 
-// The column that enters next in Continuous and MegaShift, as its bar
-// shows it from left to right: "Next column, left to right: red, red,
-// yellow". Empty in the other styles.
+// The column that enters next in Continuous and MegaShift, as it will stand
+// on the board from its top ball down (its bar shows it bottom first, from
+// the left): "Next column, top to bottom: yellow, red, red". Empty in the
+// other styles.
 std::string BarColumnSentence(const GameState& state);
 
-// The finished game as the Game Over window tells it: "No block left.
-// Balls left: 3, breaker bonus 0, total 130. High score!"
+// The finished game as the Game Over window tells it under its title ("High
+// Score!" or "Game Over!"): "No block left. Balls left: 3, breaker bonus 0,
+// total 130", ending "Guest game, not counted" in a guest game.
 std::string GameOverSentence(const GameState& state, const GameOverReport& report);
 
 } // namespace fizzlebead

@@ -78,16 +78,8 @@
         <translation>Jetzt %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Tipp: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, hervorgehoben</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, Spalte %2, Zeile %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -141,10 +133,6 @@
         <translation>Nächste Spalte leer</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Nächste Spalte, von links nach rechts: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Spielfeld geräumt</translation>
     </message>
@@ -156,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Kugeln übrig: %1, Räumbonus %2, Summe %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Tipp: %n %1 Kugel in Spalte %2, Zeile %3</numerusform>
+            <numerusform>Tipp: %n %1 Kugeln in Spalte %2, Zeile %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Neuer Bestwert!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Nächste Spalte, von oben nach unten: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Gastspiel, wird nicht gezählt</translation>
     </message>
 </context>
 <context>
@@ -167,17 +171,61 @@
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Spalte %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n %1 Kugel in Spalte %2, Zeile %3</numerusform>
+            <numerusform>%n %1 Kugeln in Spalte %2, Zeile %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Zeile %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Spalte %1, Zeile %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Spalte %1, von oben nach unten: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Kein Block mehr</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blöcke: %1, die besten zuerst: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Übrige Kugeln: %1, Blöcke: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Noch %1 abräumen für den Bonus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bonus jetzt %1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Keine %1 Kugel</translation>
     </message>
 </context>
 <context>
@@ -613,39 +661,33 @@ Cursor bis zur nächsten Pfeiltaste.</translation>
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   Mit einem Bildschirmleser wie Orca hat das Feld unter dem Cursor
-den Fokus, sobald das Fenster des Spiels aktiv ist, vom Start an und
-nach jedem Menü und Fenster; die erste Pfeiltaste bewegt den Cursor
-von dort aus. Ein Feld wird mit seiner Farbe, seiner Hervorhebung
-und seiner Lage gelesen: „Gelb, hervorgehoben, Spalte 4, Zeile 5“.
-Jede Pfeiltaste liest das neue Feld und „Rand des Spielfelds“, wenn
-der Cursor nicht weiter kann. Space oder Enter sagt in einem Satz,
-was geschehen ist: „Block: 10 gelbe Kugeln, 90 Punkte“, „Einzelne
-gelbe Kugel, kein Block“, „Hervorhebung aufgehoben“ oder „10 gelbe
-zerplatzt, 90 Punkte. Punkte 90. Jetzt magenta“; der Satz endet mit
-der Farbe, die jetzt unter dem Cursor liegt, und in Endlos und
-Megaschieber mit der nächsten Spalte, wenn sie sich ändert, von
-links nach rechts gelesen, wie ihr Balken sie zeigt. Ctrl+Z sagt
-„Rückgängig gemacht“ und den Punktestand oder „Nichts rückgängig zu
-machen“. Punktestand und Spielstil stehen in der Statusleiste des
-Fensters („Punkte 90, Standard“), und das Fenster „Spiel vorbei!“
-liest beim Öffnen die übrigen Kugeln, den Bonus und die Summe. Das
-Spielfeld überlässt die Enter-Taste des Ziffernblocks den Befehlen
-des Bildschirmlesers.</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -819,6 +861,10 @@ des Bildschirmlesers.</translation>
         <source>Applies to the next game</source>
         <translation>Gilt ab dem nächsten Spiel</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, gilt ab dem nächsten Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -829,6 +875,10 @@ des Bildschirmlesers.</translation>
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Möchtest du deine Statistik wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Möchtest du wirklich beenden? Das Spiel wird für das nächste Mal gespeichert.</translation>
     </message>
 </context>
 <context>

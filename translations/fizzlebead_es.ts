@@ -78,16 +78,8 @@
         <translation>Ahora %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Pista: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, resaltado</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, columna %2, fila %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -141,10 +133,6 @@
         <translation>Siguiente columna vacía</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Siguiente columna, de izquierda a derecha: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Tablero limpio</translation>
     </message>
@@ -156,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Bolas restantes: %1, bonificación por limpieza %2, total %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Pista: %n bola %1 en la columna %2, fila %3</numerusform>
+            <numerusform>Pista: %n bolas %1 en la columna %2, fila %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>¡Récord!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Siguiente columna, de arriba abajo: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Partida de invitado, no cuenta</translation>
     </message>
 </context>
 <context>
@@ -167,17 +171,61 @@
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Columna %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n bola %1 en la columna %2, fila %3</numerusform>
+            <numerusform>%n bolas %1 en la columna %2, fila %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Fila %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Columna %1, fila %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Columna %1, de arriba abajo: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>No queda ningún bloque</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Bloques: %1, los mejores primero: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Bolas restantes: %1, bloques: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Elimina %1 más para el bono</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bono ahora %1 puntos</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>No hay bolas %1</translation>
     </message>
 </context>
 <context>
@@ -612,38 +660,33 @@ cursor hasta la siguiente tecla de flecha.</translation>
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   Con un lector de pantalla como Orca, la casilla bajo el cursor
-tiene el foco siempre que la ventana del juego está activa, desde el
-inicio y después de cada menú y ventana; la primera flecha parte de
-ella. Una casilla se lee por su color, su resaltado y su posición:
-«Amarillo, resaltado, columna 4, fila 5». Cada flecha lee la nueva
-casilla, y «Borde del tablero» cuando el cursor no puede ir más
-allá. Space o Enter dice en una frase lo que ha pasado: «Bloque de
-10 bolas amarillas, 90 puntos», «Bola sola, sin otras amarillas al
-lado», «Resaltado quitado» o «Estallaron 10 amarillas, 90 puntos.
-Puntuación 90. Ahora magenta»; la frase termina con el color que
-queda bajo el cursor y, en Continuo y Megadesplazamiento, con la
-siguiente columna cuando cambia, leída de izquierda a derecha como
-la muestra su barra. Ctrl+Z dice «Deshecho» y la puntuación, o «Nada
-que deshacer». La puntuación y el estilo forman la barra de estado
-de la ventana («Puntuación 90, Estándar»), y la ventana «¡Fin de la
-partida!» lee al abrirse las bolas que quedan, la bonificación y el
-total. El tablero deja la tecla Enter del teclado numérico a las
-órdenes del propio lector de pantalla.</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -817,6 +860,10 @@ total. El tablero deja la tecla Enter del teclado numérico a las
         <source>Applies to the next game</source>
         <translation>Se aplica a la próxima partida</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, se aplica a la próxima partida</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -827,6 +874,10 @@ total. El tablero deja la tecla Enter del teclado numérico a las
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>¿Seguro que quieres restablecer tus estadísticas?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>¿Seguro que quieres salir? La partida se guarda para la próxima vez.</translation>
     </message>
 </context>
 <context>

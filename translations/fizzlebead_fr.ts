@@ -78,16 +78,8 @@
         <translation>Maintenant %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Indice&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, mise en évidence</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, colonne %2, rangée %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -141,10 +133,6 @@
         <translation>Colonne suivante vide</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Colonne suivante, de gauche à droite&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Plateau nettoyé</translation>
     </message>
@@ -156,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Billes restantes&#xa0;: %1, bonus de nettoyage %2, total %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Indice : %n bille %1 en colonne %2, ligne %3</numerusform>
+            <numerusform>Indice : %n billes %1 en colonne %2, ligne %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Record&#xa0;!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Colonne suivante, de haut en bas : %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Partie invitée, non comptée</translation>
     </message>
 </context>
 <context>
@@ -167,17 +171,61 @@
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Colonne %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n bille %1 en colonne %2, ligne %3</numerusform>
+            <numerusform>%n billes %1 en colonne %2, ligne %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Rangée %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Colonne %1, rangée %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Colonne %1, de haut en bas : %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Plus aucun bloc</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blocs : %1, les meilleurs d&apos;abord : %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Billes restantes : %1, blocs : %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Encore %1 à éliminer pour le bonus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bonus actuel %1 points</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Pas de billes %1</translation>
     </message>
 </context>
 <context>
@@ -615,38 +663,33 @@ la prochaine touche fléchée.</translation>
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   Avec un lecteur d&apos;écran comme Orca, la case sous le curseur a le
-focus dès que la fenêtre du jeu est active, dès le démarrage et
-après chaque menu et chaque fenêtre&#xa0;; la première flèche part de
-cette case. Une case est lue par sa couleur, sa mise en évidence et
-sa place&#xa0;: «&#xa0;Jaune, mise en évidence, colonne 4, rangée 5&#xa0;». Chaque
-flèche lit la nouvelle case, et «&#xa0;Bord du plateau&#xa0;» quand le curseur
-ne peut pas aller plus loin. Space ou Enter dit en une phrase ce qui
-s&apos;est passé&#xa0;: «&#xa0;Bloc de 10 billes jaunes, 90 points&#xa0;», «&#xa0;Bille
-seule, pas d&apos;autres jaunes à côté&#xa0;», «&#xa0;Mise en évidence annulée&#xa0;» ou
-«&#xa0;10 jaunes éclatées, 90 points. Score 90. Maintenant magenta&#xa0;»&#xa0;; la
-phrase finit par la couleur qui se trouve maintenant sous le curseur
-et, en Continu et en Méga-décalage, par la colonne suivante quand
-elle change, lue de gauche à droite comme sa barre la montre. Ctrl+Z
-dit «&#xa0;Annulé&#xa0;» et le score, ou «&#xa0;Rien à annuler&#xa0;». Le score et le
-style sont la barre d&apos;état de la fenêtre («&#xa0;Score 90, Standard&#xa0;»),
-et la fenêtre «&#xa0;Partie terminée&#xa0;!&#xa0;» lit à son ouverture les billes
-restantes, le bonus et le total. Le plateau laisse la touche Enter
-du pavé numérique aux commandes du lecteur d&apos;écran.</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -820,6 +863,10 @@ du pavé numérique aux commandes du lecteur d&apos;écran.</translation>
         <source>Applies to the next game</source>
         <translation>S&apos;applique à la prochaine partie</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, s&apos;applique à la prochaine partie</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -830,6 +877,10 @@ du pavé numérique aux commandes du lecteur d&apos;écran.</translation>
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Voulez-vous vraiment réinitialiser vos statistiques ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Voulez-vous vraiment quitter ? La partie est enregistrée pour la prochaine fois.</translation>
     </message>
 </context>
 <context>

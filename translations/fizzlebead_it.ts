@@ -78,16 +78,8 @@
         <translation>Ora %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Suggerimento: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, evidenziato</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, colonna %2, riga %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -141,10 +133,6 @@
         <translation>Colonna successiva vuota</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Colonna successiva, da sinistra a destra: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Tabellone ripulito</translation>
     </message>
@@ -156,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Biglie rimaste: %1, bonus pulizia %2, totale %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Suggerimento: %n biglia %1 in colonna %2, riga %3</numerusform>
+            <numerusform>Suggerimento: %n biglie %1 in colonna %2, riga %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Record!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Colonna successiva, dall&apos;alto in basso: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Partita ospite, non conteggiata</translation>
     </message>
 </context>
 <context>
@@ -167,17 +171,61 @@
         <source>Board</source>
         <translation>Tabellone</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Colonna %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n biglia %1 in colonna %2, riga %3</numerusform>
+            <numerusform>%n biglie %1 in colonna %2, riga %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Riga %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Riga %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Colonna %1, riga %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Colonna %1, dall&apos;alto in basso: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Nessun blocco rimasto</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blocchi: %1, prima i migliori: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Biglie rimaste: %1, blocchi: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Eliminane altre %1 per il bonus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bonus ora %1 punti</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Niente biglie %1</translation>
     </message>
 </context>
 <context>
@@ -608,39 +656,33 @@ il cursore fino al prossimo tasto freccia.</translation>
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   Con un lettore di schermo come Orca, la casella sotto il cursore
-ha il focus ogni volta che la finestra del gioco è attiva,
-dall&apos;avvio e dopo ogni menu e finestra; la prima freccia parte da
-lì. Una casella viene letta con il suo colore, la sua evidenziazione
-e la sua posizione: «Giallo, evidenziato, colonna 4, riga 5». Ogni
-freccia legge la nuova casella, e «Bordo del tabellone» quando il
-cursore non può andare oltre. Space o Enter dice in una frase che
-cosa è successo: «Blocco di 10 biglie gialle, 90 punti», «Biglia
-singola, senza altre gialle vicine», «Evidenziazione tolta» o
-«Scoppiate 10 gialle, 90 punti. Punteggio 90. Ora magenta»; la frase
-finisce con il colore che ora si trova sotto il cursore e, in
-Continuo e Megascorrimento, con la colonna successiva quando cambia,
-letta da sinistra a destra come la mostra la sua barra. Ctrl+Z dice
-«Annullato» e il punteggio, oppure «Niente da annullare». Il
-punteggio e lo stile sono la barra di stato della finestra
-(«Punteggio 90, Standard»), e la finestra «Partita finita!» legge
-all&apos;apertura le biglie rimaste, il bonus e il totale. Il tabellone
-lascia il tasto Enter del tastierino numerico ai comandi del lettore
-di schermo.</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -814,6 +856,10 @@ di schermo.</translation>
         <source>Applies to the next game</source>
         <translation>Vale dalla prossima partita</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, vale dalla prossima partita</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -824,6 +870,10 @@ di schermo.</translation>
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Vuoi davvero azzerare le tue statistiche?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Vuoi davvero uscire? La partita viene salvata per la prossima volta.</translation>
     </message>
 </context>
 <context>

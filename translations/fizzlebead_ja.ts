@@ -76,16 +76,8 @@
         <translation>今は%1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>ヒント: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1、強調表示</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1、%2 列、%3 行</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -138,10 +130,6 @@
         <translation>次の列は空</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>次の列、左から右へ: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>盤面をクリアしました</translation>
     </message>
@@ -153,9 +141,24 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>残りの玉: %1、クリアボーナス %2、合計 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>ヒント: %1の玉 %n 個、%2 列 %3 行</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>最高スコア更新！</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>次の列、上から下へ: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>ゲストゲームのため記録されません</translation>
     </message>
 </context>
 <context>
@@ -164,17 +167,60 @@
         <source>Board</source>
         <translation>盤面</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>%1 列</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%2 %1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%1の玉 %n 個、%2 列 %3 行</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>%1 行</translation>
+        <source>Row %1: %2</source>
+        <translation>%1 行: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>%1 列、%2 行</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>%1 列、上から下へ: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>ブロックは残っていません</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>ブロック %1 個、良い順: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>残りの玉 %1 個、ブロック %2 個</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>ボーナスまであと %1 個</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>現在のボーナス %1 点</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%2 個中 %1 番目: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>%1の玉はありません</translation>
     </message>
 </context>
 <context>
@@ -589,36 +635,33 @@ next arrow key.</source>
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   Orca などのスクリーンリーダーを使うと、ゲームのウィンドウがアク
-ティブなときは、起動直後も、メニューやウィンドウを閉じた後も、カーソ
-ルのあるマスにフォーカスがあります。最初の矢印キーはそのマスから動き
-ます。マスは色、強調表示、位置の順に読み上げられます（「黄、強調表
-示、4 列、5 行」）。矢印キーを押すたびに新しいマスを読み上げ、それ以
-上進めないときは「盤面の端」と読み上げます。Space か Enter を押す
-と、何が起きたかを1文で伝えます。「かたまり: 黄の玉 10 個、90 点」
-「黄の玉 1 個、かたまりなし」「強調表示を解除」「黄の玉を 10 個割り
-ました、90 点。スコア 90。今はマゼンタ」のように、最後にカーソルの下
-の色を伝え、エンドレスとメガシフトでは次の列が変わったときに、バーの
-表示どおり左から右へ読み上げます。Ctrl+Z は「元に戻しました」とスコ
-ア、または「元に戻す手はありません」と伝えます。スコアとスタイルは
-ウィンドウのステータスバーにあり（「スコア 90、スタンダード」）、
-ゲームオーバーウィンドウは開いたときに残りの玉、ボーナス、合計を読み
-上げます。テンキーの Enter は、スクリーンリーダー自身のコマンドに使
-えるよう盤面では使いません。</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -792,6 +835,10 @@ commands.</source>
         <source>Applies to the next game</source>
         <translation>次のゲームから適用されます</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1、次のゲームから適用されます</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -802,6 +849,10 @@ commands.</source>
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>統計をリセットしますか?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>本当に終了しますか? ゲームは次回のために保存されます。</translation>
     </message>
 </context>
 <context>

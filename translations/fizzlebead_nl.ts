@@ -78,16 +78,8 @@
         <translation>Nu %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Tip: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, gemarkeerd</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, kolom %2, rij %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -141,10 +133,6 @@
         <translation>Volgende kolom leeg</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Volgende kolom, van links naar rechts: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Speelveld leeg</translation>
     </message>
@@ -156,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Ballen over: %1, opruimbonus %2, totaal %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Hint: %n %1 bal in kolom %2, rij %3</numerusform>
+            <numerusform>Hint: %n %1 ballen in kolom %2, rij %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Nieuw record!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Volgende kolom, van boven naar beneden: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Gastspel, telt niet mee</translation>
     </message>
 </context>
 <context>
@@ -167,17 +171,61 @@
         <source>Board</source>
         <translation>Speelveld</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Kolom %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n %1 bal in kolom %2, rij %3</numerusform>
+            <numerusform>%n %1 ballen in kolom %2, rij %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Rij %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Rij %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Kolom %1, rij %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Kolom %1, van boven naar beneden: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Geen blok meer</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blokken: %1, beste eerst: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Ballen over: %1, blokken: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Nog %1 weghalen voor de bonus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bonus nu %1 punten</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Geen %1 bal</translation>
     </message>
 </context>
 <context>
@@ -609,38 +657,33 @@ pijltoets.</translation>
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   Met een schermlezer zoals Orca heeft het vak onder de cursor de
-focus zodra het venster van het spel actief is, vanaf de start en na
-elk menu en venster; de eerste pijltoets beweegt vanaf dat vak. Een
-vak wordt voorgelezen met zijn kleur, zijn markering en zijn plaats:
-&quot;Geel, gemarkeerd, kolom 4, rij 5&quot;. Elke pijltoets leest het nieuwe
-vak, en &quot;Rand van het speelveld&quot; als de cursor niet verder kan.
-Space of Enter zegt in één zin wat er gebeurde: &quot;Blok van 10 gele
-ballen, 90 punten&quot;, &quot;Losse gele bal, geen blok&quot;, &quot;Markering
-opgeheven&quot; of &quot;10 gele geknald, 90 punten. Score 90. Nu magenta&quot;; de
-zin eindigt met de kleur die nu onder de cursor ligt en, in
-Doorlopend en Megaschuiver, met de volgende kolom als die verandert,
-van links naar rechts gelezen zoals de balk hem toont. Ctrl+Z zegt
-&quot;Ongedaan gemaakt&quot; en de score, of &quot;Niets ongedaan te maken&quot;. De
-score en de stijl vormen de statusbalk van het venster (&quot;Score 90,
-Standaard&quot;), en het venster &quot;Spel voorbij!&quot; leest bij het openen de
-overgebleven ballen, de bonus en het totaal voor. Het speelveld laat
-de Enter-toets van het numerieke toetsenblok over aan de opdrachten
-van de schermlezer zelf.</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -814,6 +857,10 @@ van de schermlezer zelf.</translation>
         <source>Applies to the next game</source>
         <translation>Geldt vanaf het volgende spel</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, geldt vanaf het volgende spel</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -824,6 +871,10 @@ van de schermlezer zelf.</translation>
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Wil je je statistieken echt wissen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Wil je echt stoppen? Het spel wordt bewaard voor de volgende keer.</translation>
     </message>
 </context>
 <context>

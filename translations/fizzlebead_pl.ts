@@ -80,16 +80,8 @@
         <translation>Teraz %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Podpowiedź: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, wyróżniony</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, kolumna %2, wiersz %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -144,10 +136,6 @@
         <translation>Następna kolumna pusta</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Następna kolumna, od lewej do prawej: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Plansza oczyszczona</translation>
     </message>
@@ -159,9 +147,26 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Pozostałe kulki: %1, premia za oczyszczenie %2, razem %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Podpowiedź: %n kulka, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+            <numerusform>Podpowiedź: %n kulki, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+            <numerusform>Podpowiedź: %n kulek, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Nowy rekord!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Następna kolumna, od góry do dołu: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Gra gościnna, nie jest liczona</translation>
     </message>
 </context>
 <context>
@@ -170,17 +175,62 @@
         <source>Board</source>
         <translation>Plansza</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Kolumna %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n kulka, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+            <numerusform>%n kulki, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+            <numerusform>%n kulek, kolor %1, w kolumnie %2, wierszu %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Wiersz %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Kolumna %1, wiersz %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Kolumna %1, od góry do dołu: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Nie ma już bloków</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Bloki: %1, najlepsze najpierw: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Pozostałe kulki: %1, bloki: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Zbij jeszcze %1, by dostać premię</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Premia teraz %1 punktów</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Brak kulek, kolor %1</translation>
     </message>
 </context>
 <context>
@@ -607,37 +657,33 @@ naciśnięcia strzałki.</translation>
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   Z czytnikiem ekranu, takim jak Orca, pole pod kursorem ma fokus
-zawsze, gdy okno gry jest aktywne, od startu i po każdym menu i
-oknie; pierwsza strzałka rusza z tego pola. Pole jest odczytywane
-według koloru, wyróżnienia i położenia: „Żółty, wyróżniony, kolumna
-4, wiersz 5”. Każda strzałka odczytuje nowe pole, a „Krawędź
-planszy”, gdy kursor nie może iść dalej. Space lub Enter mówi jednym
-zdaniem, co się stało: „Blok: 10 kulek, kolor żółty, 90 punktów”,
-„Pojedyncza kulka, kolor żółty, brak bloku”, „Wyróżnienie usunięte”
-lub „Zbito 10 kulek, kolor żółty, 90 punktów. Wynik 90. Teraz
-purpurowy”; zdanie kończy się kolorem, który jest teraz pod
-kursorem, a w stylach Ciągły i Megaprzesuwanie następną kolumną, gdy
-się zmienia, odczytaną od lewej do prawej, tak jak pokazuje ją
-pasek. Ctrl+Z mówi „Cofnięto” i wynik albo „Nie ma czego cofnąć”.
-Wynik i styl stanowią pasek stanu okna („Wynik 90, Standardowy”), a
-okno „Koniec gry!” przy otwarciu odczytuje pozostałe kulki, premię i
-sumę. Plansza zostawia klawisz Enter na klawiaturze numerycznej
-poleceniom czytnika ekranu.</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -811,6 +857,10 @@ poleceniom czytnika ekranu.</translation>
         <source>Applies to the next game</source>
         <translation>Obowiązuje od następnej gry</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, obowiązuje od następnej gry</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -821,6 +871,10 @@ poleceniom czytnika ekranu.</translation>
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Czy na pewno chcesz wyzerować statystyki?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Czy na pewno chcesz zakończyć? Gra zostanie zapisana na następny raz.</translation>
     </message>
 </context>
 <context>

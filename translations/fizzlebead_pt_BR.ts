@@ -78,16 +78,8 @@
         <translation>Agora %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Dica: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, destacado</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, coluna %2, linha %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -141,10 +133,6 @@
         <translation>Próxima coluna vazia</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Próxima coluna, da esquerda para a direita: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Tabuleiro limpo</translation>
     </message>
@@ -156,9 +144,25 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Bolinhas restantes: %1, bônus de limpeza %2, total %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Dica: %n bolinha %1 na coluna %2, linha %3</numerusform>
+            <numerusform>Dica: %n bolinhas %1 na coluna %2, linha %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Recorde!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Próxima coluna, de cima para baixo: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Jogo de convidado, não contado</translation>
     </message>
 </context>
 <context>
@@ -167,17 +171,61 @@
         <source>Board</source>
         <translation>Tabuleiro</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Coluna %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n bolinha %1 na coluna %2, linha %3</numerusform>
+            <numerusform>%n bolinhas %1 na coluna %2, linha %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Linha %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Linha %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Coluna %1, linha %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Coluna %1, de cima para baixo: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Nenhum bloco restante</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Blocos: %1, os melhores primeiro: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Bolinhas restantes: %1, blocos: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Elimine mais %1 para o bônus</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Bônus agora %1 pontos</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Sem bolinhas %1</translation>
     </message>
 </context>
 <context>
@@ -605,37 +653,33 @@ seta.</translation>
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   Com um leitor de tela como o Orca, a casa sob o cursor tem o foco
-sempre que a janela do jogo está ativa, desde o início e depois de
-cada menu e janela; a primeira seta parte dela. Uma casa é lida pela
-cor, pelo destaque e pela posição: &quot;Amarelo, destacado, coluna 4,
-linha 5&quot;. Cada seta lê a nova casa, e &quot;Borda do tabuleiro&quot; quando o
-cursor não pode ir mais longe. Space ou Enter diz numa frase o que
-aconteceu: &quot;Bloco de 10 bolinhas amarelas, 90 pontos&quot;, &quot;Bolinha
-sozinha, sem outras amarelas ao lado&quot;, &quot;Destaque removido&quot; ou
-&quot;Estouraram 10 amarelas, 90 pontos. Pontuação 90. Agora magenta&quot;; a
-frase termina com a cor que agora está sob o cursor e, em Contínuo e
-Megadeslocamento, com a próxima coluna quando ela muda, lida da
-esquerda para a direita como a barra a mostra. Ctrl+Z diz &quot;Desfeito&quot;
-e a pontuação, ou &quot;Nada para desfazer&quot;. A pontuação e o estilo são a
-barra de status da janela (&quot;Pontuação 90, Padrão&quot;), e a janela &quot;Fim
-de jogo!&quot; lê ao abrir as bolinhas restantes, o bônus e o total. O
-tabuleiro deixa o Enter do teclado numérico para os comandos do
-próprio leitor de tela.</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -809,6 +853,10 @@ próprio leitor de tela.</translation>
         <source>Applies to the next game</source>
         <translation>Vale a partir do próximo jogo</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, vale a partir do próximo jogo</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -819,6 +867,10 @@ próprio leitor de tela.</translation>
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Deseja mesmo redefinir suas estatísticas?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Deseja mesmo sair? O jogo fica salvo para a próxima vez.</translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,8 @@
         <translation>Теперь %1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>Подсказка: %1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1, выделен</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1, столбец %2, строка %3</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -144,10 +136,6 @@
         <translation>Следующий столбец пуст</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>Следующий столбец, слева направо: %1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>Поле расчищено</translation>
     </message>
@@ -159,9 +147,26 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>Осталось шариков: %1, бонус за расчистку %2, итог %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>Подсказка: %n шарик, цвет %1, в столбце %2, строке %3</numerusform>
+            <numerusform>Подсказка: %n шарика, цвет %1, в столбце %2, строке %3</numerusform>
+            <numerusform>Подсказка: %n шариков, цвет %1, в столбце %2, строке %3</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>Новый рекорд!</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>Следующий столбец, сверху вниз: %1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>Гостевая игра, не учитывается</translation>
     </message>
 </context>
 <context>
@@ -170,17 +175,62 @@
         <source>Board</source>
         <translation>Игровое поле</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>Столбец %1</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1× %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n шарик, цвет %1, в столбце %2, строке %3</numerusform>
+            <numerusform>%n шарика, цвет %1, в столбце %2, строке %3</numerusform>
+            <numerusform>%n шариков, цвет %1, в столбце %2, строке %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Строка %1</translation>
+        <source>Row %1: %2</source>
+        <translation>Строка %1: %2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>Столбец %1, строка %2</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>Столбец %1, сверху вниз: %2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>Блоков не осталось</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>Блоков: %1, сначала лучшие: %2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>Осталось шариков: %1, блоков: %2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>Уберите ещё %1 ради бонуса</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>Бонус сейчас %1 очков</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>%1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>Нет шариков, цвет %1</translation>
     </message>
 </context>
 <context>
@@ -608,38 +658,33 @@ Space или Enter действуют на клетку под курсором 
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   С программой экранного доступа, например Orca, фокус находится на
-клетке под курсором всякий раз, когда окно игры активно: с самого
-запуска и после каждого меню и окна; первая стрелка двигает курсор
-от этой клетки. Клетка читается по цвету, выделению и месту:
-«Жёлтый, выделен, столбец 4, строка 5». Каждая стрелка читает новую
-клетку, а если курсору дальше некуда — «Край поля». Space или Enter
-одной фразой сообщает, что произошло: «Группа: 10 шариков, цвет
-жёлтый, 90 очков», «Одиночный шарик, цвет жёлтый, группы нет»,
-«Выделение снято» или «Лопнуло 10 шариков, цвет жёлтый, 90 очков.
-Счёт 90. Теперь пурпурный»; фраза заканчивается цветом, который
-теперь под курсором, а в стилях «Непрерывный» и «Мегасдвиг» —
-следующим столбцом, если он изменился, прочитанным слева направо,
-как его показывает полоса. Ctrl+Z говорит «Отменено» и счёт или
-«Нечего отменять». Счёт и стиль — это строка состояния окна («Счёт
-90, Стандартный»), а окно «Игра окончена!» при открытии читает
-оставшиеся шарики, бонус и итог. Клавишу Enter на цифровой
-клавиатуре поле оставляет командам самой программы экранного
-доступа.</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -813,6 +858,10 @@ commands.</source>
         <source>Applies to the next game</source>
         <translation>Действует со следующей игры</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1, действует со следующей игры</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -823,6 +872,10 @@ commands.</source>
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>Вы действительно хотите сбросить статистику?</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>Вы действительно хотите выйти? Игра сохранится до следующего раза.</translation>
     </message>
 </context>
 <context>

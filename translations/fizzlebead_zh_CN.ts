@@ -76,16 +76,8 @@
         <translation>现在是%1</translation>
     </message>
     <message>
-        <source>Hint: %1</source>
-        <translation>提示：%1</translation>
-    </message>
-    <message>
         <source>%1, highlighted</source>
         <translation>%1，已突出显示</translation>
-    </message>
-    <message>
-        <source>%1, column %2, row %3</source>
-        <translation>%1，第 %2 列，第 %3 行</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -138,10 +130,6 @@
         <translation>下一列为空</translation>
     </message>
     <message>
-        <source>Next column, left to right: %1</source>
-        <translation>下一列，从左到右：%1</translation>
-    </message>
-    <message>
         <source>Board cleared</source>
         <translation>棋盘已清空</translation>
     </message>
@@ -153,9 +141,24 @@
         <source>Balls left: %1, breaker bonus %2, total %3</source>
         <translation>剩余珠子：%1，清场奖励 %2，总得分 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Hint: %n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>提示：%n 个%1珠子，第 %2 列第 %3 行</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>High score!</source>
-        <translation>新的最高分！</translation>
+        <source>%1, %2, %3</source>
+        <comment>a cell: its colour, its column, its row</comment>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Next column, top to bottom: %1</source>
+        <translation>下一列，从上到下：%1</translation>
+    </message>
+    <message>
+        <source>Guest game, not counted</source>
+        <translation>访客游戏，不计入统计</translation>
     </message>
 </context>
 <context>
@@ -164,17 +167,60 @@
         <source>Board</source>
         <translation>棋盘</translation>
     </message>
+</context>
+<context>
+    <name>BoardReadings</name>
     <message>
-        <source>Column %1</source>
-        <translation>第 %1 列</translation>
+        <source>%1 %2</source>
+        <comment>a run of balls: how many, their colour</comment>
+        <translation>%1 个%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n %1 at column %2, row %3</source>
+        <translation>
+            <numerusform>%n 个%1珠子，第 %2 列第 %3 行</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>第 %1 行</translation>
+        <source>Row %1: %2</source>
+        <translation>第 %1 行：%2</translation>
     </message>
     <message>
-        <source>Column %1, row %2</source>
-        <translation>第 %1 列，第 %2 行</translation>
+        <source>Column %1, top to bottom: %2</source>
+        <translation>第 %1 列，从上到下：%2</translation>
+    </message>
+    <message>
+        <source>No block left</source>
+        <translation>没有剩余的块</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the blocks of a list</comment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>Blocks: %1, best first: %2</source>
+        <translation>共 %1 个块，从最好的开始：%2</translation>
+    </message>
+    <message>
+        <source>Balls left: %1, blocks: %2</source>
+        <translation>剩余珠子：%1，块：%2</translation>
+    </message>
+    <message>
+        <source>Clear %1 more for the bonus</source>
+        <translation>再消除 %1 个可得奖励</translation>
+    </message>
+    <message>
+        <source>Bonus now %1 points</source>
+        <translation>当前奖励 %1 分</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <translation>第 %1 个，共 %2 个：%3</translation>
+    </message>
+    <message>
+        <source>No %1 ball</source>
+        <translation>没有%1珠子</translation>
     </message>
 </context>
 <context>
@@ -568,32 +614,33 @@ next arrow key.</source>
         <source>   With a screen reader such as Orca, the cell under the cursor has
 the focus whenever the game&apos;s window is active, from the start and
 after every menu and every window; the first arrow moves from that
-cell. A cell is read by its colour, its highlight and its place:
-&quot;Yellow, highlighted, column 4, row 5&quot;. Each arrow reads the new
-cell, and &quot;Edge of the board&quot; when the cursor can go no further.
-Space or Enter says in one sentence what happened: &quot;Block of 10
-yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;, &quot;Highlight
-removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now magenta&quot;; the
-sentence ends with the colour now under the cursor and, in
-Continuous and MegaShift, with the next column when it changes, read
-from left to right as its bar shows it. Ctrl+Z says &quot;Undone&quot; and the
-score, or &quot;Nothing to undo&quot;. The score and the style are the
-window&apos;s status bar (&quot;Score 90, Standard&quot;), and the &quot;Game Over!&quot;
-window reads the balls left, the bonus and the total as it opens.
-The board leaves the keypad&apos;s Enter key to the screen reader&apos;s
-commands.</source>
-        <translation>   使用 Orca 等屏幕阅读器时，只要游戏窗口处于活动状态，光标所在的格
-子就拥有焦点，从启动时起，每次关闭菜单或窗口后也是如此；第一次按方向
-键时光标从这个格子出发。读一个格子时会读出它的颜色、是否突出显示以及
-位置：“黄色，已突出显示，第 4 列，第 5 行”。每按一次方向键会读出新
-的那个格子，光标无法再移动时读出“棋盘边缘”。Space 或 Enter 会用一
-句话说明发生了什么：“一组 10 个黄色珠子，90 分”“单颗黄色珠子，不
-成组”“已取消突出显示”或“消除 10 个黄色珠子，90 分。得分 90。现在
-是品红色”，句末是光标下现在的颜色；在“连续”和“超级平移”风格中，
-如果下一列有变化，还会按横条上的顺序从左到右读出下一列。Ctrl+Z 会说
-“已撤销”和得分，或者“没有可撤销的操作”。得分和风格显示在窗口的状
-态栏中（“得分 90，标准”），“游戏结束！”窗口打开时会读出剩下的珠
-子、奖励和总分。棋盘把小键盘上的 Enter 键留给屏幕阅读器自己的命令。</translation>
+cell. A cell is read by its colour, its highlight and then its
+column and row: &quot;Yellow, highlighted, 4, 5&quot;. Each arrow reads the
+new cell, and &quot;Edge of the board&quot; when the cursor can go no
+further. Space or Enter says in one sentence what happened: &quot;Block
+of 10 yellow balls, 90 points&quot;, &quot;Single yellow ball, no block&quot;,
+&quot;Highlight removed&quot; or &quot;Burst 10 yellow, 90 points. Score 90. Now
+magenta&quot;; the sentence ends with the colour now under the cursor
+and, in Continuous and MegaShift, with the next column when it
+changes, read from top to bottom as it will stand on the board.
+Ctrl+Z says &quot;Undone&quot; and the score, or &quot;Nothing to undo&quot;. The
+score and the style are the window&apos;s status bar (&quot;Score 90,
+Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
+bonus and the total as it opens. The board leaves the keypad&apos;s
+Enter key to the screen reader&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
+its column as runs of colours (&quot;Row 11: 4 green, yellow, 2 blue, 4
+empty&quot;); B names the biggest blocks, best first, with their points
+and places; N moves the cursor to the next of those blocks and K to
+the next block along the rows; 1 to 5 move it to the next blue,
+magenta, green, red or yellow ball; L says the balls and blocks
+left and how many more balls to clear for the bonus. While a
+screen reader is active, Esc or Alt+F4 asks before the game closes
+(No is the default); the game is saved either way.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -767,6 +814,10 @@ commands.</source>
         <source>Applies to the next game</source>
         <translation>从下一局开始生效</translation>
     </message>
+    <message>
+        <source>%1, applies to the next game</source>
+        <translation>%1，从下一局开始生效</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -777,6 +828,10 @@ commands.</source>
     <message>
         <source>Do you really want to reset your statistics?</source>
         <translation>确实要重置统计吗？</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit? The game is saved for next time.</source>
+        <translation>确实要退出吗？游戏已保存，下次继续。</translation>
     </message>
 </context>
 <context>

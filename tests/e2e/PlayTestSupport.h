@@ -74,4 +74,18 @@ inline void ExpectCleanExit(GameRun& run) {
         << run.ProgramOutput();
 }
 
+// Under a screen reader Esc on the main window asks before the game closes,
+// No the default: the question takes the keys, its Yes key (in the player's
+// language) answers it, and the program ends.
+inline void QuitAnsweringYes(GameRun& run, const std::string& yesKey = "y") {
+    run.KeyOnMain("Escape");
+    const bool asked = WaitUntil([&] {
+        const ::Window focused = run.server().FocusedWindow();
+        return focused > 1 && focused != run.mainWindow();
+    });
+    ASSERT_TRUE(asked) << "Esc quit without asking";
+    run.server().Key(yesKey);
+    ExpectCleanExit(run);
+}
+
 } // namespace fizzlebead::e2e

@@ -27,9 +27,9 @@ TEST(Announcements, ACellSaysItsColourItsHighlightAndItsPlaceOnce) {
     GameState state = MakeGame(Standard, {"C.........R", "CCCC......R"});
     FixedRandom random(0);
     ReleaseOnCell(state, random, 2, 12);
-    EXPECT_EQ(CellSentence(state, {2, 12}), "Magenta, highlighted, column 2, row 12");
-    EXPECT_EQ(CellSentence(state, {11, 12}), "Red, column 11, row 12");
-    EXPECT_EQ(CellSentence(state, {1, 10}), "Empty, column 1, row 10");
+    EXPECT_EQ(CellSentence(state, {2, 12}), "Magenta, highlighted, 2, 12");
+    EXPECT_EQ(CellSentence(state, {11, 12}), "Red, 11, 12");
+    EXPECT_EQ(CellSentence(state, {1, 10}), "Empty, 1, 10");
     state.position.score = 9099;
     EXPECT_EQ(StatusSentence(state), "Score 90, Standard");
     state.game.style = MegaShift;
@@ -143,13 +143,13 @@ TEST(Announcements, EachOutcomeIsOneShortSentence) {
     }
 }
 
-TEST(Announcements, FeedingStylesTellTheNextColumnAsItsBarReadsOnlyWhenItChanges) {
+TEST(Announcements, FeedingStylesTellTheNextColumnTopDownOnlyWhenItChanges) {
     GameState state = MakeGame(Continuous, {"RR........."});
     state.position.preview = ColumnFromText("YRB"); // yellow on top, blue at the bottom
     state.position.previewCount = 3;
-    EXPECT_EQ(BarColumnSentence(state), "Next column, left to right: blue, red, yellow");
+    EXPECT_EQ(BarColumnSentence(state), "Next column, top to bottom: yellow, red, blue");
     EXPECT_EQ(OutcomeSentence(state, state, {Happening::NewGame}),
-              "New game, Continuous. Score 0. Next column, left to right: blue, red, yellow");
+              "New game, Continuous. Score 0. Next column, top to bottom: yellow, red, blue");
 
     GameState before = state;
     state.position.score = 200;
@@ -157,29 +157,34 @@ TEST(Announcements, FeedingStylesTellTheNextColumnAsItsBarReadsOnlyWhenItChanges
     before.position.preview = ColumnFromText("G");
     before.position.previewCount = 1;
     EXPECT_EQ(OutcomeSentence(before, state, {Happening::Undone}),
-              "Undone. Score 2. Next column, left to right: blue, red, yellow");
+              "Undone. Score 2. Next column, top to bottom: yellow, red, blue");
     state.position.previewCount = 0;
     EXPECT_EQ(BarColumnSentence(state), "Next column empty");
     state.game.style = Standard;
     EXPECT_EQ(BarColumnSentence(state), "");
 }
 
-TEST(Announcements, TheEndOfAGameTellsTheBallsLeftTheBonusAndTheTotal) {
+TEST(Announcements, TheEndOfAGameTellsTheBallsLeftTheBonusTheTotalAndAGuestGame) {
     struct Case {
         testing::Rows rows;
         std::string sentence;
     };
     const Case cases[] = {
         {{"R.........B", "GY........C"}, "No block left. Balls left: 5, breaker bonus 0, total 0"},
-        {{"R.........B"}, "No block left. Balls left: 2, breaker bonus 60, total 60. High score!"},
-        {{"R.........."}, "No block left. Balls left: 1, breaker bonus 80, total 80. High score!"},
-        {{}, "Board cleared. Balls left: 0, breaker bonus 100, total 100. High score!"},
+        {{"R.........B"}, "No block left. Balls left: 2, breaker bonus 60, total 60"},
+        {{"R.........."}, "No block left. Balls left: 1, breaker bonus 80, total 80"},
+        {{}, "Board cleared. Balls left: 0, breaker bonus 100, total 100"},
     };
     for (const Case& c : cases) {
         GameState state = MakeGame(Standard, c.rows);
         const GameOverReport report = ShowGameOver(state);
         EXPECT_EQ(GameOverSentence(state, report), c.sentence);
     }
+    GameState guest = MakeGame(Standard, {"R.........."});
+    guest.game.guest = true;
+    const GameOverReport report = ShowGameOver(guest);
+    EXPECT_EQ(GameOverSentence(guest, report),
+              "No block left. Balls left: 1, breaker bonus 80, total 80. Guest game, not counted");
 }
 
 } // namespace

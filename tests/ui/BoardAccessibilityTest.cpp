@@ -82,8 +82,15 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
                 EXPECT_EQ(c->role(), QAccessible::Cell);
                 EXPECT_EQ(c->text(QAccessible::Name),
                           QString::fromStdString(ColourName(state.position.board[column][row])));
-                EXPECT_EQ(c->text(QAccessible::Description),
-                          QStringLiteral("Column %1, row %2").arg(column).arg(row));
+                // The place is said once, by the ball: no header or
+                // description says it again.
+                EXPECT_EQ(c->text(QAccessible::Description), "");
+                EXPECT_EQ(grid->rowDescription(row - 1), "");
+                EXPECT_EQ(grid->columnDescription(column - 1), "");
+                EXPECT_EQ(c->child(0)->text(QAccessible::Name),
+                          QString::fromStdString(ColourName(state.position.board[column][row]) +
+                                                 ", " + std::to_string(column) + ", " +
+                                                 std::to_string(row)));
                 // Children run row by row, and each knows its place.
                 const int index = (row - 1) * Columns + (column - 1);
                 EXPECT_EQ(board->child(index), c);
@@ -165,7 +172,7 @@ TEST_F(BoardAccessibility, FeedingStylesSpeakTheNextColumnAndANewStyleResizesThe
     EXPECT_EQ(notice()->text(QAccessible::Name),
               QString::fromStdString("New game, MegaShift. Score 0. " + BarColumnSentence(state)));
     const std::string next = BarColumnSentence(state);
-    EXPECT_EQ(next.rfind("Next column, left to right: ", 0), 0u) << next;
+    EXPECT_EQ(next.rfind("Next column, top to bottom: ", 0), 0u) << next;
 }
 
 TEST_F(BoardAccessibility, KeysAndCommandsSayWhatHappenedAndTheGameOverWindowItsTotals) {
@@ -184,7 +191,7 @@ TEST_F(BoardAccessibility, KeysAndCommandsSayWhatHappenedAndTheGameOverWindowIts
     QWidget* over = game.windows().gameOver.get();
     ASSERT_TRUE(over && over->isVisible());
     EXPECT_EQ(over->accessibleDescription(),
-              "No block left. Balls left: 1, breaker bonus 80, total 82. High score!");
+              "No block left. Balls left: 1, breaker bonus 80, total 82");
 }
 
 TEST_F(BoardAccessibility, APointNamesTheSameCellForTheMouseAndTheScreenReader) {

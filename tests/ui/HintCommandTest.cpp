@@ -46,7 +46,7 @@ TEST_F(HintCommand, CtrlHHighlightsTheBestBlockAndPutsTheCursorOnIt) {
     const std::optional<Cell> cursor = main.board()->CursorCell();
     ASSERT_TRUE(cursor.has_value());
     EXPECT_EQ(state().highlight.marked[cursor->column][cursor->row], 1);
-    EXPECT_EQ(main.board()->Announcement(), "Hint: 2 green balls, 2 points");
+    EXPECT_EQ(main.board()->Announcement(), "Hint: 2 green at column 9, row 11, 2 points");
     EXPECT_EQ(state().position.score, 0);
 
     // Space on the cursor bursts the block, as a second release would.

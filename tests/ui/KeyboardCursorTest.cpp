@@ -212,7 +212,7 @@ TEST_F(KeyboardCursor, TheAccessibleFocusFollowsTheCursor) {
     EXPECT_EQ(board->focusChild(), ball(2, 10));
     EXPECT_TRUE(ball(2, 10)->state().focused);
     EXPECT_FALSE(ball(1, 11)->state().focused);
-    EXPECT_EQ(ball(2, 10)->text(QAccessible::Name), "Red, column 2, row 10");
+    EXPECT_EQ(ball(2, 10)->text(QAccessible::Name), "Red, 2, 10");
     EXPECT_EQ(ball(2, 10)->parent()->text(QAccessible::Name), "Red");
 }
 
@@ -247,4 +247,51 @@ TEST(CursorFrame, ShowsOnEveryBallAndOnAnEmptyCellAndLeavesTheBorderAlone) {
             EXPECT_GE(white, 60);
             EXPECT_GE(changed, 50);
         }
+}
+
+// The keys that read the board at once: each says one sentence, and the
+// jumps move the cursor (quietly when the sentence says where).
+TEST_F(KeyboardCursor, ReadingKeysSpeakTheBoardAndJumpTheCursorToBlocksAndColours) {
+    MainWindow& main = startWith(Standard, {"R..........", "RRGGGYBB..C", "RBGGBBBBYYC"});
+    const QString& heard = main.board()->Announcement();
+    int moves = 0;
+    QObject::connect(main.board(), &BoardView::cursorMoved, [&moves] { ++moves; });
+    press(Qt::Key_Down); // shows the cursor on (1, 12)
+    moves = 0;
+    struct Case {
+        Qt::Key key;
+        const char* sentence; // "": the cell reached is heard as an arrow's
+        Cell cursor;
+    };
+    const Case cases[] = {
+        {Qt::Key_R, "Row 12: red, blue, 2 green, 4 blue, 2 yellow, magenta", {1, 12}},
+        {Qt::Key_C, "Column 1, top to bottom: 9 empty, 3 red", {1, 12}},
+        {Qt::Key_L, "Balls left: 21, blocks: 5. Clear 17 more for the bonus", {1, 12}},
+        {Qt::Key_B,
+         "Blocks: 5, best first: 6 blue at column 5, row 12, 30 points; 5 green at column 3, "
+         "row 11, 20 points; 4 red at column 1, row 10, 12 points",
+         {1, 12}},
+        // From the red block, the third best, to the fourth and the fifth.
+        {Qt::Key_N, "4 of 5: 2 magenta at column 11, row 11, 2 points", {11, 11}},
+        {Qt::Key_N, "5 of 5: 2 yellow at column 9, row 12, 2 points", {9, 12}},
+        {Qt::Key_K, "4 red at column 1, row 10, 12 points", {1, 10}},
+        {Qt::Key_5, "", {6, 11}},
+        {Qt::Key_2, "", {11, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString before = heard;
+        moves = 0;
+        press(c.key);
+        if (*c.sentence) {
+            EXPECT_EQ(heard, c.sentence);
+            EXPECT_EQ(moves, 0) << "the sentence alone says where the cursor is";
+        } else {
+            EXPECT_EQ(heard, before) << "nothing more than the cell is said";
+            EXPECT_EQ(moves, 1) << "the cell is heard as an arrow's";
+        }
+        EXPECT_TRUE(cursorAt(c.cursor.column, c.cursor.row));
+    }
+    EXPECT_EQ(main.State().highlight.shown, 0) << "reading changes nothing in the game";
+    EXPECT_EQ(main.State().position.score, 0);
 }

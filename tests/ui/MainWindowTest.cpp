@@ -1,5 +1,7 @@
 // The main window as a player meets it: first start, labels, menus, closing
+// (asked about under a screen reader), the keys coming back to the board
 // and coming back to the saved game.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +10,15 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 #include "BoardGeometry.h"
 #include "GameWindows.h"
 #include "SavedGameCodec.h"
+#include "ScreenReader.h"
 
 using namespace fizzlebead;
 using namespace fizzlebead::testing;
@@ -304,4 +309,80 @@ TEST(MainWindow, MakesEachSecondaryWindowWhenItFirstOpensAndKeepsIt) {
     main.manualAction()->trigger();
     EXPECT_EQ(w.manual.made(), manual) << "the window made first opens again";
     EXPECT_TRUE(manual->isVisible());
+}
+
+namespace {
+
+// A screen reader listening for as long as it lives.
+class ScreenReaderOn {
+public:
+    ScreenReaderOn() { SetScreenReaderListening(true); }
+    ~ScreenReaderOn() { SetScreenReaderListening(std::nullopt); }
+};
+
+const char* const QuitQuestion = "Do you really want to quit? The game is saved for next time.";
+
+} // namespace
+
+TEST(MainWindow, UnderAScreenReaderEscAndTheTitleBarAskBeforeQuittingAndExitDoesNot) {
+    struct Way {
+        const char* name;
+        std::function<void(MainWindow&)> close;
+        bool asked; // under a screen reader
+    };
+    const Way ways[] = {
+        {"Esc", [](MainWindow& main) { QTest::keyClick(main.board(), Qt::Key_Escape); }, true},
+        {"Alt+F4 or the title bar", [](MainWindow& main) { CloseByTitleBar(&main); }, true},
+        {"Exit Program", [](MainWindow& main) { main.exitAction()->trigger(); }, false},
+    };
+    for (const Way& way : ways)
+        for (bool listening : {false, true})
+            for (bool answer : {false, true}) {
+                SCOPED_TRACE(std::string(way.name) + (listening ? ", screen reader" : "") +
+                             (answer ? ", Yes" : ", No"));
+                GameWindows game;
+                MainWindow& main = game.start();
+                std::optional<ScreenReaderOn> reader;
+                if (listening)
+                    reader.emplace();
+                game.boxes.answers = {answer};
+                way.close(main);
+                const bool asked = listening && way.asked;
+                EXPECT_EQ(game.boxes.questions, asked ? QStringList{QuitQuestion} : QStringList{});
+                EXPECT_EQ(main.isVisible(), asked && !answer);
+            }
+}
+
+TEST(MainWindow, EveryWindowHandsTheKeysBackToTheBoard) {
+    GameWindows game;
+    MainWindow& main = game.start();
+    Edit(main, [](GameState& s) { s.preferences.confirmEndGame = false; });
+    FizzlebeadWindows& w = game.windows();
+    struct Way {
+        const char* name;
+        QAction* item;
+        std::function<QWidget*()> window;
+    };
+    const Way ways[] = {
+        {"About", main.aboutAction(), [&w] { return static_cast<QWidget*>(w.about.get()); }},
+        {"Manual", main.manualAction(), [&w] { return static_cast<QWidget*>(w.manual.get()); }},
+        {"Version History", main.versionHistoryAction(),
+         [&w] { return static_cast<QWidget*>(w.versionHistory.get()); }},
+        {"Options", main.optionsAction(), [&w] { return static_cast<QWidget*>(w.options.get()); }},
+        {"Statistics", main.statisticsAction(),
+         [&w] { return static_cast<QWidget*>(w.statistics.get()); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        // The player had tabbed to the Undo button before opening it.
+        main.undoButton()->setEnabled(true);
+        main.undoButton()->setFocus();
+        way.item->trigger();
+        QWidget* window = way.window();
+        ASSERT_TRUE(window->isVisible());
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_EQ(main.focusWidget(), main.board());
+    }
 }

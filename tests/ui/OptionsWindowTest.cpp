@@ -77,7 +77,11 @@ TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
     const auto labels = list->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Game style:");
-    EXPECT_EQ(list->text(QAccessible::Description), "Applies to the next game");
+    // The current style is heard as the list takes the focus.
+    EXPECT_EQ(list->text(QAccessible::Description), "MegaShift, applies to the next game");
+    QTest::keyClick(StyleList(window), Qt::Key_Up);
+    EXPECT_EQ(list->text(QAccessible::Description), "Shifter, applies to the next game");
+    QTest::keyClick(StyleList(window), Qt::Key_Down);
     EXPECT_EQ(window->focusWidget(), Ok(window));
     QTest::mouseClick(Ok(window), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());

@@ -169,12 +169,14 @@ int BoardTableAccessible::selectedCellCount() const {
     return static_cast<int>(selectedCells().size());
 }
 
-QString BoardTableAccessible::columnDescription(int column) const {
-    return QCoreApplication::translate("Board", "Column %1").arg(column + 1);
+// The rows and columns have no header of their own: the ball under the
+// cursor says its column and row, and a header would say them again.
+QString BoardTableAccessible::columnDescription(int) const {
+    return {};
 }
 
-QString BoardTableAccessible::rowDescription(int row) const {
-    return QCoreApplication::translate("Board", "Row %1").arg(row + 1);
+QString BoardTableAccessible::rowDescription(int) const {
+    return {};
 }
 
 int BoardTableAccessible::columnCount() const {
@@ -258,8 +260,6 @@ QString BoardCellAccessible::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
         return QString::fromStdString(ColourName(CellAt(table_->view()->State(), column_, row_)));
-    case QAccessible::Description:
-        return QCoreApplication::translate("Board", "Column %1, row %2").arg(column_).arg(row_);
     default:
         return {};
     }

@@ -1,8 +1,7 @@
 // The cells in play as an accessible table: 11 columns by RowsInPlay rows,
-// row-major, each cell named by its colour ("Blue" ... "Empty"), described
-// by its column and row as the game counts them and selected while
-// highlighted. Each cell holds its ball, which takes the focus where the
-// keyboard cursor stands.
+// row-major, each cell named by its colour ("Blue" ... "Empty") and
+// selected while highlighted. Each cell holds its ball, which takes the
+// focus where the keyboard cursor stands and says the column and row.
 #pragma once
 
 #include <QAccessibleInterface>

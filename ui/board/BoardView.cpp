@@ -12,6 +12,7 @@
 #include "BoardCursor.h"
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
+#include "BoardReadings.h"
 #include "CursorFrame.h"
 #include "Pictures.h"
 #include "ReleaseReach.h"
@@ -169,6 +170,9 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
                                                Qt::MetaModifier | Qt::KeypadModifier));
     if ((!move && !act) || !plain || (takesKeys && !takesKeys())) {
+        if (plain && !(event->modifiers() & Qt::ShiftModifier) && (!takesKeys || takesKeys()) &&
+            ReadingKey(event->key()))
+            return;
         QWidget::keyPressEvent(event); // Esc and the rest go on to the window
         return;
     }
@@ -197,11 +201,57 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         onCellKey(*cursor_);
 }
 
-void BoardView::ShowCursorAt(Cell cell) {
+bool BoardView::ReadingKey(int key) {
+    const Cell at = FocusCell();
+    std::string sentence;
+    std::optional<CursorJump> jump;
+    switch (key) {
+    case Qt::Key_R:
+        sentence = RowReading(state_, at.row);
+        break;
+    case Qt::Key_C:
+        sentence = ColumnReading(state_, at.column);
+        break;
+    case Qt::Key_B:
+        sentence = BestBlocksReading(state_);
+        break;
+    case Qt::Key_L:
+        sentence = LeftReading(state_);
+        break;
+    case Qt::Key_N:
+        jump = NextBestBlock(state_, at);
+        break;
+    case Qt::Key_K:
+        jump = NextBlock(state_, at);
+        break;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+        // 1 blue, 2 magenta, 3 green, 4 red, 5 yellow, as the Manual lists them.
+        jump = NextBall(state_, at, BlueBall + (key - Qt::Key_1));
+        break;
+    default:
+        return false;
+    }
+    if (jump) {
+        // A jump with a sentence of its own moves the cursor quietly.
+        if (jump->to)
+            ShowCursorAt(*jump->to, jump->sentence.empty());
+        sentence = jump->sentence;
+    }
+    if (!sentence.empty())
+        Announce(QString::fromStdString(sentence));
+    return true;
+}
+
+void BoardView::ShowCursorAt(Cell cell, bool heard) {
     cursor_ = CursorStart(state_, cell);
     remembered_ = cursor_;
     update();
-    emit cursorMoved();
+    if (heard)
+        emit cursorMoved();
 }
 
 void BoardView::focusInEvent(QFocusEvent* event) {

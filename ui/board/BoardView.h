@@ -41,8 +41,10 @@ public:
     void Announce(const QString& sentence);
     const QString& Announcement() const { return announcement_; }
 
-    // Shows the keyboard cursor on `cell`, as if the arrows had brought it there.
-    void ShowCursorAt(fizzlebead::Cell cell);
+    // Shows the keyboard cursor on `cell`, as if the arrows had brought it
+    // there. Unless `heard`, a screen reader is not told: the sentence that
+    // came with the move already says where it is.
+    void ShowCursorAt(fizzlebead::Cell cell, bool heard = true);
     // The keyboard cursor's cell, while the cursor shows.
     std::optional<fizzlebead::Cell> CursorCell() const { return cursor_; }
     // The cell a screen reader is on while the board has the keys: the
@@ -77,6 +79,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The keys that read the board at once or move the cursor to a block or
+    // a ball of a colour (R, C, B, L, N, K, 1 to 5); false for any other.
+    bool ReadingKey(int key);
+
     const fizzlebead::GameState& state_;
     QString announcement_;
     QWidget* statusBar_ = nullptr;

@@ -21,6 +21,7 @@
 #include "OptionsDialog.h"
 #include "OuterPlacement.h"
 #include "Pictures.h"
+#include "ScreenReader.h"
 #include "StatisticsDialog.h"
 #include "VersionHistoryWindow.h"
 #include "WindowPatterns.h"
@@ -127,6 +128,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // session ending): its choices are stored first, as its own close would.
     if (openDialog_ && openDialog_ == windows_.Options.made())
         windows_.Options->close();
+    // The window manager's close (Alt+F4, the title bar) is asked about
+    // under a screen reader; Game > Exit and the system's end are not.
+    if (event->spontaneous() && !StrayQuitConfirmed()) {
+        event->ignore();
+        return;
+    }
     if (!session_.SaveAtExit()) {
         event->ignore();
         return;
@@ -161,11 +168,15 @@ void MainWindow::ShowAt(QPoint corner) {
     if (WindowPlacesKnown())
         session_.SetPlace(OnScreen(corner, OuterPlacement::OuterSize(*this)) * AppliedZoom());
     show();
+    // The keys come back to the board's cursor, never to the Undo button.
+    board_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && CommandsAllowed())
-        close();
+    if (event->key() == Qt::Key_Escape && CommandsAllowed()) {
+        if (StrayQuitConfirmed())
+            close();
+    }
     // Undo's shortcut reaches the window only while undo is unavailable:
     // the rules say so.
     else if (event->matches(QKeySequence::Undo))
@@ -240,7 +251,8 @@ void MainWindow::HintChosen() {
 }
 
 void MainWindow::ShowHintAt(Cell cell) {
-    board_->ShowCursorAt(cell);
+    // The hint's sentence says the ball's colour and place.
+    board_->ShowCursorAt(cell, false);
 }
 
 void MainWindow::UndoChosen() {
@@ -254,6 +266,16 @@ void MainWindow::UndoButtonClicked() {
 void MainWindow::ExitChosen() {
     if (CommandsAllowed())
         close();
+}
+
+bool MainWindow::StrayQuitConfirmed() {
+    // A player who cannot see the window may have pressed the key by
+    // mistake, backing out of a menu: No is the default and Esc answers No.
+    return !ScreenReaderListening() ||
+           AskConfirmationNoFirst(
+               this,
+               QCoreApplication::translate(
+                   "Questions", "Do you really want to quit? The game is saved for next time."));
 }
 
 void MainWindow::OptionsChosen() {
@@ -293,6 +315,7 @@ void MainWindow::DialogClosed() {
     session_.DialogClosed();
     openDialog_ = nullptr;
     setEnabled(true);
+    board_->setFocus(Qt::OtherFocusReason);
     if (isVisible())
         activateWindow();
 }

@@ -153,6 +153,9 @@ private:
     // Tells a screen reader that the board has changed, with a sentence to
     // speak when there is one.
     void TellScreenReader(const std::string& sentence);
+    // Esc or the window manager's close: true unless a screen reader is
+    // active and the player answers No to quitting.
+    bool StrayQuitConfirmed();
 
     // The menu's commands, the status panel's controls and the board.
     QAction* newGameAction_ = nullptr;

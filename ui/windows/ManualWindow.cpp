@@ -165,20 +165,31 @@ const char* const ManualPieces[] = {
                       "   With a screen reader such as Orca, the cell under the cursor has\n"
                       "the focus whenever the game's window is active, from the start and\n"
                       "after every menu and every window; the first arrow moves from that\n"
-                      "cell. A cell is read by its colour, its highlight and its place:\n"
-                      "\"Yellow, highlighted, column 4, row 5\". Each arrow reads the new\n"
-                      "cell, and \"Edge of the board\" when the cursor can go no further.\n"
-                      "Space or Enter says in one sentence what happened: \"Block of 10\n"
-                      "yellow balls, 90 points\", \"Single yellow ball, no block\", \"Highlight\n"
-                      "removed\" or \"Burst 10 yellow, 90 points. Score 90. Now magenta\"; the\n"
-                      "sentence ends with the colour now under the cursor and, in\n"
-                      "Continuous and MegaShift, with the next column when it changes, read\n"
-                      "from left to right as its bar shows it. Ctrl+Z says \"Undone\" and the\n"
-                      "score, or \"Nothing to undo\". The score and the style are the\n"
-                      "window's status bar (\"Score 90, Standard\"), and the \"Game Over!\"\n"
-                      "window reads the balls left, the bonus and the total as it opens.\n"
-                      "The board leaves the keypad's Enter key to the screen reader's\n"
-                      "commands."),
+                      "cell. A cell is read by its colour, its highlight and then its\n"
+                      "column and row: \"Yellow, highlighted, 4, 5\". Each arrow reads the\n"
+                      "new cell, and \"Edge of the board\" when the cursor can go no\n"
+                      "further. Space or Enter says in one sentence what happened: \"Block\n"
+                      "of 10 yellow balls, 90 points\", \"Single yellow ball, no block\",\n"
+                      "\"Highlight removed\" or \"Burst 10 yellow, 90 points. Score 90. Now\n"
+                      "magenta\"; the sentence ends with the colour now under the cursor\n"
+                      "and, in Continuous and MegaShift, with the next column when it\n"
+                      "changes, read from top to bottom as it will stand on the board.\n"
+                      "Ctrl+Z says \"Undone\" and the score, or \"Nothing to undo\". The\n"
+                      "score and the style are the window's status bar (\"Score 90,\n"
+                      "Standard\"), and the \"Game Over!\" window reads the balls left, the\n"
+                      "bonus and the total as it opens. The board leaves the keypad's\n"
+                      "Enter key to the screen reader's commands."),
+    "",
+    QT_TRANSLATE_NOOP("Manual",
+                      "   Keys that read the board at once: R reads the cursor's row and C\n"
+                      "its column as runs of colours (\"Row 11: 4 green, yellow, 2 blue, 4\n"
+                      "empty\"); B names the biggest blocks, best first, with their points\n"
+                      "and places; N moves the cursor to the next of those blocks and K to\n"
+                      "the next block along the rows; 1 to 5 move it to the next blue,\n"
+                      "magenta, green, red or yellow ball; L says the balls and blocks\n"
+                      "left and how many more balls to clear for the bonus. While a\n"
+                      "screen reader is active, Esc or Alt+F4 asks before the game closes\n"
+                      "(No is the default); the game is saved either way."),
     HelpRule,
 };
 

@@ -20,7 +20,9 @@ void ShowError(QWidget* parent, const QString& text) {
                           QMessageBox::Ok);
 }
 
-bool AskConfirmation(QWidget* parent, const QString& question) {
+namespace {
+
+bool Ask(QWidget* parent, const QString& question, bool noFirst) {
     if (TestHooks().confirm)
         return TestHooks().confirm(question);
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirm"),
@@ -29,10 +31,20 @@ bool AskConfirmation(QWidget* parent, const QString& question) {
         box.addButton(QCoreApplication::translate("MessageBoxes", "&Yes"), QMessageBox::YesRole);
     QPushButton* no =
         box.addButton(QCoreApplication::translate("MessageBoxes", "&No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(noFirst ? no : yes);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() != no;
+}
+
+} // namespace
+
+bool AskConfirmation(QWidget* parent, const QString& question) {
+    return Ask(parent, question, false);
+}
+
+bool AskConfirmationNoFirst(QWidget* parent, const QString& question) {
+    return Ask(parent, question, true);
 }
 
 bool AskQuitWithoutSaving(QWidget* parent, const QString& text) {

@@ -14,6 +14,9 @@ void ShowError(QWidget* parent, const QString& text);
 // A "Confirm" box with the question icon, Yes (the default) and No (Esc).
 // True when the answer is Yes.
 bool AskConfirmation(QWidget* parent, const QString& question);
+// The same box with No the default, for a question that a stray Enter must
+// not answer Yes to.
+bool AskConfirmationNoFirst(QWidget* parent, const QString& question);
 
 // The box shown when saving the game failed: true when the player chooses to
 // quit without saving, false to keep the program open.

@@ -15,8 +15,6 @@ OptionsDialog::OptionsDialog(MainWindowLink& main)
     // A screen reader names the style list by its caption, and says when
     // the choice takes effect.
     ui_->styleCaption->setBuddy(ui_->styleList);
-    ui_->styleList->setAccessibleDescription(
-        QCoreApplication::translate("OptionsDialog", "Applies to the next game"));
     connect(ui_->styleList, &QComboBox::currentIndexChanged, this, &OptionsDialog::StyleChosen);
     FinishLayout();
 }
@@ -25,6 +23,12 @@ OptionsDialog::OptionsDialog(MainWindowLink& main)
 // list's own selected item: told that the item has the focus, it speaks it.
 // The list itself tells it only in ways it does not speak.
 void OptionsDialog::StyleChosen(int index) {
+    // The list's value, which the screen reader cannot find on the list
+    // itself, is said with it when it takes the focus.
+    ui_->styleList->setAccessibleDescription(
+        index < 0 ? QCoreApplication::translate("OptionsDialog", "Applies to the next game")
+                  : QCoreApplication::translate("OptionsDialog", "%1, applies to the next game")
+                        .arg(ui_->styleList->currentText()));
     if (index < 0 || !ui_->styleList->hasFocus() || !QAccessible::isActive())
         return;
     QAccessibleEvent chosen(ui_->styleList->view(), QAccessible::Focus);
@@ -49,6 +53,7 @@ void OptionsDialog::FillControls() {
     // The list holds the styles in their table's order; a number that is no
     // style (only a foreign file brings one) selects nothing.
     ui_->styleList->setCurrentIndex(StyleIndex(choices.NextStyle));
+    StyleChosen(ui_->styleList->currentIndex());
 }
 
 void OptionsDialog::StoreSettings() {

@@ -5,7 +5,9 @@
 // said is read from its debug log.
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "Orca.h"
 #include "PlayTestSupport.h"
@@ -140,6 +142,16 @@ protected:
         EXPECT_TRUE(Said(heard, expected))
             << "after " << key << " Orca said:" << Lines(heard) << "\nnot: " << expected
             << "\n(its log: " << orca_->logPath() << ")";
+        // How long it takes to hear, from its words at Orca's usual rate of
+        // about 180 words a minute.
+        int words = 0;
+        for (const std::string& line : heard) {
+            std::istringstream split(line);
+            for (std::string word; split >> word;)
+                ++words;
+        }
+        std::cout << key << ": " << words << " words, " << std::fixed << std::setprecision(1)
+                  << words / 3.0 << " s:" << Lines(heard) << "\n";
         return heard;
     }
 
@@ -159,24 +171,34 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     KeepLogOnFailure keepLog{run, *orca_};
 
     // The cursor's cell is heard as the window opens.
-    const std::vector<std::string> start = Speech(orca_->HearUntil("column 1, row 12"));
-    EXPECT_TRUE(Said(start, "Magenta, column 1, row 12")) << Lines(start);
+    const std::vector<std::string> start = Speech(orca_->HearUntil("Magenta, 1, 12"));
+    EXPECT_TRUE(Said(start, "Magenta, 1, 12")) << Lines(start);
 
     // Up and down speak the one cell, not its row.
-    const std::vector<std::string> up = Press(run, "Up", "Yellow, column 1, row 11");
+    const std::vector<std::string> up = Press(run, "Up", "Yellow, 1, 11");
     EXPECT_FALSE(Said(up, "Red")) << "the rest of the row:" << Lines(up);
-    Press(run, "Up", "Empty, column 1, row 10");
-    Press(run, "Down", "Yellow, column 1, row 11");
-    Press(run, "Down", "Magenta, column 1, row 12");
+    Press(run, "Up", "Empty, 1, 10");
+    Press(run, "Down", "Yellow, 1, 11");
+    Press(run, "Down", "Magenta, 1, 12");
     Press(run, "Down", "Edge of the board");
 
-    Press(run, "Up", "Yellow, column 1, row 11");
+    Press(run, "Up", "Yellow, 1, 11");
     Press(run, "space", "Single yellow ball, no block");
-    Press(run, "Down", "Magenta, column 1, row 12");
+    Press(run, "Down", "Magenta, 1, 12");
     Press(run, "space", "Block of 4 magenta balls, 12 points");
-    Press(run, "End", "Red, column 11, row 12");
+    Press(run, "End", "Red, 11, 12");
     Press(run, "space", "Highlight removed");
-    Press(run, "Home", "Magenta, column 1, row 12");
+    Press(run, "Home", "Magenta, 1, 12");
+
+    // The board at once: a row, the best blocks and what is left, then the
+    // cursor to the next best block and round again to the first.
+    Press(run, "r", "Row 12: 4 magenta, 6 empty, red");
+    Press(run, "b",
+          "Blocks: 2, best first: 4 magenta at column 1, row 12, 12 points; 2 red at column "
+          "11, row 11, 2 points");
+    Press(run, "l", "Balls left: 7, blocks: 2. Clear 3 more for the bonus");
+    Press(run, "n", "2 of 2: 2 red at column 11, row 11, 2 points");
+    Press(run, "n", "1 of 2: 4 magenta at column 1, row 12, 12 points");
 
     // The keypad's Enter is Orca's where-am-I: it tells the cell and leaves
     // the board alone, so the next Space highlights rather than bursts.
@@ -191,14 +213,14 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     // left.
     Press(run, "space", "Block of 4 magenta balls, 12 points");
     Press(run, "space", "Burst 4 magenta, 12 points. Score 12. Now empty");
-    Press(run, "End", "Red, column 11, row 12");
+    Press(run, "End", "Red, 11, 12");
     Press(run, "space", "Block of 2 red balls, 2 points");
     // The hint finds the one block left and is heard as it.
-    Press(run, "ctrl+h", "Hint: 2 red balls, 2 points");
+    Press(run, "ctrl+h", "Hint: 2 red at column 11, row 11, 2 points");
     run.KeyOnMain("space");
     const std::vector<std::string> end = Speech(orca_->HearUntil("total 94"));
     EXPECT_TRUE(Said(end, "High Score!")) << Lines(end);
-    EXPECT_TRUE(Said(end, "No block left. Balls left: 1, breaker bonus 80, total 94. High score!"))
+    EXPECT_TRUE(Said(end, "No block left. Balls left: 1, breaker bonus 80, total 94"))
         << Lines(end);
 
     // Closing the Game Over window starts the next game, heard at once.
@@ -207,8 +229,7 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     run.KeyOn(*over, "Return");
     const std::vector<std::string> next = Speech(orca_->HearUntil("New game, Standard"));
     EXPECT_TRUE(Said(next, "New game, Standard. Score 0")) << Lines(next);
-    run.KeyOnMain("Escape");
-    ExpectCleanExit(run);
+    QuitAnsweringYes(run);
 }
 
 TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
@@ -217,7 +238,7 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     GameRun run(SharedServer(), Encode(saved), {bus_->Variable()});
     KeepOnFailure keep{run};
     KeepLogOnFailure keepLog{run, *orca_};
-    orca_->HearUntil("column 1, row 12");
+    orca_->HearUntil("Magenta, 1, 12");
 
     // Options: an arrow key on the style list says the style it chose.
     PressHere(run, "ctrl+o", "Options dialog");
@@ -230,7 +251,7 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     PressHere(run, "Down", "Continuous");
     PressHere(run, "Down", "Shifter");
     PressHere(run, "Up", "Continuous");
-    PressHere(run, "Escape", "Magenta, column 1, row 12");
+    PressHere(run, "Escape", "Magenta, 1, 12");
 
     // Statistics: each figure with its style and its column's heading, as
     // the window opens.
@@ -239,7 +260,7 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
         << Lines(statistics);
     EXPECT_TRUE(Said(statistics, "Shifter, Games, 12 Shifter, Average, 345.0 Shifter, High, 900"))
         << Lines(statistics);
-    PressHere(run, "Escape", "Magenta, column 1, row 12");
+    PressHere(run, "Escape", "Magenta, 1, 12");
 
     // Alt and a letter open a menu; each item says its shortcut, and Shapes
     // on Balls whether it is checked. A menu opening or closing is no new
@@ -251,21 +272,21 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     inMenus("alt+g", "New Game Ctrl+N");
     inMenus("Down", "Hint Ctrl+H");
     inMenus("Escape", "Game");
-    inMenus("Escape", "Magenta, column 1, row 12");
+    inMenus("Escape", "Magenta, 1, 12");
     inMenus("alt+v", "Normal Size Ctrl+0");
     inMenus("Up", "Shapes on Balls check box not checked");
-    inMenus("Return", "Magenta, column 1, row 12");
+    inMenus("Return", "Magenta, 1, 12");
     inMenus("alt+v", "Normal Size Ctrl+0");
     inMenus("Up", "Shapes on Balls check box checked");
     inMenus("Escape", "View");
-    inMenus("Escape", "Magenta, column 1, row 12");
+    inMenus("Escape", "Magenta, 1, 12");
 
     // Alt alone highlights the menu bar; the arrows walk it.
     inMenus("alt", "Game");
     inMenus("Right", "Options");
     inMenus("Down", "Options... Ctrl+O");
     inMenus("Escape", "Options");
-    inMenus("Escape", "Magenta, column 1, row 12");
+    inMenus("Escape", "Magenta, 1, 12");
 
     // The Manual is read line by line with the arrows.
     PressHere(run, "alt+h", "Manual...");
@@ -278,10 +299,9 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     PressHere(run, "Down", "blank");
     PressHere(run, "Down", "Contents:");
     PressHere(run, "Down", "1. Playing Fizzlebead");
-    PressHere(run, "Escape", "Magenta, column 1, row 12");
+    PressHere(run, "Escape", "Magenta, 1, 12");
 
-    run.KeyOnMain("Escape");
-    ExpectCleanExit(run);
+    QuitAnsweringYes(run);
 }
 
 } // namespace

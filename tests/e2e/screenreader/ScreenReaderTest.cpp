@@ -71,7 +71,7 @@ TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
         {SavedGame{.style = MegaShift,
                    .rows = {"..G.......R", "B.GY.C.YYRR"},
                    .queue = {"GYR", "BB", "C", "R", "YYY", "B", "C", "G", "R", "Y"}},
-         "Burst 3 red, 6 points. Score 6. Next column, left to right: blue"},
+         "Burst 3 red, 6 points. Score 6. Next column, top to bottom: blue"},
     };
     ScreenReader& reader = Reader();
     for (const StyleCase& c : cases) {
@@ -87,7 +87,8 @@ TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
                   "Score " + std::to_string(c.saved.score) + ", " +
                       (c.saved.style == Standard ? "Standard" : "MegaShift"));
         EXPECT_EQ(NamesAsRows(reader.Cells()), PaddedRows(c.saved.style, c.saved.rows));
-        EXPECT_EQ(reader.Cells()[rows - 1][2].description, "Column 3, row " + std::to_string(rows));
+        // The ball under the cursor says the place: the cell does not say it again.
+        EXPECT_EQ(reader.Cells()[rows - 1][2].description, "");
         reader.Heard(0ms);
 
         // Three red balls at the bottom right.
@@ -111,8 +112,7 @@ TEST(ScreenReader, ReadsTheBoardAsSavedAndHearsHighlightsAndBursts) {
             << Lines(burst);
         const std::vector<std::string> read = NamesAsRows(reader.Cells());
 
-        run.KeyOnMain("Escape");
-        ExpectCleanExit(run);
+        QuitAnsweringYes(run);
         std::vector<std::string> saved = AllRows(Decode(run.SavedGame()));
         saved.resize(rows);
         EXPECT_EQ(read, saved) << "read:" << Lines(read) << "\nsaved:" << Lines(saved);
@@ -142,12 +142,9 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
     };
     // With a screen reader on, the first arrow moves from the focused cell.
     const Step steps[] = {
-        {"Right", 2, 11, "focus: Empty, column 2, row 11"},
-        {"Up", 2, 10, "focus: Empty, column 2, row 10"},
-        {"End", 11, 10, "focus: Red, column 11, row 10"},
-        {"Down", 11, 11, "focus: Red, column 11, row 11"},
-        {"Down", 11, 11, "Edge of the board"},
-        {"Left", 10, 11, "focus: Red, column 10, row 11"},
+        {"Right", 2, 11, "focus: Empty, 2, 11"}, {"Up", 2, 10, "focus: Empty, 2, 10"},
+        {"End", 11, 10, "focus: Red, 11, 10"},   {"Down", 11, 11, "focus: Red, 11, 11"},
+        {"Down", 11, 11, "Edge of the board"},   {"Left", 10, 11, "focus: Red, 10, 11"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.key);
@@ -171,9 +168,8 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
     run.KeyOnMain("KP_Enter");
     run.KeyOnMain("Return");
     EXPECT_TRUE(WaitUntil(
-        [&] { return reader.FindName(ATSPI_ROLE_STATUS_BAR, "Score ") == "Score 6, Continuous"; }));
-    run.KeyOnMain("Escape");
-    ExpectCleanExit(run);
+        [&] { return reader.FindName("status bar", "Score ") == "Score 6, Continuous"; }));
+    QuitAnsweringYes(run);
     EXPECT_EQ(Decode(run.SavedGame()).position.score, 600);
 }
 
@@ -184,10 +180,14 @@ TEST(ScreenReader, ReadsTheMenusInThePlayersLanguage) {
         const char* language;
         const char* board;
         std::vector<std::string> menus;
+        const char* yes; // the key of the Yes button of the question before quitting
     };
     const LanguageCase cases[] = {
-        {"de", "Spielfeld", {"Spiel", "Optionen", "Ansicht", "Hilfe", "Neues Spiel", "Rückgängig"}},
-        {"ja", "盤面", {"ゲーム(G)", "設定(O)", "表示(V)", "ヘルプ(H)", "新しいゲーム(N)"}},
+        {"de",
+         "Spielfeld",
+         {"Spiel", "Optionen", "Ansicht", "Hilfe", "Neues Spiel", "Rückgängig"},
+         "j"},
+        {"ja", "盤面", {"ゲーム(G)", "設定(O)", "表示(V)", "ヘルプ(H)", "新しいゲーム(N)"}, "y"},
     };
     ScreenReader& reader = Reader();
     for (const LanguageCase& c : cases) {
@@ -206,8 +206,7 @@ TEST(ScreenReader, ReadsTheMenusInThePlayersLanguage) {
                 << menu << " not among" << Lines(read);
         for (const char* english : {"Game", "Options", "View", "Help", "New Game"})
             EXPECT_EQ(std::find(read.begin(), read.end(), english), read.end()) << english;
-        run.KeyOnMain("Escape");
-        ExpectCleanExit(run);
+        QuitAnsweringYes(run, c.yes);
     }
 }
 
