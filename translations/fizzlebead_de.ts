@@ -83,11 +83,11 @@
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation>Punkte %1, %2</translation>
+        <translation>Spielstand %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation>Punkte %1</translation>
+        <translation>Spielstand %1</translation>
     </message>
     <message>
         <source>Block of %1</source>

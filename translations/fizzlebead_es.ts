@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>No quedan bloques</translation>
+        <translation>No queda ningún bloque</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>

@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>かたまりが残っていません</translation>
+        <translation>ブロックは残っていません</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>

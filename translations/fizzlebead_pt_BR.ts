@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>Não restam blocos</translation>
+        <translation>Nenhum bloco restante</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>Групп больше нет</translation>
+        <translation>Блоков не осталось</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>

@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>没有可消除的组了</translation>
+        <translation>没有剩余的块</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>

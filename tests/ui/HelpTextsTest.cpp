@@ -30,7 +30,7 @@ void ExpectLinesFit(const QStringList& lines) {
 
 TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
     const QStringList lines = ManualText().split('\n');
-    ASSERT_EQ(lines.size(), 158);
+    ASSERT_EQ(lines.size(), 157);
     ExpectLinesFit(lines);
 
     const QStringList head = {Rule,
@@ -48,8 +48,8 @@ TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
     EXPECT_EQ(lines.mid(0, head.size()), head);
     EXPECT_EQ(lines.last(), Rule);
     // The keys that read the board end the keyboard's section.
-    EXPECT_EQ(lines[lines.size() - 12], "");
-    EXPECT_TRUE(lines[lines.size() - 11].startsWith("   Keys that read the board at once: R"));
+    EXPECT_EQ(lines[lines.size() - 11], "");
+    EXPECT_TRUE(lines[lines.size() - 10].startsWith("   Keys that read the board at once: R"));
 
     // Each section opens with its heading and ends with a rule and an empty line.
     const QStringList headings = {"   1. Playing Fizzlebead", "   2. Setting Fizzlebead Options",

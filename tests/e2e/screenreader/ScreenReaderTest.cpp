@@ -168,7 +168,7 @@ TEST(ScreenReader, TheFocusedCellFollowsTheCursorMovedWithRealKeys) {
     run.KeyOnMain("KP_Enter");
     run.KeyOnMain("Return");
     EXPECT_TRUE(WaitUntil(
-        [&] { return reader.FindName("status bar", "Score ") == "Score 6, Continuous"; }));
+        [&] { return reader.FindName(ATSPI_ROLE_STATUS_BAR, "Score ") == "Score 6, Continuous"; }));
     QuitAnsweringYes(run);
     EXPECT_EQ(Decode(run.SavedGame()).position.score, 600);
 }
