@@ -1,9 +1,14 @@
 #include "ColumnQueue.h"
 
+#include "BoardNumbers.h"
+
 namespace fizzlebead {
 
 void QueueColumnRefill(GameState& state, RandomSource& random, int position, RefillOrder order) {
-    QueueColumn& column = state.position.queue[position];
+    FillQueueColumn(state.position.queue[position], random, order);
+}
+
+void FillQueueColumn(QueueColumn& column, RandomSource& random, RefillOrder order) {
     const int height = random.Random(11) + 1;
     const int firstBall = QueueCells + 1 - height;
     if (order == RefillOrder::TopDown) {
@@ -31,7 +36,13 @@ void LoadPreview(GameState& state) {
 void AdvanceQueue(GameState& state, RandomSource& random, int steps) {
     state.position.queueHead = RingPosition(state.position.queueHead, steps);
     LoadPreview(state);
-    QueueColumnRefill(state, random, RingPosition(state.position.queueHead, 10));
+    const int refilled = RingPosition(state.position.queueHead, 10);
+    if (state.game.boardNumber == 0) {
+        QueueColumnRefill(state, random, refilled);
+        return;
+    }
+    state.position.columnsEntered += steps;
+    RefillFromFeed(state, refilled, int64_t{state.position.columnsEntered} + 10);
 }
 
 } // namespace fizzlebead

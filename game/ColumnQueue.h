@@ -15,12 +15,15 @@ enum class RefillOrder { TopDown, BottomUp };
 // at its bottom: the height first, then the colours.
 void QueueColumnRefill(GameState& state, RandomSource& random, int position,
                        RefillOrder order = RefillOrder::BottomUp);
+void FillQueueColumn(QueueColumn& column, RandomSource& random,
+                     RefillOrder order = RefillOrder::BottomUp);
 
 // preview := queue[queueHead]; previewCount := its balls.
 void LoadPreview(GameState& state);
 
 // Moves QueueHead on by steps in the ring, loads the preview and refills the
-// position ten after the new head.
+// position ten after the new head: from the feed of a numbered game, else
+// from the random source.
 void AdvanceQueue(GameState& state, RandomSource& random, int steps);
 
 // The position `offset` places after `position` in the ring of 22.

@@ -1,6 +1,7 @@
 #include "GameDriver.h"
 
 #include "Announcements.h"
+#include "BoardNumbers.h"
 #include "NewGame.h"
 #include "Release.h"
 #include "Selection.h"
@@ -134,6 +135,27 @@ GameReply GameDriver::NewGame() {
 GameReply GameDriver::GameOverClosed() {
     const GameState before = state_;
     return Replied(before, NewGameReply(NewGameAfterGameOver(state_, *random_)),
+                   Outcome(Happening::NewGame));
+}
+
+GameReply GameDriver::PlayBoard(int32_t number) {
+    if (!IsBoardNumber(number))
+        return {};
+    const GameState before = state_;
+    return Replied(before,
+                   NewGameReply(NewNumberedGame(state_, number, state_.preferences.nextStyle)),
+                   Outcome(Happening::NewGame));
+}
+
+bool GameDriver::CanRestartBoard() const {
+    return fizzlebead::CanRestartBoard(state_);
+}
+
+GameReply GameDriver::RestartBoard() {
+    if (!CanRestartBoard())
+        return {};
+    const GameState before = state_;
+    return Replied(before, NewGameReply(fizzlebead::RestartBoard(state_)),
                    Outcome(Happening::NewGame));
 }
 

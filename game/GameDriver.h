@@ -96,6 +96,13 @@ public:
     // The Game Over window has closed: the finished game is counted and the
     // next game begins.
     GameReply GameOverClosed();
+    // A new game of the board `number` (a board number), in the style
+    // chosen for the next game; asked first as New Game is.
+    GameReply PlayBoard(int32_t number);
+    // Restart Board: the board on the screen from its start, in its style;
+    // nothing for a game without a number.
+    bool CanRestartBoard() const;
+    GameReply RestartBoard();
 
     // The Options window's choices.
     GameReply StoreOptions(const OptionChoices& choices);

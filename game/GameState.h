@@ -42,6 +42,7 @@ struct UndoState {
     int32_t score = 0;
     int32_t queueHead = 0;
     int32_t queueSaved = 0; // 1 when the feeding styles saved queueHead
+    int32_t columnsEntered = 0;
 
     bool operator==(const UndoState&) const = default;
 };
@@ -57,6 +58,9 @@ struct Position {
     int32_t queueHead = 1;
     QueueColumn preview{};
     int32_t previewCount = 0;
+    // How many columns have entered a numbered game: the next to enter is
+    // the feed's column at this index.
+    int32_t columnsEntered = 0;
 
     UndoState undo{};
     // Whether the snapshot may be used: mirrored by the Undo menu item and
@@ -86,6 +90,9 @@ struct CurrentGame {
     int32_t breakerBonus = 0;
     // Cleared when the Game Over window closes, so the next New Game asks nothing.
     bool inProgress = false;
+    // The board's number (BoardNumbers.h); 0 for a game saved before boards
+    // had numbers, whose columns come from the game's random source.
+    int32_t boardNumber = 0;
 
     bool operator==(const CurrentGame&) const = default;
 };

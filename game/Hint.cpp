@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "PositionHash.h"
 #include "SearchBoard.h"
 
 namespace fizzlebead {
@@ -223,20 +224,13 @@ private:
 } // namespace
 
 uint64_t HintSeed(const GameState& state) {
-    // FNV-1a over the style, the cells in play and the preview.
-    uint64_t hash = 0xcbf29ce484222325ULL;
-    auto mix = [&hash](int32_t value) {
-        hash ^= static_cast<uint32_t>(value);
-        hash *= 0x100000001b3ULL;
-    };
-    mix(state.game.style);
-    for (int column = 1; column <= Columns; ++column)
-        for (int row = 1; row <= state.position.rowsInPlay; ++row)
-            mix(state.position.board[column][row]);
+    // The style, the cells in play and the preview.
+    PositionHash hash;
+    hash.MixBoard(state);
     if (FeedsColumns(state.game.style))
         for (int cell = 1; cell <= QueueCells; ++cell)
-            mix(state.position.preview[cell]);
-    return hash;
+            hash.Mix(state.position.preview[cell]);
+    return hash.value;
 }
 
 Hint FindHint(const GameState& state, uint64_t seed, int64_t work, std::stop_token stop) {

@@ -1,6 +1,6 @@
 #include "NewGame.h"
 
-#include "ColumnQueue.h"
+#include "BoardNumbers.h"
 #include "EndOfGame.h"
 #include "Selection.h"
 
@@ -11,6 +11,10 @@ bool NewGameNeedsConfirmation(const GameState& state) {
 }
 
 NewGameOutcome NewGame(GameState& state, RandomSource& random) {
+    return NewNumberedGame(state, PickBoardNumber(random), state.preferences.nextStyle);
+}
+
+NewGameOutcome NewNumberedGame(GameState& state, int32_t number, int32_t style) {
     state.game.inProgress = true;
     state.position.undoAvailable = false;
     CancelSelection(state);
@@ -20,21 +24,18 @@ NewGameOutcome NewGame(GameState& state, RandomSource& random) {
     state.position.undo.score = 0;
     state.game.breakerBonus = 10000;
     state.game.guest = state.preferences.guestMode;
-    state.game.style = state.preferences.nextStyle;
-    const int32_t style = state.game.style;
+    state.game.style = style;
     state.position.rowsInPlay = RowsForStyle(style);
-    if (FeedsColumns(style))
-        AdvanceQueue(state, random, 11);
-
-    for (int column = 1; column <= Columns; ++column) {
-        for (int row = 1; row <= state.position.rowsInPlay; ++row)
-            state.position.board[column][row] = RandomColour(random);
-    }
-    if (FeedsColumns(style)) {
-        for (int column = 1; column <= Columns; ++column)
-            state.position.board[column][FullRows] = EmptyCell;
-    }
+    DealNumberedBoard(state, number);
     return outcome;
+}
+
+bool CanRestartBoard(const GameState& state) {
+    return IsBoardNumber(state.game.boardNumber);
+}
+
+NewGameOutcome RestartBoard(GameState& state) {
+    return NewNumberedGame(state, state.game.boardNumber, state.game.style);
 }
 
 NewGameOutcome NewGameAfterGameOver(GameState& state, RandomSource& random) {

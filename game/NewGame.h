@@ -23,12 +23,21 @@ struct NewGameOutcome {
 // else NewGame.
 NewGameOutcome CountGameLeft(GameState& state);
 
-// New Game going ahead (after a Yes, or when nobody was asked): the game is
-// in progress, the game left is counted, the score is 0, the guest flag and
-// the style come from Guest Mode and the next style, the feeding styles move
-// the queue on by 11, and a new board is dealt (row 12 empty in the 11-row
-// styles). Nothing is highlighted and there is nothing to undo.
+// New Game going ahead (after a Yes, or when nobody was asked): a board
+// number drawn from the random source, dealt in the next style.
 NewGameOutcome NewGame(GameState& state, RandomSource& random);
+
+// A new game of the board `number` in `style`: the game is in progress, the
+// game left is counted, the score is 0, the guest flag comes from Guest Mode,
+// and the board and its feed are dealt from the number (row 12 empty in the
+// 11-row styles). Nothing is highlighted and there is nothing to undo.
+NewGameOutcome NewNumberedGame(GameState& state, int32_t number, int32_t style);
+
+// Restart Board: the board on the screen again from its start, in its
+// style, counting the game left as New Game does. Only a game with a number
+// can restart.
+bool CanRestartBoard(const GameState& state);
+NewGameOutcome RestartBoard(GameState& state);
 
 // The Game Over window has closed: the finished game is no longer in
 // progress (game.inProgress cleared), so the New Game that follows asks nothing

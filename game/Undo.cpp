@@ -15,6 +15,7 @@ void TakeUndoSnapshot(GameState& state) {
     if (FeedsColumns(state.game.style)) {
         saved.queueHead = state.position.queueHead;
         saved.queueSaved = 1;
+        saved.columnsEntered = state.position.columnsEntered;
     }
 }
 
@@ -25,6 +26,7 @@ bool Undo(GameState& state) {
     state.position.score = saved.score;
     if (FeedsColumns(state.game.style) && saved.queueSaved == 1) {
         state.position.queueHead = saved.queueHead;
+        state.position.columnsEntered = saved.columnsEntered;
         LoadPreview(state);
         saved.queueSaved = 0;
     }

@@ -203,7 +203,8 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
          },
          [](GameDriver& d) { return d.Undo(); },
          {.sentence = "Nothing to undo"}},
-        // Every new ball is blue: the blue pair stays as it was.
+        // New games deal board 1, the number the fixed source picks: two of
+        // its balls match what was there before.
         {"a new game counts the game left and saves it",
          RedPair,
          true,
@@ -238,7 +239,7 @@ TEST(GameDriver, AnswersEachCommandWithWhatTheWindowsShow) {
          [](GameDriver& d) { return d.GameOverClosed(); },
          {.boardChanged = true,
           .newGame = true,
-          .changedCells = 132,
+          .changedCells = 131, // one ball of board 1 matches
           .cue = Cue::NewGame,
           .sentence = "New game, Standard. Score 0",
           .saveNow = true}},

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "BoardNumbers.h"
 #include "BoardText.h"
 #include "Burst.h"
+#include "ColumnQueue.h"
 #include "EndOfGame.h"
 #include "NewGame.h"
 #include "Releases.h"
@@ -52,7 +55,7 @@ TEST(NewGame, DealsAFreshGameInTheNextStyle) {
         state.position.undoAvailable = true;
         state.position.board[4][12] = RedBall;
         state.position.board[5][12] = RedBall;
-        FixedRandom random(2); // every ball green
+        FixedRandom random(2); // draws board 3
         ReleaseOnCell(state, random, 4, 12);
 
         NewGame(state, random);
@@ -68,46 +71,50 @@ TEST(NewGame, DealsAFreshGameInTheNextStyle) {
         EXPECT_EQ(state.highlight.shown, 0);
         EXPECT_EQ(state.highlight.count, 0);
         EXPECT_EQ(state.highlight.marked, BoardCells{});
-        const Rows greenRows(RowsForStyle(next), std::string(Columns, 'G'));
-        EXPECT_EQ(testing::BoardText(state),
-                  testing::ExpectedBoard(state.position.rowsInPlay, greenRows));
-        if (FeedsColumns(next)) {
-            for (int column = 1; column <= Columns; ++column)
+        // The board is the one of the number drawn, in every cell in play.
+        EXPECT_EQ(state.game.boardNumber, 3);
+        GameState board3;
+        board3.game.style = next;
+        board3.position.rowsInPlay = RowsForStyle(next);
+        DealNumberedBoard(board3, 3);
+        EXPECT_EQ(testing::BoardText(state), testing::BoardText(board3));
+        for (int column = 1; column <= Columns; ++column) {
+            for (int row = 1; row <= state.position.rowsInPlay; ++row)
+                EXPECT_NE(state.position.board[column][row], EmptyCell);
+            if (FeedsColumns(next)) {
                 EXPECT_EQ(state.position.board[column][FullRows], EmptyCell);
+            }
         }
     }
 }
 
-struct QueueCase {
-    int head;
-    int newHead;
-    int refilled;
-};
-
-TEST(NewGame, MovesTheQueueElevenPlacesOnInTheFeedingStyles) {
-    const QueueCase cases[] = {{1, 12, 22}, {12, 1, 11}, {22, 11, 21}};
+TEST(NewGame, QueuesTheBoardsOwnColumnsWhateverTheRingHeldInTheFeedingStyles) {
     for (const int32_t next : {Continuous, MegaShift}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE("head " + std::to_string(c.head));
+        std::vector<QueueColumn> first;
+        for (const int head : {1, 12, 22}) {
+            SCOPED_TRACE("head " + std::to_string(head));
             GameState state = GameLeftWith(Standard, 8);
             state.preferences.nextStyle = next;
+            // The ring as the game left it, different for every head.
             for (int position = 1; position <= QueuePositions; ++position)
                 state.position.queue[position] =
-                    ColumnFromText(std::string(position % 11 + 1, 'C'));
-            state.position.queueHead = c.head;
-            const QueueRing before = state.position.queue;
+                    ColumnFromText(std::string((position + head) % 11 + 1, 'C'));
+            state.position.queueHead = head;
             FixedRandom random(0);
 
             NewGame(state, random);
 
-            EXPECT_EQ(state.position.queueHead, c.newHead);
-            EXPECT_EQ(state.position.preview, before[c.newHead]);
-            EXPECT_EQ(state.position.previewCount, c.newHead % 11 + 1);
-            for (int position = 1; position <= QueuePositions; ++position) {
-                EXPECT_EQ(state.position.queue[position] != before[position],
-                          position == c.refilled)
-                    << "position " << position;
-            }
+            std::vector<QueueColumn> ahead;
+            for (int k = 0; k <= 10; ++k)
+                ahead.push_back(state.position.queue[RingPosition(state.position.queueHead, k)]);
+            EXPECT_EQ(state.position.preview, ahead.front());
+            EXPECT_EQ(state.position.previewCount,
+                      std::count_if(ahead.front().begin() + 1, ahead.front().end(),
+                                    [](int32_t cell) { return cell != EmptyCell; }));
+            EXPECT_EQ(state.position.columnsEntered, 0);
+            if (first.empty())
+                first = ahead;
+            EXPECT_EQ(ahead, first);
         }
     }
 }
