@@ -173,6 +173,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>Spielfeldnummer</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>Dieses Spielfeld:</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>Dieses Spiel wurde gespeichert, bevor Spielfelder Nummern hatten.</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>&amp;Nummer spielen:</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>Nummer des Spielfelds, das du spielen willst</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -689,6 +720,30 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   Nummerierte Spielfelder. Jedes Spielfeld hat eine Nummer mit bis
+zu sieben Ziffern, und die Nummer legt mit dem Stil das Spielfeld
+fest und in Endlos und Megaschieber jede Spalte, die hereinkommen
+wird, was du auch tust. Im Menü Spiel gibt Spielfeld neu starten
+(Ctrl+R) das Spielfeld auf dem Bildschirm noch einmal von vorn;
+Spielfeldnummer … zeigt die Nummer des Spielfelds, zum Kopieren und
+Weitergeben, und spielt das Spielfeld, dessen Nummer du eintippst,
+im Stil, der für das nächste Spiel gewählt ist; Heutiges Spielfeld
+spielt das Spielfeld des heutigen Datums, an diesem Tag für alle
+gleich. Beide fragen vorher, wie Neues Spiel. Ein Spiel, das
+gespeichert wurde, bevor Spielfelder Nummern hatten, hat keine, und
+Spielfeld neu starten ist dann ausgegraut.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -770,6 +825,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Info …</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>Spielfeld neu &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>Spiel&amp;feldnummer …</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>&amp;Heutiges Spielfeld</translation>
     </message>
 </context>
 <context>

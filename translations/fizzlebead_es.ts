@@ -173,6 +173,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>Número de tablero</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>Este tablero:</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>Esta partida se guardó antes de que los tableros tuvieran número.</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>&amp;Número de tablero a jugar:</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>Número del tablero que quieres jugar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -688,6 +719,30 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   Tableros numerados. Cada tablero tiene un número de hasta siete
+cifras, y el número junto con el estilo fija el tablero y, en
+Continuo y Megadesplazamiento, cada columna que entrará, hagas lo
+que hagas. En el menú Juego, Reiniciar tablero (Ctrl+R) vuelve a
+repartir desde el principio el tablero de la pantalla; Número de
+tablero… muestra el número del tablero, para copiarlo y compartirlo,
+y juega el tablero cuyo número escribas, en el estilo elegido para
+la próxima partida; Tablero de hoy juega el tablero de la fecha de
+hoy, el mismo para todos los jugadores ese día. Ambos preguntan
+antes, como Nueva partida. Una partida guardada antes de que los
+tableros tuvieran número no tiene ninguno, y entonces Reiniciar
+tablero aparece en gris.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -769,6 +824,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>Acerca &amp;de…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>&amp;Reiniciar tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>Número de &amp;tablero…</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>Tablero de &amp;hoy</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>Numéro du plateau</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>Ce plateau :</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>Cette partie a été enregistrée avant que les plateaux aient un numéro.</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>&amp;Numéro du plateau à jouer :</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>Numéro du plateau à jouer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -691,6 +722,29 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   Plateaux numérotés. Chaque plateau a un numéro d&apos;au plus sept
+chiffres, et ce numéro, avec le style, fixe le plateau et, en
+Continu et Méga-décalage, chaque colonne qui entrera, quoi que vous
+fassiez. Dans le menu Jeu, Recommencer le plateau (Ctrl+R) redonne
+le plateau à l&apos;écran depuis son début ; Numéro du plateau… montre le
+numéro du plateau, à copier et à partager, et joue le plateau dont
+vous tapez le numéro, dans le style choisi pour la prochaine
+partie ; Plateau du jour joue le plateau de la date du jour, le même
+pour tous les joueurs ce jour-là. Les deux demandent d&apos;abord, comme
+Nouvelle partie. Une partie enregistrée avant que les plateaux aient
+un numéro n&apos;en a pas, et Recommencer le plateau est alors grisé.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -772,6 +826,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>&amp;Recommencer le plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>Numéro du &amp;plateau…</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>Plateau du &amp;jour</translation>
     </message>
 </context>
 <context>

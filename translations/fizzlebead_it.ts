@@ -173,6 +173,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>Numero del tabellone</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>Questo tabellone:</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>Questa partita è stata salvata prima che i tabelloni avessero un numero.</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>&amp;Numero del tabellone da giocare:</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>Numero del tabellone da giocare</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Gioca</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -684,6 +715,29 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   Tabelloni numerati. Ogni tabellone ha un numero di al massimo
+sette cifre, e il numero insieme allo stile fissa il tabellone e, in
+Continuo e Megascorrimento, ogni colonna che entrerà, qualunque cosa
+tu faccia. Nel menu Gioco, Ricomincia il tabellone (Ctrl+R) ridà il
+tabellone sullo schermo dall&apos;inizio; Numero del tabellone… mostra il
+numero del tabellone, da copiare e condividere, e gioca il tabellone
+di cui scrivi il numero, nello stile scelto per la prossima partita;
+Tabellone di oggi gioca il tabellone della data di oggi, lo stesso
+per tutti i giocatori quel giorno. Entrambi chiedono prima, come
+Nuova partita. Una partita salvata prima che i tabelloni avessero un
+numero non ne ha, e Ricomincia il tabellone è allora disattivato.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -765,6 +819,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>I&amp;nformazioni…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>&amp;Ricomincia il tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>Numero del &amp;tabellone…</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>Tabellone di &amp;oggi</translation>
     </message>
 </context>
 <context>

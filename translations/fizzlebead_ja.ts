@@ -169,6 +169,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>盤面番号</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>この盤面:</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>このゲームは盤面に番号が付く前に保存されました。</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>遊ぶ盤面の番号(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>遊ぶ盤面の番号</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>遊ぶ(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -663,6 +694,28 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   番号付きの盤面。どの盤面にも最大7けたの番号があり、番号とスタ
+イルで盤面が決まります。エンドレスとメガシフトでは、これから入ってく
+る列もすべて、あなたが何をしても同じ順に決まります。ゲームメニューの
+「盤面をやり直す」（Ctrl+R）は、画面の盤面を最初からもう一度配
+ります。「盤面番号...」は盤面の番号を表示し（コピーして共有できま
+す）、入力した番号の盤面を次のゲームに選んだスタイルで遊びます。「今
+日の盤面」は今日の日付の盤面で、その日はどのプレイヤーにも同じです。
+どちらも「新しいゲーム」と同じように先に確認します。盤面に番号が付く
+前に保存されたゲームには番号がなく、そのときは「盤面をやり直す」は灰
+色になります。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -744,6 +797,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>盤面をやり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>盤面番号(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>今日の盤面(&amp;T)</translation>
     </message>
 </context>
 <context>

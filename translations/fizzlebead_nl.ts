@@ -173,6 +173,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>Speelveldnummer</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>Dit speelveld:</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>Dit spel is opgeslagen voordat speelvelden een nummer hadden.</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>&amp;Nummer van het speelveld om te spelen:</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>Nummer van het speelveld om te spelen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spelen</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -685,6 +716,30 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   Genummerde speelvelden. Elk speelveld heeft een nummer van
+hoogstens zeven cijfers, en het nummer legt samen met de stijl het
+speelveld vast en, in Doorlopend en Megaschuiver, elke kolom die
+erin zal komen, wat je ook doet. In het menu Spel geeft Speelveld
+herstarten (Ctrl+R) het speelveld op het scherm opnieuw vanaf het
+begin; Nummer van het speelveld… toont het nummer van het speelveld,
+om te kopiëren en te delen, en speelt het speelveld waarvan je het
+nummer intypt, in de stijl die voor het volgende spel gekozen is;
+Speelveld van vandaag speelt het speelveld van de datum van vandaag,
+die dag voor iedere speler hetzelfde. Beide vragen eerst, zoals
+Nieuw spel. Een spel dat is opgeslagen voordat speelvelden een
+nummer hadden, heeft er geen, en Speelveld herstarten is dan grijs.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -766,6 +821,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Over…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>Speelveld &amp;herstarten</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>Nummer van het &amp;speelveld…</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>Speelveld van &amp;vandaag</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>Numer planszy</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>Ta plansza:</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>Ta gra została zapisana, zanim plansze miały numery.</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>&amp;Numer planszy do gry:</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>Numer planszy, w którą chcesz zagrać</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Graj</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -685,6 +716,29 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   Numerowane plansze. Każda plansza ma numer o co najwyżej siedmiu
+cyfrach, a numer razem ze stylem ustala planszę oraz, w stylach
+Ciągły i Megaprzesuwanie, każdą kolumnę, która wejdzie, cokolwiek
+zrobisz. W menu Gra polecenie Rozpocznij planszę od nowa (Ctrl+R)
+rozdaje planszę z ekranu jeszcze raz od początku; Numer planszy…
+pokazuje numer planszy, do skopiowania i udostępnienia, i rozpoczyna
+planszę o wpisanym numerze w stylu wybranym dla następnej gry;
+Plansza dnia rozpoczyna planszę dzisiejszej daty, tego dnia taką
+samą dla wszystkich graczy. Oba pytają najpierw, tak jak Nowa gra.
+Gra zapisana, zanim plansze miały numery, nie ma numeru i wtedy
+polecenie Rozpocznij planszę od nowa jest wyszarzone.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -766,6 +820,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>O &amp;programie…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>Rozpocznij planszę od &amp;nowa</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>N&amp;umer planszy…</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>Plansza &amp;dnia</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>Número do tabuleiro</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>Este tabuleiro:</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>Este jogo foi salvo antes de os tabuleiros terem número.</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>&amp;Número do tabuleiro a jogar:</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>Número do tabuleiro que você quer jogar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jogar</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -681,6 +712,29 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   Tabuleiros numerados. Todo tabuleiro tem um número de até sete
+dígitos, e o número junto com o estilo fixa o tabuleiro e, em
+Contínuo e Megadeslocamento, cada coluna que vai entrar, faça você o
+que fizer. No menu Jogo, Reiniciar tabuleiro (Ctrl+R) distribui de
+novo, desde o início, o tabuleiro da tela; Número do tabuleiro…
+mostra o número do tabuleiro, para copiar e compartilhar, e joga o
+tabuleiro cujo número você digitar, no estilo escolhido para o
+próximo jogo; Tabuleiro de hoje joga o tabuleiro da data de hoje, o
+mesmo para todos os jogadores nesse dia. Ambos perguntam antes, como
+Novo jogo. Um jogo salvo antes de os tabuleiros terem número não tem
+nenhum, e Reiniciar tabuleiro fica então acinzentado.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -762,6 +816,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Sobre…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>&amp;Reiniciar tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>Número do &amp;tabuleiro…</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>Tabuleiro de &amp;hoje</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>Номер поля</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>Это поле:</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>Эта игра сохранена до того, как у полей появились номера.</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>&amp;Номер поля для игры:</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>Номер поля, которое вы хотите сыграть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Играть</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -686,6 +717,29 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   Номера полей. У каждого поля есть номер длиной до семи цифр, и
+номер вместе со стилем задаёт поле, а в стилях Непрерывный и
+Мегасдвиг — и каждый столбец, который войдёт, что бы вы ни делали. В
+меню Игра команда Начать поле заново (Ctrl+R) раздаёт поле на экране
+ещё раз с самого начала; Номер поля… показывает номер поля, чтобы
+скопировать его и поделиться, и начинает поле с введённым номером в
+стиле, выбранном для следующей игры; Поле дня начинает поле
+сегодняшней даты, в этот день одно и то же для всех игроков. Обе
+команды сначала спрашивают, как Новая игра. У игры, сохранённой до
+того, как у полей появились номера, номера нет, и тогда команда
+Начать поле заново недоступна.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -767,6 +821,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>&amp;О программе…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>Начать поле &amp;заново</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>Н&amp;омер поля…</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>Поле &amp;дня</translation>
     </message>
 </context>
 <context>

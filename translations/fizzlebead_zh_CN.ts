@@ -169,6 +169,37 @@
     </message>
 </context>
 <context>
+    <name>BoardNumberDialog</name>
+    <message>
+        <source>Board Number</source>
+        <translation>棋盘编号</translation>
+    </message>
+    <message>
+        <source>This board:</source>
+        <translation>本棋盘：</translation>
+    </message>
+    <message>
+        <source>This game was saved before boards had numbers.</source>
+        <translation>这局游戏保存于棋盘有编号之前。</translation>
+    </message>
+    <message>
+        <source>Play board &amp;number:</source>
+        <translation>要玩的棋盘编号(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Number of the board to play</source>
+        <translation>要玩的棋盘编号</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>开始(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>BoardReadings</name>
     <message>
         <source>%1 %2</source>
@@ -642,6 +673,25 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>   Numbered boards. Every board has a number of up to seven digits,
+and the number with the style fixes the board and, in Continuous
+and MegaShift, every column that will enter, whatever you do. In
+the Game menu, Restart Board (Ctrl+R) deals the board on the screen
+again from its start; Board Number... shows the board&apos;s number, to
+copy and share, and plays the board whose number you type, in the
+style chosen for the next game; Today&apos;s Board plays the board of
+today&apos;s date, the same for every player that day. Both ask first,
+as New Game does. A game saved before boards had numbers has none,
+and Restart Board is then greyed out.</source>
+        <translation>   带编号的棋盘。每个棋盘都有一个最多七位的编号，编号和风格一起决
+定棋盘，在连续和超级平移中还决定之后进入的每一列，无论你怎么玩都一样
+。在“游戏”菜单中，“重玩此棋盘”（Ctrl+R）把屏幕上的棋盘从头
+再发一次；“棋盘编号...”显示棋盘的编号，可以复制并分享，并以为下
+一局选定的风格开始你输入编号的棋盘；“今日棋盘”开始今天日期的棋盘，
+当天对每位玩家都相同。两者都会像“新游戏”一样先询问。在棋盘有编号之
+前保存的游戏没有编号，此时“重玩此棋盘”显示为灰色。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -723,6 +773,18 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
     <message>
         <source>&amp;About...</source>
         <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Board</source>
+        <translation>重玩此棋盘(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Board Number...</source>
+        <translation>棋盘编号(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Board</source>
+        <translation>今日棋盘(&amp;T)</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,7 @@ public:
             pauses << milliseconds;
             then();
         };
+        services.today = [this] { return today; };
         windows_ = CreateWindows(std::move(services));
         windows_.mainWindow->show();
         // Shortcuts act only in the active window.
@@ -161,6 +162,8 @@ public:
     MessageBoxScript boxes;
     RecordingCues cues;
     QList<int> pauses;
+    // The date the program takes for today.
+    QDate today{2026, 12, 18};
 
 private:
     SeededRandom random_;

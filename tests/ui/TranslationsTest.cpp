@@ -43,8 +43,8 @@ const QStringList SameInEveryLanguage = {"Fizzlebead",
                                          "Fizzlebead - Manual"};
 
 QList<QWidget*> SecondaryWindows(FizzlebeadWindows& w) {
-    return {w.statistics.get(), w.options.get(), w.gameOver.get(),
-            w.about.get(),      w.manual.get(),  w.versionHistory.get()};
+    return {w.statistics.get(), w.options.get(),        w.gameOver.get(),   w.about.get(),
+            w.manual.get(),     w.versionHistory.get(), w.boardNumber.get()};
 }
 
 QString Key(QWidget* window, QWidget* control) {

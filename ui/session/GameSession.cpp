@@ -1,11 +1,14 @@
 #include "GameSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 #include "BurstPause.h"
 #include "EndOfGame.h"
 #include "HintSearch.h"
+#include "NumberedGameField.h"
 #include "SavedGameLock.h"
 #include "SavedGameMessages.h"
 
@@ -39,9 +42,12 @@ bool IsModifierKey(const QEvent* event) {
 
 GameSession::GameSession(SessionServices services, SessionScreen& screen)
     : services_(std::move(services)), screen_(screen), store_(services_.savedGamePath),
+      companion_(QFileInfo(store_.path()).dir().filePath(QString::fromLatin1(CompanionFileName))),
       driver_(std::move(services_.random)), hintSearch_(new HintSearch(this)) {
     if (!services_.pause)
         services_.pause = HoldInputFor;
+    if (!services_.today)
+        services_.today = [] { return QDate::currentDate(); };
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -55,6 +61,7 @@ void GameSession::LoadSavedGame() {
         store_.Load(driver_.Random(), screen_.Screen(), state, [this](const LoadNotice& notice) {
             screen_.TellPlayer(LoadMessage(store_.path(), notice), BoxMoment::Starting);
         });
+    LoadCompanion(state);
     driver_.Load(state);
     place_ = QPoint(place.Left, place.Top);
 }
@@ -82,6 +89,23 @@ void GameSession::Undo(std::optional<Cell> cursor) {
 void GameSession::NewGame() {
     if (CommandsAllowed())
         Apply(driver_.NewGame());
+}
+
+void GameSession::PlayBoard(int32_t number) {
+    if (CommandsAllowed())
+        Apply(driver_.PlayBoard(number));
+}
+
+void GameSession::RestartBoard() {
+    if (CommandsAllowed())
+        Apply(driver_.RestartBoard());
+}
+
+int32_t GameSession::TodaysBoardNumber() const {
+    const QDate today = services_.today();
+    return BoardNumberOfDay(std::chrono::year_month_day{
+        std::chrono::year{today.year()}, std::chrono::month{static_cast<unsigned>(today.month())},
+        std::chrono::day{static_cast<unsigned>(today.day())}});
 }
 
 void GameSession::GameOverClosed() {
@@ -167,7 +191,28 @@ bool GameSession::eventFilter(QObject* watched, QEvent* event) {
 
 // ------------------------------------------------------------- the saves
 
+void GameSession::LoadCompanion(GameState& state) {
+    if (companion_.Load().status != CompanionLoadResult::Loaded)
+        return;
+    if (const std::optional<QByteArray> field = companion_.Get(NumberedGameTag))
+        if (const std::optional<NumberedGameRecord> record = DecodeNumberedGame(*field))
+            ResumeNumberedGame(state, *record);
+}
+
+void GameSession::SaveCompanion(BoxMoment moment) {
+    companion_.Set(NumberedGameTag, EncodeNumberedGame(RecordOf(driver_.State())));
+    const CompanionSaveResult result = companion_.Save();
+    if (!result.ok && !companionFailureTold_) {
+        companionFailureTold_ = true;
+        screen_.TellPlayer(CompanionSaveFailedMessage(companion_.path(), result.reason), moment);
+    }
+}
+
 SaveResult GameSession::Save() {
+    return Save(BoxMoment::Playing);
+}
+
+SaveResult GameSession::Save(BoxMoment moment) {
     // A move the window system has not reported yet is the player's too.
     if (const std::optional<QPoint> moved = screen_.UntoldPlace())
         place_ = *moved;
@@ -176,6 +221,7 @@ SaveResult GameSession::Save() {
     // What took the file's place while the game ran was moved aside first.
     if (!result.keptAs.isEmpty())
         screen_.TellPlayer(MovedAsideMessage(store_.path(), result), BoxMoment::AfterMoving);
+    SaveCompanion(moment);
     return result;
 }
 
@@ -186,7 +232,7 @@ void GameSession::SaveDuringPlay() {
 }
 
 bool GameSession::SaveAtExit() {
-    const SaveResult result = quitWithoutSaving_ ? SaveResult{} : Save();
+    const SaveResult result = quitWithoutSaving_ ? SaveResult{} : Save(BoxMoment::Ending);
     if (result.status == SaveResult::KeptOut) {
         // Nothing to try again: say why the game is not saved, and end.
         screen_.TellPlayer(SaveFailedMessage(store_.path(), result), BoxMoment::Ending);

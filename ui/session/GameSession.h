@@ -6,6 +6,7 @@
 // game or a thread themselves.
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -18,6 +19,7 @@
 // choices, all values to show.
 #include "Announcements.h"
 #include "BoardGeometry.h"
+#include "BoardNumbers.h"
 #include "Burst.h"
 #include "EndOfGame.h"
 #include "GameDriver.h"
@@ -26,6 +28,7 @@
 #include "Texts.h"
 #include "ViewChoices.h"
 
+#include "CompanionFile.h"
 #include "SavedGameLock.h"
 #include "SavedGameName.h"
 #include "SavedGameStore.h"
@@ -48,6 +51,8 @@ struct SessionServices {
     // goes on with `then`. By default a timer, with the player's input held
     // until it has run (BurstPause.h); tests go on at once.
     std::function<void(int milliseconds, QObject* owner, std::function<void()> then)> pause;
+    // Today's date, for today's board; the clock's by default.
+    std::function<QDate()> today;
 };
 
 class GameSession final : public QObject {
@@ -90,6 +95,16 @@ public:
     void StartHint();
     void CancelHint();
     bool HintRunning() const;
+    // Numbered boards. Each asks nothing: the window asks first, as for New
+    // Game. PlayBoard deals the board `number` in the next game's style;
+    // RestartBoard deals the board on the screen again from its start, in
+    // its style, and does nothing for a game without a number.
+    void PlayBoard(int32_t number);
+    void RestartBoard();
+    bool CanRestartBoard() const { return driver_.CanRestartBoard(); }
+    // The number of the board on the screen, 0 for a game without one.
+    int32_t BoardNumber() const { return driver_.State().game.boardNumber; }
+    int32_t TodaysBoardNumber() const;
     // The dialogs' commands.
     void GameOverClosed();
     void StoreOptions(const OptionChoices& choices);
@@ -103,7 +118,7 @@ public:
     // The cue as the player hears it: None while Play Sounds is off.
     Cue Heard(Cue cue) const { return driver_.Heard(cue); }
 
-    // Writes the saved game now.
+    // Writes the saved game now, and the companion file beside it.
     SaveResult Save();
     // The save at exit: false when the save failed and the player chose not
     // to end without it.
@@ -123,10 +138,18 @@ private:
     // the statistics): a failed write is told at once, and nothing is tried
     // again behind the player's back.
     void SaveDuringPlay();
+    // The numbered game's record beside the saved game: read back at
+    // start-up, written with every save. A companion that cannot be written
+    // is told once a run; the saved game goes on without it.
+    void LoadCompanion(GameState& state);
+    void SaveCompanion(BoxMoment moment);
+    SaveResult Save(BoxMoment companionMoment);
 
     SessionServices services_;
     SessionScreen& screen_;
     SavedGameStore store_;
+    CompanionFile companion_;
+    bool companionFailureTold_ = false;
     GameDriver driver_;
     HintSearch* hintSearch_ = nullptr;
     QPoint place_;

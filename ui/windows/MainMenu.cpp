@@ -26,6 +26,13 @@ void MainWindow::BuildMenu() {
     QMenu* game = menuBar()->addMenu(QCoreApplication::translate("Menu", "&Game"));
     newGameAction_ = addItem(game, QT_TRANSLATE_NOOP("Menu", "&New Game"), "NewGame",
                              QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::NewGameChosen);
+    restartBoardAction_ =
+        addItem(game, QT_TRANSLATE_NOOP("Menu", "&Restart Board"), "",
+                QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::RestartBoardChosen);
+    boardNumberAction_ = addItem(game, QT_TRANSLATE_NOOP("Menu", "&Board Number..."), "",
+                                 QKeySequence(), &MainWindow::BoardNumberChosen);
+    todaysBoardAction_ = addItem(game, QT_TRANSLATE_NOOP("Menu", "&Today's Board"), "",
+                                 QKeySequence(), &MainWindow::TodaysBoardChosen);
     hintAction_ = addItem(game, QT_TRANSLATE_NOOP("Menu", "&Hint"), "",
                           QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::HintChosen);
     game->addSeparator();

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "AboutWindow.h"
+#include "BoardNumberDialog.h"
 #include "BoardPainter.h"
 #include "BoardView.h"
 #include "DisabledLook.h"
@@ -195,6 +196,7 @@ void MainWindow::ShowState() {
     statusPanel_->setAccessibleName(QString::fromStdString(StatusSentence(game)));
     undoAction_->setEnabled(game.position.undoAvailable);
     undoButton_->setEnabled(game.position.undoAvailable);
+    restartBoardAction_->setEnabled(session_.CanRestartBoard());
 }
 
 void MainWindow::TellScreenReader(const std::string& sentence) {
@@ -236,14 +238,34 @@ void MainWindow::ReleaseOn(Cell cell) {
     session_.Release(cell, board_->CursorCell());
 }
 
+bool MainWindow::NewGameConfirmed() {
+    return !session_.NewGameNeedsQuestion() ||
+           AskConfirmation(this, QCoreApplication::translate(
+                                     "Questions", "Do you really want to begin a new game?"));
+}
+
 void MainWindow::NewGameChosen() {
-    if (!CommandsAllowed())
-        return;
-    if (session_.NewGameNeedsQuestion() &&
-        !AskConfirmation(this, QCoreApplication::translate(
-                                   "Questions", "Do you really want to begin a new game?")))
-        return;
-    session_.NewGame();
+    if (CommandsAllowed() && NewGameConfirmed())
+        session_.NewGame();
+}
+
+void MainWindow::RestartBoardChosen() {
+    if (CommandsAllowed() && session_.CanRestartBoard() && NewGameConfirmed())
+        session_.RestartBoard();
+}
+
+void MainWindow::TodaysBoardChosen() {
+    PlayBoardChosen(session_.TodaysBoardNumber());
+}
+
+void MainWindow::PlayBoardChosen(int32_t number) {
+    if (CommandsAllowed() && IsBoardNumber(number) && NewGameConfirmed())
+        session_.PlayBoard(number);
+}
+
+void MainWindow::BoardNumberChosen() {
+    if (CommandsAllowed() && windows_.BoardNumber)
+        windows_.BoardNumber->Open();
 }
 
 void MainWindow::HintChosen() {
@@ -321,6 +343,7 @@ void MainWindow::DialogClosed() {
 }
 
 QList<QAction*> MainWindow::MenuCommands() const {
-    return {newGameAction_,    exitAction_,   undoAction_,           optionsAction_,
-            statisticsAction_, manualAction_, versionHistoryAction_, aboutAction_};
+    return {newGameAction_, restartBoardAction_,   todaysBoardAction_, boardNumberAction_,
+            exitAction_,    undoAction_,           optionsAction_,     statisticsAction_,
+            manualAction_,  versionHistoryAction_, aboutAction_};
 }

@@ -22,6 +22,7 @@ class StatisticsDialog;
 class OptionsDialog;
 class GameOverDialog;
 class AboutWindow;
+class BoardNumberDialog;
 class ManualWindow;
 class VersionHistoryWindow;
 class BoardView;
@@ -38,6 +39,7 @@ struct SecondaryWindows {
     WindowAccess<AboutWindow> About;
     WindowAccess<ManualWindow> Manual;
     WindowAccess<VersionHistoryWindow> VersionHistory;
+    WindowAccess<BoardNumberDialog> BoardNumber;
 };
 
 // What the main window's game session needs from the outside world; tests
@@ -58,6 +60,7 @@ public:
     const fizzlebead::GameState& State() const { return session_.State(); }
     QWidget& Window() override { return *this; }
     QList<QAction*> MenuCommands() const override;
+    void PlayBoardChosen(int32_t number) override;
 
     // What the session tells the window (SessionScreen).
     void ShowBurst(const fizzlebead::BurstFrame& frame) override;
@@ -97,6 +100,9 @@ public:
     QLabel* styleLabel() const { return styleLabel_; }
     QToolButton* undoButton() const { return undoButton_; }
     QAction* newGameAction() const { return newGameAction_; }
+    QAction* restartBoardAction() const { return restartBoardAction_; }
+    QAction* boardNumberAction() const { return boardNumberAction_; }
+    QAction* todaysBoardAction() const { return todaysBoardAction_; }
     QAction* hintAction() const { return hintAction_; }
     QAction* exitAction() const { return exitAction_; }
     QAction* undoAction() const { return undoAction_; }
@@ -116,6 +122,9 @@ signals:
 
 public slots:
     void NewGameChosen();
+    void RestartBoardChosen();
+    void BoardNumberChosen();
+    void TodaysBoardChosen();
     void HintChosen();
     void ExitChosen();
     void UndoChosen();
@@ -156,9 +165,14 @@ private:
     // Esc or the window manager's close: true unless a screen reader is
     // active and the player answers No to quitting.
     bool StrayQuitConfirmed();
+    // New Game's question, when it must be asked: true to go on.
+    bool NewGameConfirmed();
 
     // The menu's commands, the status panel's controls and the board.
     QAction* newGameAction_ = nullptr;
+    QAction* restartBoardAction_ = nullptr;
+    QAction* boardNumberAction_ = nullptr;
+    QAction* todaysBoardAction_ = nullptr;
     QAction* hintAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* undoAction_ = nullptr;

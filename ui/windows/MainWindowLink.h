@@ -29,6 +29,9 @@ public:
     // The menu commands whose shortcuts must still act while the main window
     // hides behind an information window.
     virtual QList<QAction*> MenuCommands() const = 0;
+    // A board number typed in the Board Number window: its game begins,
+    // after the question New Game asks.
+    virtual void PlayBoardChosen(int32_t number) = 0;
 
 protected:
     ~MainWindowLink() = default;

@@ -70,6 +70,18 @@ const char* const ManualPieces[] = {
                       "only what you see: the board and, in Continuous and MegaShift, the\n"
                       "next column in the bar. A click, a key or a menu command while it\n"
                       "thinks stops it."),
+    "",
+    QT_TRANSLATE_NOOP("Manual",
+                      "   Numbered boards. Every board has a number of up to seven digits,\n"
+                      "and the number with the style fixes the board and, in Continuous\n"
+                      "and MegaShift, every column that will enter, whatever you do. In\n"
+                      "the Game menu, Restart Board (Ctrl+R) deals the board on the screen\n"
+                      "again from its start; Board Number... shows the board's number, to\n"
+                      "copy and share, and plays the board whose number you type, in the\n"
+                      "style chosen for the next game; Today's Board plays the board of\n"
+                      "today's date, the same for every player that day. Both ask first,\n"
+                      "as New Game does. A game saved before boards had numbers has none,\n"
+                      "and Restart Board is then greyed out."),
     HelpRule,
     "",
     QT_TRANSLATE_NOOP("Manual", "   2. Setting Fizzlebead Options"),

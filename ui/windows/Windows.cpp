@@ -24,9 +24,11 @@ FizzlebeadWindows CreateWindows(MainWindowServices services) {
     windows.about = LazyWindow<AboutWindow>(main);
     windows.manual = LazyWindow<ManualWindow>(main);
     windows.versionHistory = LazyWindow<VersionHistoryWindow>(main);
+    windows.boardNumber = LazyWindow<BoardNumberDialog>(main);
     main.AttachWindows(SecondaryWindows{windows.statistics.Access(), windows.options.Access(),
                                         windows.gameOver.Access(), windows.about.Access(),
-                                        windows.manual.Access(), windows.versionHistory.Access()});
+                                        windows.manual.Access(), windows.versionHistory.Access(),
+                                        windows.boardNumber.Access()});
     // The windows show at the zoom the saved game was left at, or at the
     // largest one that fits this screen.
     fizzlebead::ApplyZoom(

@@ -1,4 +1,4 @@
-// The program's seven windows: the main window, made at start-up, and the six
+// The program's eight windows: the main window, made at start-up, and the seven
 // secondary windows, each made the first time it opens. All are kept until
 // the program ends.
 #pragma once
@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AboutWindow.h"
+#include "BoardNumberDialog.h"
 #include "GameOverDialog.h"
 #include "LazyWindow.h"
 #include "MainWindow.h"
@@ -22,8 +23,9 @@ struct FizzlebeadWindows {
     LazyWindow<AboutWindow> about;                   // About
     LazyWindow<ManualWindow> manual;                 // Manual
     LazyWindow<VersionHistoryWindow> versionHistory; // Version History
+    LazyWindow<BoardNumberDialog> boardNumber;       // Board Number
 };
 
 // Creates the main window (which loads the saved game) and hands it the way
-// to the six secondary windows, which are made when they first open.
+// to the seven secondary windows, which are made when they first open.
 FizzlebeadWindows CreateWindows(MainWindowServices services);
