@@ -26,6 +26,8 @@ void MainWindow::BuildMenu() {
     QMenu* game = menuBar()->addMenu(QCoreApplication::translate("Menu", "&Game"));
     newGameAction_ = addItem(game, QT_TRANSLATE_NOOP("Menu", "&New Game"), "NewGame",
                              QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::NewGameChosen);
+    hintAction_ = addItem(game, QT_TRANSLATE_NOOP("Menu", "&Hint"), "",
+                          QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::HintChosen);
     restartBoardAction_ =
         addItem(game, QT_TRANSLATE_NOOP("Menu", "&Restart Board"), "",
                 QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::RestartBoardChosen);
@@ -33,8 +35,6 @@ void MainWindow::BuildMenu() {
                                  QKeySequence(), &MainWindow::BoardNumberChosen);
     todaysBoardAction_ = addItem(game, QT_TRANSLATE_NOOP("Menu", "&Today's Board"), "",
                                  QKeySequence(), &MainWindow::TodaysBoardChosen);
-    hintAction_ = addItem(game, QT_TRANSLATE_NOOP("Menu", "&Hint"), "",
-                          QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::HintChosen);
     game->addSeparator();
     exitAction_ = addItem(game, QT_TRANSLATE_NOOP("Menu", "E&xit Program"), "ExitProgram",
                           QKeySequence(Qt::ALT | Qt::Key_F4), &MainWindow::ExitChosen);
