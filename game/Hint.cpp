@@ -44,8 +44,9 @@ private:
 // Columns made up beyond the preview for one pass of the search.
 constexpr int MadeUpColumns = 48;
 // The feeding styles may go on for long: a line looks this many bursts
-// ahead at most.
+// ahead at most. Par's lines go on to the end of the game, or as good as.
 constexpr int FeedingHorizon = 40;
+constexpr int ParHorizon = 2000;
 
 // What looking at a board and bursting on it costs besides its balls, in
 // balls; shifting the rows costs more than closing the columns up.
@@ -56,19 +57,36 @@ using Line = std::vector<uint8_t>; // cells naming blocks, (column - 1) * FullRo
 
 class Search {
 public:
+    // The hint's search: the columns after the preview are made up anew for
+    // every pass.
     Search(const GameState& state, uint64_t seed, int64_t work, std::stop_token stop)
+        : Search(state, seed, work, std::move(stop), FeedingHorizon) {
+        columns_.resize(FeedsColumns(root_.style) ? 1 + MadeUpColumns : 0);
+        if (!columns_.empty())
+            columns_[0] = SearchColumnOf(state.position.preview);
+    }
+
+    // Par's search: every column that will enter is known, and every line is
+    // played to the end of the game.
+    Search(const GameState& state, std::vector<SearchColumn> feed, uint64_t seed, int64_t work,
+           std::stop_token stop)
+        : Search(state, seed, work, std::move(stop), ParHorizon) {
+        columns_ = std::move(feed);
+        feedKnown_ = true;
+    }
+
+    int32_t BestScore() {
+        Run();
+        return bestScore_;
+    }
+
+private:
+    Search(const GameState& state, uint64_t seed, int64_t work, std::stop_token stop,
+           int feedingHorizon)
         : root_(SearchBoard::Of(state)), position_(HintSeed(state)), random_(seed), work_(work),
           stop_(std::move(stop)) {
-        horizon_ = FeedsColumns(root_.style) ? FeedingHorizon : SearchCells;
+        horizon_ = FeedsColumns(root_.style) ? feedingHorizon : SearchCells;
         lookCost_ = ShiftsRows(root_.style) ? ShiftingLookCost : LookCost;
-        columns_.resize(FeedsColumns(root_.style) ? 1 + MadeUpColumns : 0);
-        if (!columns_.empty()) {
-            for (int cell = 1; cell <= QueueCells; ++cell) {
-                const int32_t colour = state.position.preview[cell];
-                columns_[0][cell - 1] =
-                    colour >= 1 && colour <= ColourCount ? static_cast<uint8_t>(colour) : 0;
-            }
-        }
         std::array<int, ColourCount + 1> balls{};
         for (const auto& column : root_.cell)
             for (const uint8_t colour : column)
@@ -77,6 +95,7 @@ public:
             static_cast<uint8_t>(std::max_element(balls.begin() + 1, balls.end()) - balls.begin());
     }
 
+public:
     Hint Run() {
         SearchMoves moves;
         root_.FindMoves(moves);
@@ -115,6 +134,8 @@ private:
     bool OutOfWork() const { return done_ >= work_ || stop_.stop_requested(); }
 
     void MakeUpColumns() {
+        if (feedKnown_)
+            return;
         for (size_t i = 1; i < columns_.size(); ++i) {
             SearchColumn& column = columns_[i];
             const int height = random_.Below(QueueCells) + 1;
@@ -213,6 +234,7 @@ private:
     int horizon_ = SearchCells;
     int64_t lookCost_ = LookCost;
     std::vector<SearchColumn> columns_;
+    bool feedKnown_ = false;
     uint8_t commonest_ = 0; // the colour with the most balls on the board searched
     uint8_t tabu_ = 0;      // the colour the rollouts of this pass keep for last
     int passes_ = 0;
@@ -235,6 +257,20 @@ uint64_t HintSeed(const GameState& state) {
 
 Hint FindHint(const GameState& state, uint64_t seed, int64_t work, std::stop_token stop) {
     return Search(state, seed, work, std::move(stop)).Run();
+}
+
+SearchColumn SearchColumnOf(const QueueColumn& column) {
+    SearchColumn cells{};
+    for (int cell = 1; cell <= QueueCells; ++cell) {
+        const int32_t colour = column[cell];
+        cells[cell - 1] = colour >= 1 && colour <= ColourCount ? static_cast<uint8_t>(colour) : 0;
+    }
+    return cells;
+}
+
+int32_t FindBestFinalScore(const GameState& state, std::vector<SearchColumn> feed, uint64_t seed,
+                           int64_t work, std::stop_token stop) {
+    return Search(state, std::move(feed), seed, work, std::move(stop)).BestScore();
 }
 
 } // namespace fizzlebead

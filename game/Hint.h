@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <stop_token>
+#include <vector>
 
 #include "GameState.h"
+#include "SearchBoard.h"
 
 namespace fizzlebead {
 
@@ -42,5 +44,17 @@ uint64_t HintSeed(const GameState& state);
 // so far (marked cancelled).
 Hint FindHint(const GameState& state, uint64_t seed, int64_t work = HintWork,
               std::stop_token stop = {});
+
+// A queued column as the search holds it.
+SearchColumn SearchColumnOf(const QueueColumn& column);
+
+// Par's search, the one search that knows the deal: the best final score,
+// in whole points with the breaker bonus, that the hint's search finds for
+// `state` within `work` when `feed` holds every column that will enter, from
+// the next one on (empty in the styles that feed none). Every line it
+// weighs is played to the end of the game. -1 when stopped before any line
+// was played out.
+int32_t FindBestFinalScore(const GameState& state, std::vector<SearchColumn> feed, uint64_t seed,
+                           int64_t work, std::stop_token stop = {});
 
 } // namespace fizzlebead

@@ -12,6 +12,9 @@
 namespace fizzlebead {
 
 inline constexpr CompanionTag NumberedGameTag = MakeCompanionTag("BNUM");
+// The par found for the game's board: its number, its style, the points and
+// whether its search finished.
+inline constexpr CompanionTag BoardParTag = MakeCompanionTag("BPAR");
 
 // Whole numbers as a field's bytes, each four bytes big-endian.
 QByteArray EncodeNumbers(std::initializer_list<int32_t> numbers);

@@ -381,6 +381,18 @@
         <source>New Game</source>
         <translation>Neues Spiel</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>Spielfeld %1: Par noch nicht bekannt</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>Spielfeld %1: Par bisher %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>Spielfeld %1: Par %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

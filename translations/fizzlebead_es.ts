@@ -381,6 +381,18 @@
         <source>New Game</source>
         <translation>Nueva partida</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>Tablero %1: par aún desconocido</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>Tablero %1: par hasta ahora %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>Tablero %1: par %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

@@ -381,6 +381,18 @@
         <source>New Game</source>
         <translation>Nouvelle partie</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>Plateau %1 : par pas encore connu</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>Plateau %1 : par pour l’instant %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>Plateau %1 : par %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

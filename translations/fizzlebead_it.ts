@@ -381,6 +381,18 @@
         <source>New Game</source>
         <translation>Nuova partita</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>Tabellone %1: par non ancora noto</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>Tabellone %1: par finora %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>Tabellone %1: par %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

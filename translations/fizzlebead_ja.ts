@@ -376,6 +376,18 @@
         <source>New Game</source>
         <translation>新しいゲーム</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>盤面 %1: パーはまだ不明</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>盤面 %1: 現時点のパー %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>盤面 %1: パー %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

@@ -381,6 +381,18 @@
         <source>New Game</source>
         <translation>Nieuw spel</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>Speelveld %1: par nog niet bekend</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>Speelveld %1: par tot nu toe %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>Speelveld %1: par %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

@@ -386,6 +386,18 @@
         <source>New Game</source>
         <translation>Nowa gra</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>Plansza %1: par jeszcze nieznany</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>Plansza %1: par na razie %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>Plansza %1: par %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

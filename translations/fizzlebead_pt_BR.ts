@@ -381,6 +381,18 @@
         <source>New Game</source>
         <translation>Novo jogo</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>Tabuleiro %1: par ainda desconhecido</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>Tabuleiro %1: par até agora %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>Tabuleiro %1: par %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

@@ -386,6 +386,18 @@
         <source>New Game</source>
         <translation>Новая игра</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>Поле %1: пар пока неизвестен</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>Поле %1: пар пока %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>Поле %1: пар %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

@@ -376,6 +376,18 @@
         <source>New Game</source>
         <translation>新游戏</translation>
     </message>
+    <message>
+        <source>Board %1: par not known yet</source>
+        <translation>棋盘 %1：标准分尚未得出</translation>
+    </message>
+    <message>
+        <source>Board %1: par so far %2</source>
+        <translation>棋盘 %1：目前标准分 %2</translation>
+    </message>
+    <message>
+        <source>Board %1: par %2</source>
+        <translation>棋盘 %1：标准分 %2</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>

@@ -2,7 +2,9 @@
 // prints one table of the final scores (breaker bonus included, whole
 // points): random blocks, greedy (always the largest block), hint after hint
 // at the normal effort and at thirty times it (about two seconds a move),
-// and the bound no play can pass: the sum over colours of c × (c − 1) for c
+// par (the hint's search knowing every column that will enter, in all its
+// slices, as the game gives it when the search has finished), and the bound
+// no play can pass: the sum over colours of c × (c − 1) for c
 // balls of that colour, plus the clearing bonus. In Continuous and MegaShift
 // the bound counts every ball the fast hint's game saw, fed columns included.
 //
@@ -24,6 +26,7 @@
 #include "FreshGame.h"
 #include "GameDriver.h"
 #include "Hint.h"
+#include "Par.h"
 #include "Selection.h"
 #include "Texts.h"
 
@@ -66,7 +69,7 @@ std::vector<Block> Blocks(const GameState& state) {
 
 struct Player {
     const char* name;
-    enum Kind { Random, Greedy, Hinted } kind;
+    enum Kind { Random, Greedy, Hinted, Par } kind;
     int64_t work;
     int boards;
 };
@@ -97,6 +100,16 @@ Game Play(const Player& player, int32_t style, int board, std::vector<double>* m
                                                      static_cast<uint64_t>(style)));
     DealFreshGame(driver, style);
     const GameState& state = driver.State();
+    if (player.kind == Player::Par) {
+        // Par of the very board the others play: all its slices, timed together.
+        const double start = ThreadMillis();
+        int32_t par = -1;
+        for (int slice = 0; slice < ParSlices; ++slice)
+            par = std::max(par, ParSlice(state.game.boardNumber, style, slice));
+        if (millis)
+            millis->push_back(ThreadMillis() - start);
+        return {par, 0};
+    }
     SeededRandom choices(77ULL + static_cast<uint64_t>(board));
     BallTally tally;
     for (int column = 1; column <= Columns; ++column)
@@ -184,6 +197,7 @@ int main(int argc, char** argv) {
         {"greedy", Player::Greedy, 0, boards},
         {"hint 100 ms", Player::Hinted, work, boards},
         {"hint 2 s", Player::Hinted, 30 * work, slowBoards},
+        {"par", Player::Par, 0, boards},
     };
     std::printf("final scores in whole points; a hint's time is its thread's processor time\n");
     std::printf("%-10s %-16s %6s %8s %8s %8s %9s %9s\n", "style", "play", "boards", "mean",
@@ -200,14 +214,13 @@ int main(int argc, char** argv) {
                 continue;
             std::vector<double> scores, millis;
             for (int board = 0; board < player.boards; ++board) {
-                const Game game =
-                    Play(player, style, board, player.kind == Player::Hinted ? &millis : nullptr);
+                const bool timed = player.kind == Player::Hinted || player.kind == Player::Par;
+                const Game game = Play(player, style, board, timed ? &millis : nullptr);
                 scores.push_back(game.final);
                 if (player.kind == Player::Hinted && player.work == work)
                     bounds.push_back(game.bound);
             }
-            Row(name, player.name, player.boards, scores,
-                player.kind == Player::Hinted ? &millis : nullptr);
+            Row(name, player.name, player.boards, scores, millis.empty() ? nullptr : &millis);
         }
         Row(name, "bound", static_cast<int>(bounds.size()), bounds, nullptr);
     }

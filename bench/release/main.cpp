@@ -6,6 +6,9 @@
 // a seeded random source, recorded cues and a burst pause that returns at
 // once, in a scratch directory holding a saved game.
 //
+// With --with-par, par's search runs meanwhile on a board of its own, as it
+// does while a numbered game is played: the figures must stay as they are.
+//
 // Measured per release: event delivery, the rules, the cue call, the status
 // panel and every paint of the board into the window's backing store on the
 // platform in use (offscreen unless QT_QPA_PLATFORM says otherwise). Not
@@ -29,6 +32,7 @@
 #include "GameDriver.h"
 #include "GameOverDialog.h"
 #include "MainWindow.h"
+#include "ParSearch.h"
 #include "Release.h"
 #include "SavedGameCodec.h"
 #include "SavedGameName.h"
@@ -213,6 +217,7 @@ private:
 
 int main(int argc, char* argv[]) {
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    const bool withPar = argc > 2 && std::string(argv[2]) == "--with-par";
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -276,10 +281,16 @@ int main(int argc, char* argv[]) {
         BurstCase("MegaShift", megaShift, SelectableCell(megaShift)),
     };
 
+    // Far more slices than a board gets, so that it searches all along.
+    ParSearch par(1000000);
+    if (withPar)
+        par.Follow(4711, MegaShift);
+
     ReleaseBench bench(main, cues, repetitions);
     std::printf("Mouse release on the main window, drawing included, %d repetitions each "
-                "(platform %s)\n",
-                repetitions, qgetenv("QT_QPA_PLATFORM").constData());
+                "(platform %s%s)\n",
+                repetitions, qgetenv("QT_QPA_PLATFORM").constData(),
+                withPar ? ", par's search running" : "");
     std::printf("%-32s %10s %10s %8s\n", "release", "median us", "p95 us", "paints");
     int status = 0;
     for (const ReleaseCase& release : cases) {

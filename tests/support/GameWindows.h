@@ -126,6 +126,7 @@ public:
             then();
         };
         services.today = [this] { return today; };
+        services.parSlices = parSlices;
         windows_ = CreateWindows(std::move(services));
         windows_.mainWindow->show();
         // Shortcuts act only in the active window.
@@ -164,6 +165,8 @@ public:
     QList<int> pauses;
     // The date the program takes for today.
     QDate today{2026, 12, 18};
+    // Par's search, off unless a test asks for it.
+    int parSlices = 0;
 
 private:
     SeededRandom random_;

@@ -9,6 +9,7 @@
 #include "BoardNumberDialog.h"
 #include "BoardNumbers.h"
 #include "ColumnQueue.h"
+#include "GameOverDialog.h"
 #include "GameWindows.h"
 
 using namespace fizzlebead;
@@ -221,6 +222,55 @@ TEST_F(NumberedBoards, TodaysBoardIsTheSameOnTwoStartsThatDayAndAnotherTheNext) 
     game.today = game.today.addDays(1);
     startFor(Standard).todaysBoardAction()->trigger();
     EXPECT_NE(game.main().State().game.boardNumber, today);
+}
+
+TEST_F(NumberedBoards, TheGameOverWindowShowsTheBoardAndItsParOnALineOfItsOwn) {
+    struct Case {
+        const char* what;
+        int parSlices;
+        bool numbered;
+    };
+    const Case cases[] = {
+        {"par found", 1, true},
+        {"par not searched", 0, true},
+        {"a game from before numbers", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.parSlices = c.parSlices;
+        MainWindow& main = c.numbered ? startFor(Standard)
+                                      : game.startWith(Standard, {"RRGGBBYYCCR", "GBYCRGBYCRG"});
+        if (c.numbered)
+            main.newGameAction()->trigger();
+        main.Session().WaitForPar();
+        const ParReport par = main.Session().Par();
+        EXPECT_EQ(par.known, c.parSlices > 0 && c.numbered);
+        for (int burst = 0; burst < 200 && !game.windows().gameOver.made(); ++burst)
+            burstOne();
+        GameOverDialog* window = game.windows().gameOver.made();
+        ASSERT_TRUE(window && window->isVisible());
+        auto* line = window->findChild<QLabel*>("parLine");
+        const int32_t number = main.State().game.boardNumber;
+        const QString expected = !c.numbered ? QString()
+                                 : par.known
+                                     ? QString("Board %1: par %2").arg(number).arg(par.points)
+                                     : QString("Board %1: par not known yet").arg(number);
+        EXPECT_EQ(line->isVisible(), c.numbered);
+        if (c.numbered) {
+            EXPECT_EQ(line->text(), expected);
+            EXPECT_TRUE(window->accessibleDescription().endsWith(expected));
+            // Par beats playing the first block along the columns.
+            if (par.known) {
+                EXPECT_GE(par.points * 100, main.State().position.score);
+            }
+        }
+        // Nothing else in the window moved; it grew by the line alone.
+        EXPECT_EQ(window->findChild<QWidget*>("closeButton")->geometry(), QRect(7, 116, 154, 25));
+        EXPECT_EQ(window->findChild<QWidget*>("scoreLabel")->geometry(), QRect(104, 6, 50, 13));
+        EXPECT_EQ(window->height(), c.numbered ? line->geometry().bottom() + 6 : 146);
+        window->close();
+        main.close();
+    }
 }
 
 } // namespace

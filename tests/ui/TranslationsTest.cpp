@@ -201,8 +201,10 @@ TEST_P(Translations, EveryTextIsTranslatedAndFits) {
     for (QWidget* window : SecondaryWindows(w)) {
         const std::string name = window->windowTitle().toStdString();
         ExpectNoTextCut(window, name);
+        // A control that shows lies inside its window; a hidden one (the
+        // Game Over window's par line in a game without a number) may not.
         for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            EXPECT_TRUE(window->rect().contains(control->geometry()))
+            EXPECT_TRUE(control->isHidden() || window->rect().contains(control->geometry()))
                 << name << " " << control->objectName().toStdString();
         EXPECT_LE(window->width(), 1024) << name;
         EXPECT_LE(window->height(), 768) << name;

@@ -43,7 +43,8 @@ bool IsModifierKey(const QEvent* event) {
 GameSession::GameSession(SessionServices services, SessionScreen& screen)
     : services_(std::move(services)), screen_(screen), store_(services_.savedGamePath),
       companion_(QFileInfo(store_.path()).dir().filePath(QString::fromLatin1(CompanionFileName))),
-      driver_(std::move(services_.random)), hintSearch_(new HintSearch(this)) {
+      driver_(std::move(services_.random)), hintSearch_(new HintSearch(this)),
+      par_(services_.parSlices) {
     if (!services_.pause)
         services_.pause = HoldInputFor;
     if (!services_.today)
@@ -64,10 +65,12 @@ void GameSession::LoadSavedGame() {
     LoadCompanion(state);
     driver_.Load(state);
     place_ = QPoint(place.Left, place.Top);
+    FollowBoard();
 }
 
 void GameSession::Load(const GameState& state) {
     driver_.Load(state);
+    FollowBoard();
     GameReply shown;
     shown.boardChanged = true;
     shown.newGame = true;
@@ -137,6 +140,8 @@ void GameSession::Apply(const GameReply& reply) {
 }
 
 void GameSession::Finish(const GameReply& reply) {
+    if (reply.newGame)
+        FollowBoard();
     screen_.ShowReply(reply);
     if (reply.saveNow)
         SaveDuringPlay();
@@ -149,11 +154,38 @@ void GameSession::Finish(const GameReply& reply) {
 void GameSession::StartHint() {
     if (!CommandsAllowed() || !HasMoveLeft(driver_.State()))
         return;
-    hintSearch_->Start(driver_.State(), [this](const Hint& hint) { ShowHint(hint); });
+    hintSearch_->Start(driver_.State(), [this](const Hint& hint) {
+        YieldToHint();
+        ShowHint(hint);
+    });
+    YieldToHint();
 }
 
 void GameSession::CancelHint() {
     hintSearch_->Cancel();
+    YieldToHint();
+}
+
+void GameSession::YieldToHint() {
+    par_.Yield(hintSearch_->Running());
+}
+
+void GameSession::FollowBoard() {
+    const GameState& state = driver_.State();
+    par_.Follow(state.game.boardNumber, state.game.style);
+}
+
+ParReport GameSession::Par() const {
+    const GameState& state = driver_.State();
+    if (!IsBoardNumber(state.game.boardNumber))
+        return {};
+    return par_.Report(state.game.boardNumber, state.game.style);
+}
+
+void GameSession::WaitForPar() const {
+    const GameState& state = driver_.State();
+    if (IsBoardNumber(state.game.boardNumber) && services_.parSlices > 0)
+        par_.WaitUntilFinished(state.game.boardNumber, state.game.style);
 }
 
 bool GameSession::HintRunning() const {
@@ -175,12 +207,12 @@ bool GameSession::eventFilter(QObject* watched, QEvent* event) {
     if (hintSearch_->Running()) {
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
-            hintSearch_->Cancel();
+            CancelHint();
             break;
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
             if (!IsModifierKey(event))
-                hintSearch_->Cancel();
+                CancelHint();
             break;
         default:
             break;
@@ -197,10 +229,17 @@ void GameSession::LoadCompanion(GameState& state) {
     if (const std::optional<QByteArray> field = companion_.Get(NumberedGameTag))
         if (const std::optional<NumberedGameRecord> record = DecodeNumberedGame(*field))
             ResumeNumberedGame(state, *record);
+    if (const std::optional<QByteArray> field = companion_.Get(BoardParTag))
+        if (const std::optional<std::vector<int32_t>> par = DecodeNumbers(*field, 4))
+            par_.Remember((*par)[0], (*par)[1], ParReport{true, (*par)[2], (*par)[3] == 1});
 }
 
 void GameSession::SaveCompanion(BoxMoment moment) {
-    companion_.Set(NumberedGameTag, EncodeNumberedGame(RecordOf(driver_.State())));
+    const GameState& state = driver_.State();
+    companion_.Set(NumberedGameTag, EncodeNumberedGame(RecordOf(state)));
+    if (const ParReport par = Par(); par.known)
+        companion_.Set(BoardParTag, EncodeNumbers({state.game.boardNumber, state.game.style,
+                                                   par.points, par.finished ? 1 : 0}));
     const CompanionSaveResult result = companion_.Save();
     if (!result.ok && !companionFailureTold_) {
         companionFailureTold_ = true;

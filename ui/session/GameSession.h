@@ -24,11 +24,13 @@
 #include "EndOfGame.h"
 #include "GameDriver.h"
 #include "GameStyles.h"
+#include "Par.h"
 #include "Settings.h"
 #include "Texts.h"
 #include "ViewChoices.h"
 
 #include "CompanionFile.h"
+#include "ParSearch.h"
 #include "SavedGameLock.h"
 #include "SavedGameName.h"
 #include "SavedGameStore.h"
@@ -53,6 +55,8 @@ struct SessionServices {
     std::function<void(int milliseconds, QObject* owner, std::function<void()> then)> pause;
     // Today's date, for today's board; the clock's by default.
     std::function<QDate()> today;
+    // The slices of par's search for each board (Par.h); 0 searches no par.
+    int parSlices = ParSlices;
 };
 
 class GameSession final : public QObject {
@@ -105,6 +109,11 @@ public:
     // The number of the board on the screen, 0 for a game without one.
     int32_t BoardNumber() const { return driver_.State().game.boardNumber; }
     int32_t TodaysBoardNumber() const;
+    // The par of the board on the screen as far as its search has gone;
+    // nothing known for a game without a number.
+    ParReport Par() const;
+    // Waits for par's search on the board on the screen to finish, for tests.
+    void WaitForPar() const;
     // The dialogs' commands.
     void GameOverClosed();
     void StoreOptions(const OptionChoices& choices);
@@ -134,6 +143,9 @@ private:
     void Apply(const GameReply& reply);
     void Finish(const GameReply& reply);
     void ShowHint(const Hint& hint);
+    // Par's search follows the board on the screen, and gives way to the hint.
+    void FollowBoard();
+    void YieldToHint();
     // A save during play (a finished game, a counted new game, a reset of
     // the statistics): a failed write is told at once, and nothing is tried
     // again behind the player's back.
@@ -152,6 +164,7 @@ private:
     bool companionFailureTold_ = false;
     GameDriver driver_;
     HintSearch* hintSearch_ = nullptr;
+    ParSearch par_;
     QPoint place_;
     bool held_ = false;
     bool quitWithoutSaving_ = false;

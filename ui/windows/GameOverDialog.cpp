@@ -1,16 +1,61 @@
 #include "GameOverDialog.h"
 #include "GameSession.h"
 
+#include <QCoreApplication>
 #include <QShowEvent>
+#include <algorithm>
+
+#include "OuterPlacement.h"
 
 #include "ui_GameOverDialog.h"
 
 using namespace fizzlebead;
 
+namespace {
+
+// The window's margin under the par line.
+constexpr int ParLineMargin = 5;
+
+} // namespace
+
 GameOverDialog::GameOverDialog(MainWindowLink& main)
     : DialogWindow(main), ui_(std::make_unique<Ui::GameOverDialog>()) {
     ui_->setupUi(this);
+    // The par line is a row below the window as it was drawn: the window
+    // grows by it for a numbered board only.
+    ui_->parLine->hide();
     FinishLayout();
+}
+
+QString GameOverDialog::ParText() {
+    const int32_t number = Main().Session().BoardNumber();
+    if (!IsBoardNumber(number))
+        return {};
+    const ParReport par = Main().Session().Par();
+    const QString points = QString::fromStdString(PointsText(int64_t{par.points} * 100));
+    if (!par.known)
+        return QCoreApplication::translate("GameOverDialog", "Board %1: par not known yet")
+            .arg(number);
+    if (!par.finished)
+        return QCoreApplication::translate("GameOverDialog", "Board %1: par so far %2")
+            .arg(number)
+            .arg(points);
+    return QCoreApplication::translate("GameOverDialog", "Board %1: par %2")
+        .arg(number)
+        .arg(points);
+}
+
+void GameOverDialog::ShowParLine(const QString& text) {
+    ui_->parLine->setText(text);
+    ui_->parLine->adjustSize();
+    ui_->parLine->setVisible(!text.isEmpty());
+    QSize size = DesignedSize();
+    if (!text.isEmpty()) {
+        const QRect line = ui_->parLine->geometry();
+        size.setHeight(std::max(size.height(), line.bottom() + 1 + ParLineMargin));
+        size.setWidth(std::max(size.width(), line.right() + 1 + line.x()));
+    }
+    FixSize(*this, size);
 }
 
 GameOverDialog::~GameOverDialog() = default;
@@ -20,8 +65,13 @@ void GameOverDialog::Open(const GameOverHandOff& handOff) {
     report_ = report;
     cue_ = handOff.cue;
     setWindowTitle(QString::fromStdString(GameOverCaption(report)));
-    // A screen reader speaks the totals with the title as the window opens.
-    setAccessibleDescription(QString::fromStdString(handOff.sentence));
+    // A screen reader speaks the totals with the title as the window opens,
+    // and the par line with them.
+    const QString par = ParText();
+    ShowParLine(par);
+    setAccessibleDescription(par.isEmpty() ? QString::fromStdString(handOff.sentence)
+                                           : QString::fromStdString(handOff.sentence) +
+                                                 QLatin1Char(' ') + par);
     ui_->scoreLabel->setText(QString::fromStdString(report.ScoreText));
     ui_->bonusLabel->setText(QString::fromStdString(report.BonusText));
     ui_->totalLabel->setText(QString::fromStdString(report.TotalText));

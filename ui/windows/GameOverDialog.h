@@ -29,6 +29,10 @@ protected:
 
 private:
     void CoverGuestFigures();
+    // The line under the window's button: the board's number and its par,
+    // "so far" while par's search goes on; empty for a game without a number.
+    QString ParText();
+    void ShowParLine(const QString& text);
 
     std::unique_ptr<Ui::GameOverDialog> ui_;
     fizzlebead::GameOverReport report_;
