@@ -6,7 +6,7 @@
 // a seeded random source, recorded cues and a burst pause that returns at
 // once, in a scratch directory holding a saved game.
 //
-// With --with-par, par's search runs meanwhile on a board of its own, as it
+// With --with-par, par's search runs meanwhile on a numbered board, as it
 // does while a numbered game is played: the figures must stay as they are.
 //
 // Measured per release: event delivery, the rules, the cue call, the status
@@ -32,7 +32,6 @@
 #include "GameDriver.h"
 #include "GameOverDialog.h"
 #include "MainWindow.h"
-#include "ParSearch.h"
 #include "Release.h"
 #include "SavedGameCodec.h"
 #include "SavedGameName.h"
@@ -243,6 +242,9 @@ int main(int argc, char* argv[]) {
     services.random = std::make_unique<SeededRandom>(7);
     services.cues = &cues;
     services.pause = [](int, QObject*, std::function<void()> then) { then(); };
+    // Far more slices than a board gets, so that par searches all along.
+    if (withPar)
+        services.parSlices = 1000000;
     FizzlebeadWindows windows = CreateWindows(std::move(services));
     MainWindow& main = *windows.mainWindow;
     main.show();
@@ -281,10 +283,8 @@ int main(int argc, char* argv[]) {
         BurstCase("MegaShift", megaShift, SelectableCell(megaShift)),
     };
 
-    // Far more slices than a board gets, so that it searches all along.
-    ParSearch par(1000000);
     if (withPar)
-        par.Follow(4711, MegaShift);
+        main.Session().Load(megaShift); // par's search follows this numbered board
 
     ReleaseBench bench(main, cues, repetitions);
     std::printf("Mouse release on the main window, drawing included, %d repetitions each "

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "BurstPause.h"
 #include "EndOfGame.h"
@@ -17,6 +18,10 @@ namespace fizzlebead {
 namespace {
 
 constexpr int BurstPauseMilliseconds = 200;
+// Par's search waits this long after the player's last click or key: a
+// search beside the game, even at the lowest priority, slows its releases
+// on a small machine.
+constexpr int ParPauseMilliseconds = 500;
 
 // Ctrl, Shift, Alt and the like: pressed alone, they ask for nothing. A
 // screen reader's bridge also hands a modifier's press on after the
@@ -49,6 +54,10 @@ GameSession::GameSession(SessionServices services, SessionScreen& screen)
         services_.pause = HoldInputFor;
     if (!services_.today)
         services_.today = [] { return QDate::currentDate(); };
+    playing_ = new QTimer(this);
+    playing_->setSingleShot(true);
+    playing_->setInterval(ParPauseMilliseconds);
+    connect(playing_, &QTimer::timeout, this, &GameSession::YieldToHint);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -167,12 +176,19 @@ void GameSession::CancelHint() {
 }
 
 void GameSession::YieldToHint() {
-    par_.Yield(hintSearch_->Running());
+    par_.Yield(hintSearch_->Running() || playing_->isActive());
+}
+
+void GameSession::HoldParWhilePlaying() {
+    playing_->start();
+    par_.Yield(true);
 }
 
 void GameSession::FollowBoard() {
+    // A game without a number leaves par's search on the last board that had one.
     const GameState& state = driver_.State();
-    par_.Follow(state.game.boardNumber, state.game.style);
+    if (IsBoardNumber(state.game.boardNumber))
+        par_.Follow(state.game.boardNumber, state.game.style);
 }
 
 ParReport GameSession::Par() const {
@@ -184,8 +200,11 @@ ParReport GameSession::Par() const {
 
 void GameSession::WaitForPar() const {
     const GameState& state = driver_.State();
-    if (IsBoardNumber(state.game.boardNumber) && services_.parSlices > 0)
-        par_.WaitUntilFinished(state.game.boardNumber, state.game.style);
+    if (!IsBoardNumber(state.game.boardNumber) || services_.parSlices <= 0)
+        return;
+    // The pause after the player's last key runs on this thread's timer.
+    while (!par_.WaitUntilFinished(state.game.boardNumber, state.game.style, 10))
+        QCoreApplication::processEvents();
 }
 
 bool GameSession::HintRunning() const {
@@ -204,6 +223,16 @@ void GameSession::ShowHint(const Hint& hint) {
 }
 
 bool GameSession::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        HoldParWhilePlaying();
+        break;
+    default:
+        break;
+    }
     if (hintSearch_->Running()) {
         switch (event->type()) {
         case QEvent::MouseButtonRelease:

@@ -38,6 +38,7 @@
 #include "SoundCues.h"
 
 class HintSearch;
+class QTimer;
 
 namespace fizzlebead {
 
@@ -143,9 +144,12 @@ private:
     void Apply(const GameReply& reply);
     void Finish(const GameReply& reply);
     void ShowHint(const Hint& hint);
-    // Par's search follows the board on the screen, and gives way to the hint.
+    // Par's search follows the board on the screen, and gives way to the
+    // hint and to the player: it stops at every click or key and goes on a
+    // moment after the last one.
     void FollowBoard();
     void YieldToHint();
+    void HoldParWhilePlaying();
     // A save during play (a finished game, a counted new game, a reset of
     // the statistics): a failed write is told at once, and nothing is tried
     // again behind the player's back.
@@ -165,6 +169,7 @@ private:
     GameDriver driver_;
     HintSearch* hintSearch_ = nullptr;
     ParSearch par_;
+    QTimer* playing_ = nullptr; // runs from each click or key until par may go on
     QPoint place_;
     bool held_ = false;
     bool quitWithoutSaving_ = false;

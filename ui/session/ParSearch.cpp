@@ -63,9 +63,9 @@ void ParSearch::Remember(int32_t number, int32_t style, const ParReport& report)
         found.slices = slices_;
 }
 
-void ParSearch::WaitUntilFinished(int32_t number, int32_t style) const {
+bool ParSearch::WaitUntilFinished(int32_t number, int32_t style, int milliseconds) const {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] {
+    return changed_.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] {
         const auto at = found_.find({number, style});
         return at != found_.end() && at->second.slices >= slices_;
     });

@@ -38,8 +38,8 @@ public:
     // Puts in a par found in an earlier run of the program.
     void Remember(int32_t number, int32_t style, const ParReport& report);
 
-    // Waits until the board's search has finished, for tests.
-    void WaitUntilFinished(int32_t number, int32_t style) const;
+    // Waits up to `milliseconds` for the board's search to finish; whether it has.
+    bool WaitUntilFinished(int32_t number, int32_t style, int milliseconds) const;
 
 private:
     using Board = std::pair<int32_t, int32_t>; // number, style
