@@ -154,6 +154,7 @@ TEST_F(NumberedBoards, AGameWithoutANumberGreysRestartOutAndTheWindowSaysSo) {
         BoardNumberDialog* window = openBoardNumber();
         ASSERT_TRUE(window);
         EXPECT_TRUE(window->findChild<QLabel*>("noNumberNote")->isVisible());
+        EXPECT_FALSE(window->findChild<QLabel*>("parLine")->isVisible());
         EXPECT_EQ(window->findChild<QLabel*>("numberLabel")->text(), "-");
         window->close();
     }
@@ -172,6 +173,9 @@ TEST_F(NumberedBoards, TheBoardNumberWindowShowsTheNumberAndPlaysATypedOne) {
     auto* play = window->findChild<QPushButton*>("playButton");
     EXPECT_FALSE(window->findChild<QLabel*>("noNumberNote")->isVisible());
     EXPECT_EQ(number->text(), QString::number(shown));
+    // Par's search is off here: nothing is known of it yet.
+    EXPECT_EQ(window->findChild<QLabel*>("parLine")->text(),
+              QString("Board %1: par not known yet").arg(shown));
     EXPECT_TRUE(number->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     EXPECT_TRUE(number->accessibleName().contains(QString::number(shown)));
     EXPECT_FALSE(field->accessibleName().isEmpty());

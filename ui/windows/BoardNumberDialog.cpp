@@ -4,6 +4,7 @@
 #include <QRegularExpressionValidator>
 
 #include "GameSession.h"
+#include "ParLine.h"
 #include "ui_BoardNumberDialog.h"
 
 using namespace fizzlebead;
@@ -32,6 +33,10 @@ void BoardNumberDialog::Open() {
             .arg(ui_->numberCaption->text(),
                  numbered ? ui_->numberLabel->text() : ui_->noNumberNote->text()));
     ui_->noNumberNote->setVisible(!numbered);
+    // Where the note would be, a numbered board tells its par so far.
+    ui_->parLine->setText(ParLine(Main().Session()));
+    ui_->parLine->adjustSize();
+    ui_->parLine->setVisible(numbered);
     ui_->numberField->clear();
     FieldEdited();
     // The field has the keys from the start, and Enter there plays.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "OuterPlacement.h"
+#include "ParLine.h"
 
 #include "ui_GameOverDialog.h"
 
@@ -25,24 +26,6 @@ GameOverDialog::GameOverDialog(MainWindowLink& main)
     // grows by it for a numbered board only.
     ui_->parLine->hide();
     FinishLayout();
-}
-
-QString GameOverDialog::ParText() {
-    const int32_t number = Main().Session().BoardNumber();
-    if (!IsBoardNumber(number))
-        return {};
-    const ParReport par = Main().Session().Par();
-    const QString points = QString::fromStdString(PointsText(int64_t{par.points} * 100));
-    if (!par.known)
-        return QCoreApplication::translate("GameOverDialog", "Board %1: par not known yet")
-            .arg(number);
-    if (!par.finished)
-        return QCoreApplication::translate("GameOverDialog", "Board %1: par so far %2")
-            .arg(number)
-            .arg(points);
-    return QCoreApplication::translate("GameOverDialog", "Board %1: par %2")
-        .arg(number)
-        .arg(points);
 }
 
 void GameOverDialog::ShowParLine(const QString& text) {
@@ -67,7 +50,7 @@ void GameOverDialog::Open(const GameOverHandOff& handOff) {
     setWindowTitle(QString::fromStdString(GameOverCaption(report)));
     // A screen reader speaks the totals with the title as the window opens,
     // and the par line with them.
-    const QString par = ParText();
+    const QString par = ParLine(Main().Session());
     ShowParLine(par);
     setAccessibleDescription(par.isEmpty() ? QString::fromStdString(handOff.sentence)
                                            : QString::fromStdString(handOff.sentence) +

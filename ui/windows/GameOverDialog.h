@@ -29,9 +29,7 @@ protected:
 
 private:
     void CoverGuestFigures();
-    // The line under the window's button: the board's number and its par,
-    // "so far" while par's search goes on; empty for a game without a number.
-    QString ParText();
+    // The par line under the window's button; the window grows by it.
     void ShowParLine(const QString& text);
 
     std::unique_ptr<Ui::GameOverDialog> ui_;
