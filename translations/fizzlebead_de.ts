@@ -756,6 +756,26 @@ gleich. Beide fragen vorher, wie Neues Spiel. Ein Spiel, das
 gespeichert wurde, bevor Spielfelder Nummern hatten, hat keine, und
 Spielfeld neu starten ist dann ausgegraut.</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   Par. Während du ein nummeriertes Spielfeld spielst, spielt das
+Spiel dasselbe Spielfeld im Hintergrund von vorn, mit derselben
+Suche wie der Tipp, und kennt dabei jede Spalte, die hereinkommen
+wird: ein paar Sekunden mit der niedrigsten Priorität, und es
+wartet, solange du klickst oder tippst und solange der Tipp
+nachdenkt. Sein bestes Endergebnis, Bonus eingeschlossen, ist das
+Par des Spielfelds: Das Fenster Spiel vorbei zeigt es in einer
+eigenen Zeile unter der Schaltfläche, und das Fenster
+Spielfeldnummer zeigt es auch, „bisher“, solange die Suche noch
+läuft.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -755,6 +755,25 @@ antes, como Nueva partida. Una partida guardada antes de que los
 tableros tuvieran número no tiene ninguno, y entonces Reiniciar
 tablero aparece en gris.</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   Par. Mientras juegas un tablero numerado, el juego juega el mismo
+tablero desde el principio en segundo plano, conociendo cada columna
+que entrará, con la búsqueda que usa la pista: unos segundos con la
+prioridad más baja, esperando mientras haces clic o escribes y
+mientras la pista piensa. Su mejor puntuación final, bonificación
+incluida, es el par del tablero: la ventana de fin de partida lo
+muestra en una línea propia bajo el botón, y la ventana Número de
+tablero también lo muestra, «hasta ahora» mientras la búsqueda
+continúa.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -757,6 +757,25 @@ pour tous les joueurs ce jour-là. Les deux demandent d&apos;abord, comme
 Nouvelle partie. Une partie enregistrée avant que les plateaux aient
 un numéro n&apos;en a pas, et Recommencer le plateau est alors grisé.</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   Par. Pendant que vous jouez un plateau numéroté, le jeu joue le
+même plateau depuis son début en arrière-plan, en connaissant chaque
+colonne qui entrera, avec la recherche de l’indice : quelques
+secondes à la priorité la plus basse, en attendant pendant que vous
+cliquez ou tapez et pendant que l’indice réfléchit. Son meilleur
+score final, bonus compris, est le par du plateau : la fenêtre de
+fin de partie l’affiche sur une ligne à part sous le bouton, et la
+fenêtre Numéro du plateau l’affiche aussi, « pour l’instant » tant
+que la recherche continue.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

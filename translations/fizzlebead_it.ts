@@ -750,6 +750,24 @@ per tutti i giocatori quel giorno. Entrambi chiedono prima, come
 Nuova partita. Una partita salvata prima che i tabelloni avessero un
 numero non ne ha, e Ricomincia il tabellone è allora disattivato.</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   Par. Mentre giochi un tabellone numerato, il gioco gioca lo
+stesso tabellone dall’inizio in sottofondo, conoscendo ogni colonna
+che entrerà, con la ricerca usata dal suggerimento: qualche secondo
+con la priorità più bassa, aspettando mentre fai clic o digiti e
+mentre il suggerimento riflette. Il suo miglior punteggio finale,
+bonus compreso, è il par del tabellone: la finestra di fine partita
+lo mostra su una riga a sé sotto il pulsante, e anche la finestra
+Numero del tabellone lo mostra, «finora» mentre la ricerca continua.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -728,6 +728,23 @@ and Restart Board is then greyed out.</source>
 前に保存されたゲームには番号がなく、そのときは「盤面をやり直す」は灰
 色になります。</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   パー。番号付きの盤面を遊んでいる間、ゲームは同じ盤面を最初から
+バックグラウンドで遊びます。これから入ってくる列をすべて知ったうえで
+、ヒントと同じ探索を使います。最も低い優先度で数秒かかり、あなたがク
+リックや入力をしている間とヒントが考えている間は待ちます。ボーナスを
+含めた最高の最終スコアがその盤面のパーです。ゲームオーバーのウィンド
+ウではボタンの下の専用の行に表示され、盤面番号のウィンドウにも表示さ
+れます。探索が続いている間は「現時点」の値です。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -752,6 +752,25 @@ die dag voor iedere speler hetzelfde. Beide vragen eerst, zoals
 Nieuw spel. Een spel dat is opgeslagen voordat speelvelden een
 nummer hadden, heeft er geen, en Speelveld herstarten is dan grijs.</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   Par. Terwijl je een genummerd speelveld speelt, speelt het spel
+hetzelfde speelveld op de achtergrond vanaf het begin, met de
+zoektocht van de tip, en kent het daarbij elke kolom die erin zal
+komen: een paar seconden met de laagste prioriteit, en het wacht
+terwijl je klikt of typt en terwijl de tip nadenkt. De beste
+eindscore, bonus inbegrepen, is de par van het speelveld: het
+venster Spel voorbij toont die op een eigen regel onder de knop, en
+het venster Nummer van het speelveld toont hem ook, &quot;tot nu toe&quot;
+zolang de zoektocht doorgaat.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

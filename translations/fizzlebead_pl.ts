@@ -751,6 +751,23 @@ samą dla wszystkich graczy. Oba pytają najpierw, tak jak Nowa gra.
 Gra zapisana, zanim plansze miały numery, nie ma numeru i wtedy
 polecenie Rozpocznij planszę od nowa jest wyszarzone.</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   Par. Gdy grasz na numerowanej planszy, gra rozgrywa w tle tę samą
+planszę od początku, znając każdą kolumnę, która wejdzie, tym samym
+wyszukiwaniem co podpowiedź: kilka sekund z najniższym priorytetem,
+z przerwą, gdy klikasz lub piszesz i gdy podpowiedź myśli. Jej
+najlepszy wynik końcowy z premią to par planszy: okno końca gry
+pokazuje go w osobnym wierszu pod przyciskiem, a okno Numer planszy
+też go pokazuje, „na razie”, dopóki wyszukiwanie trwa.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -747,6 +747,24 @@ mesmo para todos os jogadores nesse dia. Ambos perguntam antes, como
 Novo jogo. Um jogo salvo antes de os tabuleiros terem número não tem
 nenhum, e Reiniciar tabuleiro fica então acinzentado.</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   Par. Enquanto você joga um tabuleiro numerado, o jogo joga o
+mesmo tabuleiro desde o início em segundo plano, conhecendo cada
+coluna que vai entrar, com a busca que a dica usa: alguns segundos
+na prioridade mais baixa, esperando enquanto você clica ou digita e
+enquanto a dica pensa. Sua melhor pontuação final, bônus incluído, é
+o par do tabuleiro: a janela de fim de jogo o mostra numa linha
+própria abaixo do botão, e a janela Número do tabuleiro também o
+mostra, &quot;até agora&quot; enquanto a busca continua.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

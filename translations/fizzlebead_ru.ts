@@ -752,6 +752,23 @@ and Restart Board is then greyed out.</source>
 того, как у полей появились номера, номера нет, и тогда команда
 Начать поле заново недоступна.</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   Пар. Пока вы играете на поле с номером, игра в фоне разыгрывает
+то же поле с самого начала, зная каждый столбец, который войдёт, тем
+же поиском, что и подсказка: несколько секунд с самым низким
+приоритетом, с паузой, пока вы щёлкаете или печатаете и пока думает
+подсказка. Её лучший итоговый счёт с бонусом — пар поля: окно конца
+игры показывает его отдельной строкой под кнопкой, и окно Номер поля
+тоже показывает его, «пока», если поиск ещё идёт.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -704,6 +704,21 @@ and Restart Board is then greyed out.</source>
 当天对每位玩家都相同。两者都会像“新游戏”一样先询问。在棋盘有编号之
 前保存的游戏没有编号，此时“重玩此棋盘”显示为灰色。</translation>
     </message>
+    <message>
+        <source>   Par. While you play a numbered board, the game plays the same
+board from its start in the background, knowing every column that
+will enter, with the search the hint uses: a few seconds at the
+lowest priority, waiting while you click or type and while the
+hint thinks. Its best final score, bonus included, is the board&apos;s
+par: the Game Over window shows it on a line of its own under the
+button, and the Board Number window shows it too, &quot;so far&quot; while
+the search goes on.</source>
+        <translation>   标准分。当你玩带编号的棋盘时，游戏会在后台用提示所用的搜索从头
+玩同一个棋盘，并且知道之后进入的每一列：以最低优先级运行几秒钟，在你
+点击或输入以及提示思考时暂停。它的最佳最终得分（含奖励）就是该棋盘的
+标准分：“游戏结束”窗口在按钮下方单独一行显示它，“棋盘编号”窗口也
+会显示，搜索尚未结束时显示为“目前”。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

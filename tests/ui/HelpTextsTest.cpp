@@ -30,7 +30,7 @@ void ExpectLinesFit(const QStringList& lines) {
 
 TEST(ManualText, HasItsSectionsInOrderWithinTheWidth) {
     const QStringList lines = ManualText().split('\n');
-    ASSERT_EQ(lines.size(), 168);
+    ASSERT_EQ(lines.size(), 177);
     ExpectLinesFit(lines);
 
     const QStringList head = {Rule,

@@ -82,6 +82,16 @@ const char* const ManualPieces[] = {
                       "today's date, the same for every player that day. Both ask first,\n"
                       "as New Game does. A game saved before boards had numbers has none,\n"
                       "and Restart Board is then greyed out."),
+    "",
+    QT_TRANSLATE_NOOP("Manual",
+                      "   Par. While you play a numbered board, the game plays the same\n"
+                      "board from its start in the background, knowing every column that\n"
+                      "will enter, with the search the hint uses: a few seconds at the\n"
+                      "lowest priority, waiting while you click or type and while the\n"
+                      "hint thinks. Its best final score, bonus included, is the board's\n"
+                      "par: the Game Over window shows it on a line of its own under the\n"
+                      "button, and the Board Number window shows it too, \"so far\" while\n"
+                      "the search goes on."),
     HelpRule,
     "",
     QT_TRANSLATE_NOOP("Manual", "   2. Setting Fizzlebead Options"),
