@@ -120,13 +120,19 @@ TEST(Wayland, TheMaximizeButtonKeepsTheGameAndThePlaceSurvives) {
     const Image before = run.Output();
     run.KeyOnOutput("ctrl+o");
     // Shown and drawn: the picture has changed and settled.
+    // Settled means the same picture over half a second: a busy machine may
+    // draw the dialog's focus frame a moment after the dialog.
     Image withDialog;
-    WaitUntil([&] {
-        Image now = run.Output();
-        const bool settled = !(now == before) && now == withDialog;
-        withDialog = std::move(now);
-        return settled;
-    });
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            WaitUntil([] { return false; }, 500ms);
+            Image now = run.Output();
+            const bool settled = !(now == before) && now == withDialog;
+            withDialog = std::move(now);
+            return settled;
+        },
+        20s))
+        << "the Options window never settled";
     int left = withDialog.width(), top = withDialog.height(), right = -1, bottom = -1;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
