@@ -21,6 +21,7 @@
 #include "MessageBoxes.h"
 #include "Random.h"
 #include "SavedGameCodec.h"
+#include "ScreenReader.h"
 #include "SoundCues.h"
 #include "Windows.h"
 
@@ -51,6 +52,13 @@ class RecordingCues final : public CueSink {
 public:
     void PlayCue(Cue cue) override { played << NameOf(cue); }
     QStringList played;
+};
+
+// A screen reader listening for as long as it lives.
+class ScreenReaderOn {
+public:
+    ScreenReaderOn() { SetScreenReaderListening(true); }
+    ~ScreenReaderOn() { SetScreenReaderListening(std::nullopt); }
 };
 
 // Sets up a position as a test wants it: the game session plays from a

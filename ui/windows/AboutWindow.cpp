@@ -11,6 +11,10 @@ AboutWindow::AboutWindow(MainWindowLink& main)
     // own version, the one CMake sets.
     ui_->versionLabel->setText(
         ui_->versionLabel->text().arg(QString::fromLatin1(fizzlebead::ProgramVersion)));
+    // A screen reader reads a window's short lines only with enough words
+    // to them: the version line is heard with the game's name.
+    ui_->versionLabel->setAccessibleName(ui_->titleLabel->text() + QLatin1Char(' ') +
+                                         ui_->versionLabel->text());
     ui_->titleLabel->setFont(fizzlebead::UiFont(24, true));
     for (QLabel* label : {ui_->titleLabel, ui_->versionLabel, ui_->makersLabel}) {
         QPalette palette = label->palette();

@@ -174,9 +174,14 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     const std::vector<std::string> start = Speech(orca_->HearUntil("Magenta, 1, 12"));
     EXPECT_TRUE(Said(start, "Magenta, 1, 12")) << Lines(start);
 
-    // Up and down speak the one cell, not its row.
+    // Up and down speak the one cell, not its row, and its place once: no
+    // "row 11" of the screen reader's own before it.
     const std::vector<std::string> up = Press(run, "Up", "Yellow, 1, 11");
     EXPECT_FALSE(Said(up, "Red")) << "the rest of the row:" << Lines(up);
+    EXPECT_FALSE(Said(up, "row")) << "the place twice:" << Lines(up);
+    const std::vector<std::string> right = Press(run, "Right", "Empty, 2, 11");
+    EXPECT_FALSE(Said(right, "column")) << "the place twice:" << Lines(right);
+    Press(run, "Left", "Yellow, 1, 11");
     Press(run, "Up", "Empty, 1, 10");
     Press(run, "Down", "Yellow, 1, 11");
     Press(run, "Down", "Magenta, 1, 12");
@@ -199,6 +204,11 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     Press(run, "l", "Balls left: 7, blocks: 2. Clear 3 more for the bonus");
     Press(run, "n", "2 of 2: 2 red at column 11, row 11, 2 points");
     Press(run, "n", "1 of 2: 4 magenta at column 1, row 12, 12 points");
+    Press(run, "c", "Column 1, top to bottom: 10 empty, yellow, magenta");
+    // The next block along the rows, the next red ball, the next magenta.
+    Press(run, "k", "2 red at column 11, row 11, 2 points");
+    Press(run, "4", "Red, 11, 12");
+    Press(run, "2", "Magenta, 1, 12");
 
     // The keypad's Enter is Orca's where-am-I: it tells the cell and leaves
     // the board alone, so the next Space highlights rather than bursts.
@@ -240,26 +250,29 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     KeepLogOnFailure keepLog{run, *orca_};
     orca_->HearUntil("Magenta, 1, 12");
 
-    // Options: an arrow key on the style list says the style it chose.
+    // Options: the style list says the style it holds as it takes the
+    // focus, and an arrow key the style it chose.
     PressHere(run, "ctrl+o", "Options dialog");
     for (int control = 1; control <= 5; ++control)
         PressHere(run, "Tab", "check box");
-    // Orca 43 says "Game style: combo box", Orca 48 the choice as well:
-    // "Game style: Standard combo box Standard".
-    const std::vector<std::string> style = PressHere(run, "Tab", "combo box");
+    const std::vector<std::string> style = PressHere(run, "Tab", "Standard");
     EXPECT_TRUE(Said(style, "Game style:")) << Lines(style);
+    EXPECT_TRUE(Said(style, "combo box")) << Lines(style);
     PressHere(run, "Down", "Continuous");
     PressHere(run, "Down", "Shifter");
     PressHere(run, "Up", "Continuous");
     PressHere(run, "Escape", "Magenta, 1, 12");
 
-    // Statistics: each figure with its style and its column's heading, as
-    // the window opens.
-    const std::vector<std::string> statistics = PressHere(run, "ctrl+s", "Statistics dialog");
-    EXPECT_TRUE(Said(statistics, "Standard, Games, 0 Standard, Average, 0.0 Standard, High, 0"))
-        << Lines(statistics);
-    EXPECT_TRUE(Said(statistics, "Shifter, Games, 12 Shifter, Average, 345.0 Shifter, High, 900"))
-        << Lines(statistics);
+    // Statistics: a table, a style's row at a time and a figure with its
+    // heading along the row, not the whole window in one breath.
+    const std::vector<std::string> statistics = PressHere(run, "ctrl+s", "Standard");
+    EXPECT_TRUE(Said(statistics, "Statistics dialog")) << Lines(statistics);
+    EXPECT_FALSE(Said(statistics, "Shifter")) << "the whole table at once:" << Lines(statistics);
+    PressHere(run, "Down", "Continuous");
+    const std::vector<std::string> shifter = PressHere(run, "Down", "900");
+    EXPECT_TRUE(Said(shifter, "Shifter 12 345.0 900")) << Lines(shifter);
+    PressHere(run, "Right", "Games");
+    PressHere(run, "Right", "Average");
     PressHere(run, "Escape", "Magenta, 1, 12");
 
     // Alt and a letter open a menu; each item says its shortcut, and Shapes
@@ -301,7 +314,47 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     PressHere(run, "Down", "1. Playing Fizzlebead");
     PressHere(run, "Escape", "Magenta, 1, 12");
 
+    // The Version History and About hand the keys back to the board's
+    // cursor too, not to the Undo button; About reads its version.
+    PressHere(run, "alt+h", "Manual...");
+    PressHere(run, "Down", "Version History...");
+    PressHere(run, "Return", "Version History dialog");
+    PressHere(run, "Escape", "Magenta, 1, 12");
+    PressHere(run, "alt+h", "Manual...");
+    PressHere(run, "Down", "Version History...");
+    PressHere(run, "Down", "About...");
+    PressHere(run, "Return", "Version:");
+    PressHere(run, "Escape", "Magenta, 1, 12");
+
+    // Esc on the board asks before the game closes; No, the default, keeps
+    // it.
+    PressHere(run, "Escape", "Do you really want to quit? The game is saved for next time");
+    PressHere(run, "Return", "Magenta, 1, 12");
     QuitAnsweringYes(run);
+}
+
+TEST_F(OrcaGame, ABlindPlayerHearsTheNextColumnAsItWillStand) {
+    // A red pair in the first column; when it bursts the column goes and a
+    // new one comes in from the bar, and the next one shows there.
+    const SavedGame saved{.style = Continuous, .rows = {"R.........G", "R.........G"}};
+    GameRun run(SharedServer(), Encode(saved), {bus_->Variable()});
+    KeepOnFailure keep{run};
+    KeepLogOnFailure keepLog{run, *orca_};
+    orca_->HearUntil("Red, 1, 11");
+    Press(run, "Up", "Red, 1, 10");
+    Press(run, "space", "Block of 2 red balls, 2 points");
+    const std::vector<std::string> burst = Press(run, "space", "Next column, top to bottom:");
+    EXPECT_TRUE(Said(burst, "Burst 2 red, 2 points. Score 2")) << Lines(burst);
+    QuitAnsweringYes(run);
+
+    // The column the bar shows, its highest ball first: the bar holds the
+    // column's lowest cells.
+    const GameState state = Decode(run.SavedGame());
+    const char* const names[] = {"", "blue", "magenta", "green", "red", "yellow"};
+    std::string column;
+    for (int cell = QueueCells - state.position.previewCount + 1; cell <= QueueCells; ++cell)
+        column += std::string(column.empty() ? "" : ", ") + names[state.position.preview[cell]];
+    EXPECT_TRUE(Said(burst, "Next column, top to bottom: " + column)) << Lines(burst);
 }
 
 } // namespace
