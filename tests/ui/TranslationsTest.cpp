@@ -282,7 +282,7 @@ TEST(TranslatedRules, SentencesNamesAndFigures) {
         const char* average;
     } cases[] = {
         {"de", "5 magentafarbene Kugeln, 20 Punkte",
-         "5 magentafarbene zerplatzt, 20 Punkte. Spielstand 160. Jetzt rot",
+         "5 magentafarbene zerplatzt, 20 Punkte. Punktestand 160. Jetzt rot",
          "Nächste Spalte, von oben nach unten: gelb, rot, blau", "Endlos", "12,05"},
         {"pl", "5 kulek, kolor purpurowy, 20 punktów",
          "Zbito 5 kulek, kolor purpurowy, 20 punktów. Wynik 160. Teraz czerwony",
