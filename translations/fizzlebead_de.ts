@@ -459,7 +459,7 @@ thinks stops it.</source>
         <translation>   Tipp. Wähle Tipp im Menü Spiel (oder drücke Strg+H), und das
 Spiel sucht den Block, der zum besten Endergebnis führt, Abräumbonus
 eingeschlossen, und hebt ihn hervor, wie es ein Klick tun würde. Der
-Tastaturcursor springt auf ihn, sodass Leertaste oder Enter ihn
+Tastaturcursor springt auf ihn, sodass die Leertaste oder Enter ihn
 zerplatzen lässt. Die Suche sieht nur, was du siehst: das Spielfeld
 und in Endlos und Megaschieber die nächste Spalte im Balken. Ein
 Klick, eine Taste oder ein Menübefehl, während sie nachdenkt, hält
@@ -653,7 +653,7 @@ next arrow key.</source>
 gestrichelten schwarz-weißen Rahmen in einem Feld, zuerst dort, wo
 die Maus zuletzt losgelassen wurde, oder auf dem Feld unten links;
 weitere Pfeiltasten bewegen ihn um ein Feld, Pos1 und Ende an die
-Enden seiner Zeile. Leertaste oder Enter wirkt auf das Feld des
+Enden seiner Zeile. Die Leertaste oder Enter wirkt auf das Feld des
 Cursors wie ein Klick dorthin. Ein Klick auf das Spielfeld verbirgt
 den Cursor bis zur nächsten Pfeiltaste.</translation>
     </message>
@@ -681,7 +681,7 @@ nach jedem Menü und Fenster; die erste Pfeiltaste bewegt den Cursor
 von dort aus. Ein Feld wird mit seiner Farbe, seiner Hervorhebung
 und dann seiner Spalte und Zeile gelesen: „Gelb, hervorgehoben, 4,
 5“. Jede Pfeiltaste liest das neue Feld und „Rand des Spielfelds“,
-wenn der Cursor nicht weiter kann. Leertaste oder Enter sagt in
+wenn der Cursor nicht weiter kann. Die Leertaste oder Enter sagt in
 einem Satz, was geschehen ist: „Block: 10 gelbe Kugeln, 90 Punkte“,
 „Einzelne gelbe Kugel, kein Block“, „Hervorhebung aufgehoben“ oder
 „10 gelbe zerplatzt, 90 Punkte. Punktestand 90. Jetzt magenta“; der
@@ -1273,8 +1273,8 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
         <translation>[A] Mit der Tastatur spielen: Die Pfeiltasten, Pos1 und Ende bewegen
-     einen Cursor über das Spielfeld; Leertaste oder Enter wirkt auf
-     seine Kugel wie ein Mausklick.</translation>
+     einen Cursor über das Spielfeld; die Leertaste oder Enter wirkt
+     auf seine Kugel wie ein Mausklick.</translation>
     </message>
     <message>
         <source>[A] A screen reader reads the board cell by cell, the highlighted

@@ -459,11 +459,11 @@ thinks stops it.</source>
         <translation>   Tip. Kies Tip in het menu Spel (of druk op Ctrl+H) en het spel
 zoekt het blok dat tot de beste eindscore leidt, opruimbonus
 inbegrepen, en markeert het zoals een klik zou doen. De
-toetsenbordcursor springt erheen, zodat Spatiebalk of Enter het laat
-knallen. De zoektocht ziet alleen wat jij ziet: het speelveld en, in
-Doorlopend en Megaschuiver, de volgende kolom in de balk. Een klik,
-een toets of een menuopdracht terwijl het spel nadenkt, stopt de
-zoektocht.</translation>
+toetsenbordcursor springt erheen, zodat de Spatiebalk of Enter het
+laat knallen. De zoektocht ziet alleen wat jij ziet: het speelveld
+en, in Doorlopend en Megaschuiver, de volgende kolom in de balk. Een
+klik, een toets of een menuopdracht terwijl het spel nadenkt, stopt
+de zoektocht.</translation>
     </message>
     <message>
         <source>   2. Setting Fizzlebead Options</source>
@@ -649,7 +649,7 @@ next arrow key.</source>
 zwarte en witte streepjes binnen een vak, eerst waar de muis het
 laatst werd losgelaten of op het vak linksonder; volgende
 pijltoetsen verplaatsen hem één vak, Home en End naar de uiteinden
-van zijn rij. Spatiebalk of Enter werkt op het vak van de cursor
+van zijn rij. De Spatiebalk of Enter werkt op het vak van de cursor
 zoals een klik daar. Een klik op het speelveld verbergt de cursor
 tot de volgende pijltoets.</translation>
     </message>
@@ -677,14 +677,14 @@ elk menu en venster; de eerste pijltoets beweegt vanaf dat vak. Een
 vak wordt voorgelezen met zijn kleur, zijn markering en dan zijn
 kolom en rij: &quot;Geel, gemarkeerd, 4, 5&quot;. Elke pijltoets leest het
 nieuwe vak, en &quot;Rand van het speelveld&quot; als de cursor niet verder
-kan. Spatiebalk of Enter zegt in één zin wat er gebeurde: &quot;Blok van
-10 gele ballen, 90 punten&quot;, &quot;Losse gele bal, geen blok&quot;, &quot;Markering
-opgeheven&quot; of &quot;10 gele geknald, 90 punten. Score 90. Nu magenta&quot;; de
-zin eindigt met de kleur die nu onder de cursor ligt en, in
-Doorlopend en Megaschuiver, met de volgende kolom als die verandert,
-van boven naar beneden gelezen zoals hij op het speelveld komt te
-staan. Ctrl+Z zegt &quot;Ongedaan gemaakt&quot; en de score, of &quot;Niets om
-ongedaan te maken&quot;. De score en de stijl vormen de statusbalk van
+kan. De Spatiebalk of Enter zegt in één zin wat er gebeurde: &quot;Blok
+van 10 gele ballen, 90 punten&quot;, &quot;Losse gele bal, geen blok&quot;,
+&quot;Markering opgeheven&quot; of &quot;10 gele geknald, 90 punten. Score 90. Nu
+magenta&quot;; de zin eindigt met de kleur die nu onder de cursor ligt
+en, in Doorlopend en Megaschuiver, met de volgende kolom als die
+verandert, van boven naar beneden gelezen zoals hij op het speelveld
+komt te staan. Ctrl+Z zegt &quot;Ongedaan gemaakt&quot; en de score, of &quot;Niets
+om ongedaan te maken&quot;. De score en de stijl vormen de statusbalk van
 het venster (&quot;Score 90, Standaard&quot;), en het venster &quot;Spel
 afgelopen!&quot; leest bij het openen de overgebleven ballen, de bonus en
 het totaal voor. Het speelveld laat de Enter-toets van het numerieke
@@ -1264,8 +1264,8 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
         <translation>[A] Spelen met het toetsenbord: de pijltoetsen, Home en End
-     verplaatsen een cursor over het speelveld; Spatiebalk of Enter
-     werkt op zijn bal zoals een muisklik.</translation>
+     verplaatsen een cursor over het speelveld; de Spatiebalk of
+     Enter werkt op zijn bal zoals een muisklik.</translation>
     </message>
     <message>
         <source>[A] A screen reader reads the board cell by cell, the highlighted
