@@ -460,11 +460,11 @@ thinks stops it.</source>
         <translation>   Indice. Choisissez Indice dans le menu Jeu (ou appuyez sur
 Ctrl+H) et le jeu cherche le bloc qui mène au meilleur score final,
 bonus de nettoyage compris, puis le met en évidence comme le ferait
-un clic. Le curseur du clavier se place dessus, si bien que Space ou
-Enter le fait éclater. La recherche ne voit que ce que vous voyez&#xa0;:
-le plateau et, en Continu et en Méga-décalage, la colonne suivante
-dans la barre. Un clic, une touche ou une commande de menu pendant
-qu&apos;elle réfléchit l&apos;arrête.</translation>
+un clic. Le curseur du clavier se place dessus, si bien qu&apos;il suffit
+d&apos;appuyer sur Espace ou Entrée pour le faire éclater. La recherche
+ne voit que ce que vous voyez&#xa0;: le plateau et, en Continu et en
+Méga-décalage, la colonne suivante dans la barre. Un clic, une
+touche ou une commande de menu pendant qu&apos;elle réfléchit l&apos;arrête.</translation>
     </message>
     <message>
         <source>   2. Setting Fizzlebead Options</source>
