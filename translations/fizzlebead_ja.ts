@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
-        <translation>Fizzlebead のバージョン情報</translation>
+        <translation>Fizzlebead - バージョン情報</translation>
     </message>
     <message>
         <source>Fizzlebead</source>
