@@ -889,10 +889,6 @@ gespeichert.</translation>
         <source>Applies to the next game</source>
         <translation>Gilt ab dem nächsten Spiel</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, gilt ab dem nächsten Spiel</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -887,10 +887,6 @@ caso.</translation>
         <source>Applies to the next game</source>
         <translation>Se aplica a la próxima partida</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, se aplica a la próxima partida</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

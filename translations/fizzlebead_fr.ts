@@ -891,10 +891,6 @@ enregistrée dans tous les cas.</translation>
         <source>Applies to the next game</source>
         <translation>S&apos;applique à la prochaine partie</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, s&apos;applique à la prochaine partie</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

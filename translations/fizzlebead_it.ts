@@ -884,10 +884,6 @@ caso.</translation>
         <source>Applies to the next game</source>
         <translation>Vale dalla prossima partita</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, vale dalla prossima partita</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -857,10 +857,6 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
         <source>Applies to the next game</source>
         <translation>次のゲームから適用されます</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1、次のゲームから適用されます</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -883,10 +883,6 @@ spel wordt hoe dan ook bewaard.</translation>
         <source>Applies to the next game</source>
         <translation>Geldt vanaf het volgende spel</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, geldt vanaf het volgende spel</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

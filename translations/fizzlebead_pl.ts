@@ -882,10 +882,6 @@ Nie); gra jest zapisywana w każdym przypadku.</translation>
         <source>Applies to the next game</source>
         <translation>Obowiązuje od następnej gry</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, obowiązuje od następnej gry</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -879,10 +879,6 @@ qualquer forma.</translation>
         <source>Applies to the next game</source>
         <translation>Vale a partir da próxima partida</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, vale a partir da próxima partida</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

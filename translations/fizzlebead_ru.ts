@@ -885,10 +885,6 @@ K — к следующей группе вдоль строк; клавиши �
         <source>Applies to the next game</source>
         <translation>Действует со следующей игры</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, действует со следующей игры</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

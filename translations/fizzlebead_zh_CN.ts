@@ -832,10 +832,6 @@ screen reader is active, Esc or Alt+F4 asks before the game closes
         <source>Applies to the next game</source>
         <translation>从下一局开始生效</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1，从下一局开始生效</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
