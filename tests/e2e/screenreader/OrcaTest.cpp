@@ -9,8 +9,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "BoardReadings.h"
 #include "Orca.h"
 #include "PlayTestSupport.h"
+#include "Random.h"
+#include "SavedGameCodec.h"
+#include "Selection.h"
 #include "SessionBus.h"
 
 namespace fizzlebead::e2e {
@@ -142,18 +146,23 @@ protected:
         EXPECT_TRUE(Said(heard, expected))
             << "after " << key << " Orca said:" << Lines(heard) << "\nnot: " << expected
             << "\n(its log: " << orca_->logPath() << ")";
-        // How long it takes to hear, from its words at Orca's usual rate of
-        // about 180 words a minute.
+        std::cout << key << ": " << Words(heard) << " words, " << std::fixed << std::setprecision(1)
+                  << Seconds(heard) << " s:" << Lines(heard) << "\n";
+        return heard;
+    }
+
+    static int Words(const std::vector<std::string>& heard) {
         int words = 0;
         for (const std::string& line : heard) {
             std::istringstream split(line);
             for (std::string word; split >> word;)
                 ++words;
         }
-        std::cout << key << ": " << words << " words, " << std::fixed << std::setprecision(1)
-                  << words / 3.0 << " s:" << Lines(heard) << "\n";
-        return heard;
+        return words;
     }
+    // How long it takes to hear, from its words at Orca's usual rate of
+    // about 180 words a minute.
+    static double Seconds(const std::vector<std::string>& heard) { return Words(heard) / 3.0; }
 
     static SessionBus* bus_;
     static Orca* orca_;
@@ -355,6 +364,53 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheNextColumnAsItWillStand) {
     for (int cell = QueueCells - state.position.previewCount + 1; cell <= QueueCells; ++cell)
         column += std::string(column.empty() ? "" : ", ") + names[state.position.preview[cell]];
     EXPECT_TRUE(Said(burst, "Next column, top to bottom: " + column)) << Lines(burst);
+}
+
+// On dealt Standard boards, the biggest block is found with N (once more
+// when the cursor already stood on it) and burst with two Spaces; the keys
+// and the seconds of speech are printed as a table.
+TEST_F(OrcaGame, ABlindPlayerFindsAndBurstsTheBiggestBlockInAFewKeys) {
+    std::cout << "| board | biggest block | keys to find | speech to find | keys to burst | "
+                 "speech in all |\n|---|---|---|---|---|---|\n";
+    for (const uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        SeededRandom random(seed);
+        const SavedGameBytes dealt = DefaultSavedGame(random);
+        const GameState state = Decode(dealt);
+        ASSERT_EQ(state.game.style, Standard);
+        const std::vector<fizzlebead::Block> blocks = BestBlocks(state);
+        ASSERT_FALSE(blocks.empty());
+        const fizzlebead::Block best = blocks.front();
+        GameRun run(SharedServer(), dealt, {bus_->Variable()});
+        KeepOnFailure keep{run};
+        KeepLogOnFailure keepLog{run, *orca_};
+        orca_->HearUntil(", 1, 12");
+
+        std::vector<std::string> heard;
+        int keys = 0;
+        for (bool found = false; !found && keys < 2;) {
+            const std::vector<std::string> said = Press(run, "n", " points");
+            heard.insert(heard.end(), said.begin(), said.end());
+            found = Said(said, "1 of ");
+            ++keys;
+        }
+        const double toFind = Seconds(heard);
+        const std::string size = std::to_string(best.size);
+        EXPECT_TRUE(Said(heard, "1 of " + std::to_string(blocks.size()) + ": " + size + " "))
+            << Lines(heard);
+        for (const std::string& expected : {"Block of " + size, "Burst " + size}) {
+            const std::vector<std::string> said = Press(run, "space", expected);
+            heard.insert(heard.end(), said.begin(), said.end());
+        }
+        const int allKeys = keys + 2;
+        std::cout << "| " << seed << " | " << best.size << " balls | " << keys << " | "
+                  << std::fixed << std::setprecision(1) << toFind << " s | " << allKeys << " | "
+                  << Seconds(heard) << " s |\n";
+        EXPECT_LE(keys, 3);
+        EXPECT_LE(toFind, 10.0);
+        QuitAnsweringYes(run);
+        EXPECT_EQ(Decode(run.SavedGame()).position.score, BlockPoints(best.size) * 100);
+    }
 }
 
 } // namespace
