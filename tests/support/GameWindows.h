@@ -54,6 +54,18 @@ public:
     QStringList played;
 };
 
+// The game as the saved-game file at `path` holds it.
+inline GameState SavedGameOnDisk(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    SeededRandom random(1);
+    GameState state;
+    DecodeSavedGame(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                    DefaultSavedGame(random), ScreenSize{4000, 4000}, state);
+    return state;
+}
+
 // A screen reader listening for as long as it lives.
 class ScreenReaderOn {
 public:

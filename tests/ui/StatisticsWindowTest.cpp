@@ -35,14 +35,7 @@ QPushButton* Button(QWidget* window, const char* name) {
 
 // Statistics as the saved-game file on disk holds them.
 Statistics StatisticsOnDisk(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    SeededRandom random(1);
-    GameState state;
-    DecodeSavedGame(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-                    DefaultSavedGame(random), ScreenSize{4000, 4000}, state);
-    return state.statistics;
+    return SavedGameOnDisk(path).statistics;
 }
 
 class StatisticsWindow : public ::testing::Test {

@@ -39,9 +39,13 @@ bool IsModifierKey(const QEvent* event) {
 
 GameSession::GameSession(SessionServices services, SessionScreen& screen)
     : services_(std::move(services)), screen_(screen), store_(services_.savedGamePath),
-      driver_(std::move(services_.random)), hintSearch_(new HintSearch(this)) {
+      driver_(std::move(services_.random)), hintSearch_(new HintSearch(this)),
+      autosave_(new QTimer(this)) {
     if (!services_.pause)
         services_.pause = HoldInputFor;
+    autosave_->setSingleShot(true);
+    autosave_->setInterval(services_.autosaveMilliseconds);
+    connect(autosave_, &QTimer::timeout, this, &GameSession::SaveAfterMove);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -116,6 +120,8 @@ void GameSession::Finish(const GameReply& reply) {
     screen_.ShowReply(reply);
     if (reply.saveNow)
         SaveDuringPlay();
+    else if (reply.boardChanged)
+        autosave_->start();
     if (reply.gameOver)
         screen_.OpenGameOver(*reply.gameOver);
 }
@@ -168,6 +174,7 @@ bool GameSession::eventFilter(QObject* watched, QEvent* event) {
 // ------------------------------------------------------------- the saves
 
 SaveResult GameSession::Save() {
+    autosave_->stop();
     // A move the window system has not reported yet is the player's too.
     if (const std::optional<QPoint> moved = screen_.UntoldPlace())
         place_ = *moved;
@@ -183,6 +190,10 @@ void GameSession::SaveDuringPlay() {
     const SaveResult result = Save();
     if (result.status == SaveResult::Failed)
         screen_.TellPlayer(SaveFailedMessage(store_.path(), result), BoxMoment::Playing);
+}
+
+void GameSession::SaveAfterMove() {
+    Save();
 }
 
 bool GameSession::SaveAtExit() {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,10 @@ struct SessionServices {
     // goes on with `then`. By default a timer, with the player's input held
     // until it has run (BurstPause.h); tests go on at once.
     std::function<void(int milliseconds, QObject* owner, std::function<void()> then)> pause;
+    // How long after a burst or an undo the game is written to disk, so that
+    // an end without warning (a broken display connection, a power cut)
+    // loses at most the last move.
+    int autosaveMilliseconds = 1000;
 };
 
 class GameSession final : public QObject {
@@ -123,12 +128,16 @@ private:
     // the statistics): a failed write is told at once, and nothing is tried
     // again behind the player's back.
     void SaveDuringPlay();
+    // The save soon after a move: quiet when it fails, as the save at exit
+    // tries again and tells the player then.
+    void SaveAfterMove();
 
     SessionServices services_;
     SessionScreen& screen_;
     SavedGameStore store_;
     GameDriver driver_;
     HintSearch* hintSearch_ = nullptr;
+    QTimer* autosave_ = nullptr;
     QPoint place_;
     bool held_ = false;
     bool quitWithoutSaving_ = false;
