@@ -101,12 +101,11 @@ namespace {
 // The board pixel under the event. At a zoom the window's own position of
 // the event keeps the fraction of a board pixel that the widget's may have
 // rounded to the nearest one; every screen pixel of a board pixel's square
-// counts as that board pixel.
-QPoint ClientPoint(const QMouseEvent& event) {
-    const QPointF scene = event.scenePosition();
-    const QPointF offset(qRound(scene.x() - event.position().x()),
-                         qRound(scene.y() - event.position().y()));
-    const QPointF exact = scene - offset;
+// counts as that board pixel. The widget lies a whole number of board pixels
+// into the window, taken from its place there: at twice the size the
+// fraction is a half, and a difference of positions would round it away.
+QPoint ClientPoint(const QWidget& view, const QMouseEvent& event) {
+    const QPointF exact = event.scenePosition() - QPointF(view.mapTo(view.window(), QPoint(0, 0)));
     return QPoint(static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y())));
 }
 
@@ -114,14 +113,14 @@ QPoint ClientPoint(const QMouseEvent& event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        const QPoint point = ClientPoint(*event);
+        const QPoint point = ClientPoint(*this, *event);
         leftPressedOverBoard_ = Contains(BoardFrame, point.x(), point.y());
     }
     QWidget::mousePressEvent(event);
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint point = ClientPoint(*event);
+    const QPoint point = ClientPoint(*this, *event);
     const bool left = event->button() == Qt::LeftButton;
     const bool counts = ReleaseActsOnBoard(point.x(), point.y(), left && leftPressedOverBoard_);
     if (left)
