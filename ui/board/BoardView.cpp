@@ -102,10 +102,19 @@ namespace {
 // the event keeps the fraction of a board pixel that the widget's may have
 // rounded to the nearest one; every screen pixel of a board pixel's square
 // counts as that board pixel. The widget lies a whole number of board pixels
-// into the window, taken from its place there: at twice the size the
-// fraction is a half, and a difference of positions would round it away.
+// into the window: at twice the size the two positions differ by that and a
+// half, and rounding the difference would move on to the pixel beside. An
+// event made for the widget alone (as tests make them) has no window
+// position of its own.
 QPoint ClientPoint(const QWidget& view, const QMouseEvent& event) {
-    const QPointF exact = event.scenePosition() - QPointF(view.mapTo(view.window(), QPoint(0, 0)));
+    const QPointF scene = event.scenePosition();
+    const QPointF apart = scene - event.position();
+    const QPointF place(view.mapTo(view.window(), QPoint(0, 0)));
+    const QPointF off = apart - place;
+    const QPointF offset = std::abs(off.x()) < 1.0 && std::abs(off.y()) < 1.0
+                               ? place
+                               : QPointF(qRound(apart.x()), qRound(apart.y()));
+    const QPointF exact = scene - offset;
     return QPoint(static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y())));
 }
 
