@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "ProgramVersion.h"
+#include "ReadableColour.h"
 #include "ui_AboutWindow.h"
 
 AboutWindow::AboutWindow(MainWindowLink& main)
@@ -18,7 +19,9 @@ AboutWindow::AboutWindow(MainWindowLink& main)
     ui_->titleLabel->setFont(fizzlebead::UiFont(24, true));
     for (QLabel* label : {ui_->titleLabel, ui_->versionLabel, ui_->makersLabel}) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 128)); // navy
+        palette.setColor(QPalette::WindowText,
+                         fizzlebead::ReadableOn(QColor(0, 0, 128), // navy
+                                                palette.color(QPalette::Window)));
         label->setPalette(palette);
     }
     FinishLayout();
