@@ -105,14 +105,16 @@ void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& tex
 void InformationWindow::Open() {
     MainWindowLink& main = Main();
     const QRect mainOuter(main.OuterCorner(), main.Window().frameGeometry().size());
-    const QPoint wanted =
-        centreFirst_ ? fizzlebead::CentreOverMain(mainOuter, OuterSize()) : mainOuter.topLeft();
     // The same outer size as the main window; in another language, more
     // where longer texts than the English ones need it.
     QSize client = mainOuter.size() - (OuterSize() - size());
     if (!fizzlebead::GameLanguage().isEmpty())
         client = client.expandedTo(DesignedSize());
     fizzlebead::FixSize(*this, client);
+    // Centred with the size it has now taken, not the one it had: a window
+    // of the main window's size then lies exactly over it.
+    const QPoint wanted =
+        centreFirst_ ? fizzlebead::CentreOverMain(mainOuter, OuterSize()) : mainOuter.topLeft();
     // While a screen reader listens, the text has a caret that the arrow
     // keys move, and the screen reader reads the line it lands on; without
     // one, the text shows no caret, as it always did.
