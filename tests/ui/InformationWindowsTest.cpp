@@ -91,6 +91,18 @@ TEST_F(InformationWindows, OpenOverTheMainWindowAndGiveItBackItsPlace) {
     }
 }
 
+// Windows of their own, each shows the game's icon where a window manager
+// shows one.
+TEST_F(InformationWindows, EveryWindowHasTheGamesIcon) {
+    const QList<QWidget*> windows = {game.windows().options.get(), game.windows().statistics.get(),
+                                     game.windows().about.get(), game.windows().manual.get(),
+                                     game.windows().versionHistory.get()};
+    for (QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->windowIcon().isNull()) << window->objectName().toStdString();
+    }
+}
+
 TEST_F(InformationWindows, TheMainWindowComesBackWhereTheWindowWasMoved) {
     std::vector<Window> windows = TextWindows();
     windows.push_back({"About", game.windows().about.get(), main->aboutAction()});

@@ -10,6 +10,7 @@
 #include "Fonts.h"
 #include "GameLanguage.h"
 #include "HelpTextAccessible.h"
+#include "Pictures.h"
 #include "HelpTextFlow.h"
 #include "OuterPlacement.h"
 #include "TextRoom.h"
@@ -30,7 +31,11 @@ void SizeLabelsToText(QWidget& window) {
 SecondaryWindow::SecondaryWindow(MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      placement_(new fizzlebead::OuterPlacement(*this)), main_(main) {}
+      placement_(new fizzlebead::OuterPlacement(*this)), main_(main) {
+    // A window of its own, with no parent to take it from: the window
+    // manager's title bar and task list show the game's icon for it too.
+    setWindowIcon(fizzlebead::ProgramIcon());
+}
 
 void SecondaryWindow::FinishLayout() {
     setFont(fizzlebead::UiFont());
