@@ -10,9 +10,9 @@
 #include "Fonts.h"
 #include "GameLanguage.h"
 #include "HelpTextAccessible.h"
-#include "Pictures.h"
 #include "HelpTextFlow.h"
 #include "OuterPlacement.h"
+#include "Pictures.h"
 #include "TextRoom.h"
 #include "WindowPatterns.h"
 
