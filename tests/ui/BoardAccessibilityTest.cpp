@@ -121,6 +121,7 @@ TEST_F(BoardAccessibility, TheScoreAndStyleAreAStatusBarAndTheUndoButtonIsReacha
     EXPECT_TRUE(undo->state().disabled) << "read as unavailable";
     EXPECT_EQ(statusBar()->role(), QAccessible::StatusBar);
     EXPECT_EQ(statusBar()->text(QAccessible::Name), "Score 0, Standard");
+    EXPECT_EQ(statusBar()->childCount(), 1) << "the labels would read it all again";
     EXPECT_EQ(client()->indexOfChild(statusBar()), 1) << "found first on the board";
     releaseOn(1, 12);
     releaseOn(1, 12);

@@ -204,6 +204,16 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     Press(run, "space", "Highlight removed");
     Press(run, "Home", "Magenta, 1, 12");
 
+    // Orca's key for the status bar (Insert and the keypad's Enter, twice)
+    // reads the score and the style once.
+    orca_->Forget();
+    run.KeyOnMain("KP_Insert+KP_Enter");
+    run.KeyOnMain("KP_Insert+KP_Enter");
+    // Orca 43 names the role "statusbar".
+    const std::vector<std::string> bar = Hear("Insert+KP_Enter twice", "Score 0, Standard");
+    EXPECT_FALSE(Said(bar, "Score:")) << "read twice over:" << Lines(bar);
+    EXPECT_FALSE(Said(bar, "Standard Standard")) << "read twice over:" << Lines(bar);
+
     // The board at once: a row, the best blocks and what is left, then the
     // cursor to the next best block and round again to the first.
     Press(run, "r", "Row 12: 4 magenta, 6 empty, red");
