@@ -97,6 +97,7 @@ TEST_F(Session, EachCommandTellsTheScreenWhatItDid) {
     const Case cases[] = {
         {"a release highlights",
          [](GameSession& s) {
+             // One release: a highlight, nothing more.
              s.Release({9, 12}, std::nullopt);
          },
          {"show highlight"}},
