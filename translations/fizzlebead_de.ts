@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - Info</translation>
+        <translation>Fizzlebead – Info</translation>
     </message>
     <message>
         <source>Fizzlebead</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Vorschläge und Fehlerberichte sind im Fehlertracker des Projekts willkommen.</translation>
+        <translation>   Vorschläge und Fehlerberichte sind im Issue-Tracker des Projekts willkommen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -83,11 +83,11 @@
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation>Spielstand %1, %2</translation>
+        <translation>Punktestand %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation>Spielstand %1</translation>
+        <translation>Punktestand %1</translation>
     </message>
     <message>
         <source>Block of %1</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
-        <translation>Kugeln übrig: %1, Räumbonus %2, Summe %3</translation>
+        <translation>Kugeln übrig: %1, Abräumbonus %2, Summe %3</translation>
     </message>
     <message numerus="yes">
         <source>Hint: %n %1 at column %2, row %3</source>
@@ -240,11 +240,11 @@
     </message>
     <message>
         <source>Balls left: %1, blocks: %2</source>
-        <translation>Übrige Kugeln: %1, Blöcke: %2</translation>
+        <translation>Kugeln übrig: %1, Blöcke: %2</translation>
     </message>
     <message>
         <source>Clear %1 more for the bonus</source>
-        <translation>Noch %1 abräumen für den Bonus</translation>
+        <translation>Für den Bonus noch %1 abräumen</translation>
     </message>
     <message>
         <source>Bonus now %1 points</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Breaker Bonus:</source>
-        <translation>Räumbonus:</translation>
+        <translation>Abräumbonus:</translation>
     </message>
     <message>
         <source>Total Score:</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Average Score:</source>
-        <translation>Durchschnittliche Punkte:</translation>
+        <translation>Durchschnitt:</translation>
     </message>
     <message>
         <source>Games Played:</source>
@@ -473,11 +473,11 @@ board and you earn more points at the end of the game: 100 points
 for a cleared board, and 80, 60, 40 or 20 points for 1, 2, 3 or 4
 fizzlebeads left. The bonus is added to the game&apos;s total in the Game
 Over window, and the total is what the statistics count.</source>
-        <translation>   Räumbonus. Bleiben weniger als 5 Kugeln auf dem Spielfeld übrig,
-bekommst du am Ende des Spiels zusätzliche Punkte: 100 Punkte für
-ein leeres Spielfeld und 80, 60, 40 oder 20 Punkte für 1, 2, 3 oder
-4 übrige Kugeln. Der Bonus wird im Fenster „Spiel vorbei!“ zur Summe
-des Spiels addiert, und diese Summe zählt für die Statistik.</translation>
+        <translation>   Abräumbonus. Bleiben weniger als 5 Kugeln auf dem Spielfeld
+übrig, bekommst du am Ende des Spiels zusätzliche Punkte: 100 Punkte
+für ein leeres Spielfeld und 80, 60, 40 oder 20 Punkte für 1, 2, 3
+oder 4 übrige Kugeln. Der Bonus wird im Fenster „Spiel vorbei!“ zur
+Summe des Spiels addiert, und diese Summe zählt für die Statistik.</translation>
     </message>
     <message>
         <source>   Undo. The last move can be taken back with the Undo button beside
@@ -486,7 +486,7 @@ back the points too and, in Continuous and MegaShift, the new
 columns. Only one move can be taken back, and not once the game has
 ended.</source>
         <translation>   Rückgängig. Der letzte Zug lässt sich mit dem Knopf Rückgängig
-neben den Punkten oder mit Rückgängig im Menü Optionen (Ctrl+Z)
+neben dem Punktestand oder mit Rückgängig im Menü Optionen (Strg+Z)
 zurücknehmen. Dabei werden auch die Punkte und in Endlos und
 Megaschieber die neuen Spalten zurückgenommen. Nur ein Zug kann
 zurückgenommen werden, und nicht mehr, wenn das Spiel zu Ende ist.</translation>
@@ -499,10 +499,10 @@ cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
 thinks stops it.</source>
-        <translation>   Tipp. Wähle Tipp im Menü Spiel (oder drücke Ctrl+H), und das
-Spiel sucht den Block, der zum besten Endergebnis führt, Räumbonus
+        <translation>   Tipp. Wähle Tipp im Menü Spiel (oder drücke Strg+H), und das
+Spiel sucht den Block, der zum besten Endergebnis führt, Abräumbonus
 eingeschlossen, und hebt ihn hervor, wie es ein Klick tun würde. Der
-Cursor der Tastatur springt auf ihn, sodass Space oder Enter ihn
+Tastaturcursor springt auf ihn, sodass die Leertaste oder Enter ihn
 zerplatzen lässt. Die Suche sieht nur, was du siehst: das Spielfeld
 und in Endlos und Megaschieber die nächste Spalte im Balken. Ein
 Klick, eine Taste oder ein Menübefehl, während sie nachdenkt, hält
@@ -522,7 +522,7 @@ sie an.</translation>
     </message>
     <message>
         <source>- Choose Options... (or press Ctrl+O).</source>
-        <translation>- Wähle Optionen … (oder drücke Ctrl+O).</translation>
+        <translation>- Wähle Optionen … (oder drücke Strg+O).</translation>
     </message>
     <message>
         <source>- Change the settings, then click OK or press Enter.</source>
@@ -611,7 +611,7 @@ Statistik:</translation>
     </message>
     <message>
         <source>- Choose Statistics... (or press Ctrl+S).</source>
-        <translation>- Wähle Statistik … (oder drücke Ctrl+S).</translation>
+        <translation>- Wähle Statistik … (oder drücke Strg+S).</translation>
     </message>
     <message>
         <source>   For each style the window shows three figures:</source>
@@ -636,9 +636,9 @@ Statistik:</translation>
         <source>   Scores count the breaker bonus. The Reset button, after a
 confirmation, clears all the statistics of every style. The game in
 progress and the options stay as they are.</source>
-        <translation>   Die Punkte enthalten den Räumbonus. Der Knopf Zurücksetzen löscht
-nach einer Rückfrage die gesamte Statistik aller Spielstile. Das
-laufende Spiel und die Optionen bleiben, wie sie sind.</translation>
+        <translation>   Die Punkte enthalten den Abräumbonus. Der Knopf Zurücksetzen
+löscht nach einer Rückfrage die gesamte Statistik aller Spielstile.
+Das laufende Spiel und die Optionen bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>   4. The View Menu</source>
@@ -655,18 +655,18 @@ Fizzlebe.svg gespeichert.</translation>
         <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
   greyed out when the next size would not fit on the screen.</source>
-        <translation>- Vergrößern (Ctrl++ oder Ctrl+=): zeichnet jedes Fenster des Spiels
+        <translation>- Vergrößern (Strg++ oder Strg+=): zeichnet jedes Fenster des Spiels
   zwei-, drei- oder viermal so groß, jeden Punkt als scharfes
   Quadrat. Vergrößern ist ausgegraut, wenn die nächste Größe nicht
   auf den Bildschirm passt.</translation>
     </message>
     <message>
         <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
-        <translation>- Verkleinern (Ctrl+-): wieder eine Größe kleiner.</translation>
+        <translation>- Verkleinern (Strg+-): wieder eine Größe kleiner.</translation>
     </message>
     <message>
         <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
-        <translation>- Normale Größe (Ctrl+0): zurück zu der Größe, für die das Spiel
+        <translation>- Normale Größe (Strg+0): zurück zu der Größe, für die das Spiel
   gemacht ist.</translation>
     </message>
     <message>
@@ -695,10 +695,10 @@ next arrow key.</source>
         <translation>   Eine Pfeiltaste zeigt auf dem Spielfeld einen Cursor, einen
 gestrichelten schwarz-weißen Rahmen in einem Feld, zuerst dort, wo
 die Maus zuletzt losgelassen wurde, oder auf dem Feld unten links;
-weitere Pfeiltasten bewegen ihn um ein Feld, Home und End an die
-Enden seiner Zeile. Space oder Enter wirkt auf das Feld des Cursors
-wie ein Klick dorthin. Ein Klick auf das Spielfeld verbirgt den
-Cursor bis zur nächsten Pfeiltaste.</translation>
+weitere Pfeiltasten bewegen ihn um ein Feld, Pos1 und Ende an die
+Enden seiner Zeile. Die Leertaste oder Enter wirkt auf das Feld des
+Cursors wie ein Klick dorthin. Ein Klick auf das Spielfeld verbirgt
+den Cursor bis zur nächsten Pfeiltaste.</translation>
     </message>
     <message>
         <source>   With a screen reader such as Orca, the cell under the cursor has
@@ -718,7 +718,25 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Mit einem Bildschirmleser wie Orca hat das Feld unter dem Cursor
+den Fokus, sobald das Fenster des Spiels aktiv ist, vom Start an und
+nach jedem Menü und Fenster; die erste Pfeiltaste bewegt den Cursor
+von dort aus. Ein Feld wird mit seiner Farbe, seiner Hervorhebung
+und dann seiner Spalte und Zeile gelesen: „Gelb, hervorgehoben, 4,
+5“. Jede Pfeiltaste liest das neue Feld und „Rand des Spielfelds“,
+wenn der Cursor nicht weiter kann. Die Leertaste oder Enter sagt in
+einem Satz, was geschehen ist: „Block: 10 gelbe Kugeln, 90 Punkte“,
+„Einzelne gelbe Kugel, kein Block“, „Hervorhebung aufgehoben“ oder
+„10 gelbe zerplatzt, 90 Punkte. Punktestand 90. Jetzt magenta“; der
+Satz endet mit der Farbe, die jetzt unter dem Cursor liegt, und in
+Endlos und Megaschieber mit der nächsten Spalte, wenn sie sich
+ändert, von oben nach unten gelesen, so wie sie auf dem Spielfeld
+stehen wird. Strg+Z sagt „Rückgängig gemacht“ und den Punktestand
+oder „Nichts rückgängig zu machen“. Punktestand und Spielstil stehen
+in der Statusleiste des Fensters („Punktestand 90, Standard“), und
+das Fenster „Spiel vorbei!“ liest beim Öffnen die übrigen Kugeln,
+den Bonus und die Summe. Das Spielfeld überlässt die Enter-Taste des
+Ziffernblocks den Befehlen des Bildschirmlesers.</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -730,7 +748,17 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Tasten, die das Spielfeld sofort vorlesen: R liest die Zeile des
+Cursors und C seine Spalte als Folgen von Farben („Zeile 11: 4×
+grün, gelb, 2× blau, 4× leer“); B nennt die größten Blöcke, die
+besten zuerst, mit ihren Punkten und Stellen; N setzt den Cursor auf
+den nächsten dieser Blöcke und K auf den nächsten Block entlang der
+Zeilen; 1 bis 5 setzen ihn auf die nächste blaue, magentafarbene,
+grüne, rote oder gelbe Kugel; L nennt die übrigen Kugeln und Blöcke
+und wie viele Kugeln noch für den Bonus abzuräumen sind. Solange ein
+Bildschirmleser aktiv ist, fragen Esc und Alt+F4 nach, bevor das
+Spiel schließt (Nein ist die Vorgabe); das Spiel wird in jedem Fall
+gespeichert.</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -781,7 +809,7 @@ läuft.</translation>
     <name>ManualWindow</name>
     <message>
         <source>Fizzlebead - Manual</source>
-        <translation>Fizzlebead - Handbuch</translation>
+        <translation>Fizzlebead – Handbuch</translation>
     </message>
     <message>
         <source>OK</source>
@@ -879,7 +907,7 @@ läuft.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bestätigen</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -959,10 +987,6 @@ läuft.</translation>
     <message>
         <source>Applies to the next game</source>
         <translation>Gilt ab dem nächsten Spiel</translation>
-    </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, gilt ab dem nächsten Spiel</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1084,7 @@ Sie kann nicht nach %1 verschoben werden: %2. Sie bleibt, wie sie ist, und diese
 Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
         <translation>Fizzlebead läuft bereits mit der Spielstanddatei %1.
 
-Nur eine Kopie kann den Spielstand zur gleichen Zeit führen, deshalb schließt sich diese und lässt die Datei, wie sie ist.</translation>
+Ein Spielstand kann immer nur von einem laufenden Fizzlebead verwendet werden. Dieses wird daher beendet und lässt die Datei unverändert.</translation>
     </message>
     <message>
         <source>something else took the file&apos;s place</source>
@@ -1068,7 +1092,7 @@ Nur eine Kopie kann den Spielstand zur gleichen Zeit führen, deshalb schließt 
     </message>
     <message>
         <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
-        <translation>der Ordner %1 lässt sich nicht sperren (%2), auch keine Sperrdatei darin (%3)</translation>
+        <translation>weder der Ordner %1 (%2) noch eine Sperrdatei darin (%3) lässt sich sperren</translation>
     </message>
     <message>
         <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
@@ -1210,7 +1234,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     <name>StatusPanel</name>
     <message>
         <source>Score:</source>
-        <translation>Punkte:</translation>
+        <translation>Punktestand:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1269,7 +1293,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     <message>
         <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
      to the best final score it can find.</source>
-        <translation>[A] Tipp im Menü Spiel (Ctrl+H) hebt den Block hervor, der zum
+        <translation>[A] Tipp im Menü Spiel (Strg+H) hebt den Block hervor, der zum
      besten Endergebnis führt, das sich finden lässt.</translation>
     </message>
     <message>
@@ -1343,9 +1367,9 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
         <source>[A] Play with the keyboard: the arrow keys, Home and End move a
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
-        <translation>[A] Mit der Tastatur spielen: Die Pfeiltasten, Home und End bewegen
-     einen Cursor über das Spielfeld; Space oder Enter wirkt auf
-     seine Kugel wie ein Mausklick.</translation>
+        <translation>[A] Mit der Tastatur spielen: Die Pfeiltasten, Pos1 und Ende bewegen
+     einen Cursor über das Spielfeld; die Leertaste oder Enter wirkt
+     auf seine Kugel wie ein Mausklick.</translation>
     </message>
     <message>
         <source>[A] A screen reader reads the board cell by cell, the highlighted
@@ -1409,11 +1433,12 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     </message>
     <message>
         <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
-        <translation>[A] Räumbonus, wenn weniger als 5 Kugeln auf dem Spielfeld bleiben.</translation>
+        <translation>[A] Abräumbonus, wenn weniger als 5 Kugeln auf dem Spielfeld
+     bleiben.</translation>
     </message>
     <message>
         <source>[A] Undo button beside the score.</source>
-        <translation>[A] Knopf Rückgängig neben den Punkten.</translation>
+        <translation>[A] Knopf Rückgängig neben dem Punktestand.</translation>
     </message>
     <message>
         <source>[A] Option Display Decimal Averages for the Statistics and Game Over
@@ -1446,7 +1471,7 @@ Die Datei bleibt unverändert, wo sie ist, und im Datenordner beginnt ein neues 
     <name>VersionHistoryWindow</name>
     <message>
         <source>Fizzlebead - Version History</source>
-        <translation>Fizzlebead - Versionsgeschichte</translation>
+        <translation>Fizzlebead – Versionsgeschichte</translation>
     </message>
     <message>
         <source>OK</source>

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Score %1, %2</source>
-        <translation>Puntuación %1, %2</translation>
+        <translation>Puntos %1, %2</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -244,11 +244,11 @@
     </message>
     <message>
         <source>Clear %1 more for the bonus</source>
-        <translation>Elimina %1 más para el bono</translation>
+        <translation>Elimina %1 más para la bonificación</translation>
     </message>
     <message>
         <source>Bonus now %1 points</source>
-        <translation>Bono ahora %1 puntos</translation>
+        <translation>Bonificación ahora: %1 puntos</translation>
     </message>
     <message>
         <source>%1 of %2: %3</source>
@@ -486,9 +486,9 @@ columns. Only one move can be taken back, and not once the game has
 ended.</source>
         <translation>   Deshacer. La última jugada se puede deshacer con el botón
 Deshacer junto a la puntuación, o con Deshacer en el menú Opciones
-(Ctrl+Z). Deshacer también resta los puntos ganados y, en Continuo y
-Megadesplazamiento, retira las columnas nuevas. Solo se puede
-deshacer una jugada, y no una vez terminada la partida.</translation>
+(Control+Z). Deshacer también resta los puntos ganados y, en
+Continuo y Megadesplazamiento, retira las columnas nuevas. Solo se
+puede deshacer una jugada, y no una vez terminada la partida.</translation>
     </message>
     <message>
         <source>   Hint. Choose Hint in the Game menu (or press Ctrl+H) and the game
@@ -498,11 +498,11 @@ cursor moves onto it, so Space or Enter bursts it. The search sees
 only what you see: the board and, in Continuous and MegaShift, the
 next column in the bar. A click, a key or a menu command while it
 thinks stops it.</source>
-        <translation>   Pista. Elige Pista en el menú Juego (o pulsa Ctrl+H) y el juego
-busca el bloque que lleva a la mejor puntuación final, con la
+        <translation>   Pista. Elige Pista en el menú Juego (o pulsa Control+H) y el
+juego busca el bloque que lleva a la mejor puntuación final, con la
 bonificación por limpieza incluida, y lo resalta como lo haría un
-clic. El cursor del teclado se coloca sobre él, así que Space o
-Enter lo hace estallar. La búsqueda solo ve lo que ves tú: el
+clic. El cursor del teclado se coloca sobre él, así que Espacio o
+Intro lo hace estallar. La búsqueda solo ve lo que ves tú: el
 tablero y, en Continuo y Megadesplazamiento, la siguiente columna en
 la barra. Un clic, una tecla o una orden de menú mientras piensa la
 detiene.</translation>
@@ -521,16 +521,16 @@ detiene.</translation>
     </message>
     <message>
         <source>- Choose Options... (or press Ctrl+O).</source>
-        <translation>- Elige Opciones… (o pulsa Ctrl+O).</translation>
+        <translation>- Elige Opciones… (o pulsa Control+O).</translation>
     </message>
     <message>
         <source>- Change the settings, then click OK or press Enter.</source>
-        <translation>- Cambia los ajustes y haz clic en Aceptar o pulsa Enter.</translation>
+        <translation>- Cambia los ajustes y haz clic en Aceptar o pulsa Intro.</translation>
     </message>
     <message>
         <source>   Every way of closing the window (OK, Enter, Esc or the close
 button of its title bar) keeps your changes. The options:</source>
-        <translation>   Cualquier forma de cerrar la ventana (Aceptar, Enter, Esc o el
+        <translation>   Cualquier forma de cerrar la ventana (Aceptar, Intro, Esc o el
 botón de cierre de su barra de título) conserva tus cambios. Las
 opciones:</translation>
     </message>
@@ -612,7 +612,7 @@ partidas de invitado no cuentan. Para abrir la ventana Estadísticas:</translati
     </message>
     <message>
         <source>- Choose Statistics... (or press Ctrl+S).</source>
-        <translation>- Elige Estadísticas… (o pulsa Ctrl+S).</translation>
+        <translation>- Elige Estadísticas… (o pulsa Control+S).</translation>
     </message>
     <message>
         <source>   For each style the window shows three figures:</source>
@@ -654,18 +654,18 @@ guardan con la partida en curso en el archivo Fizzlebe.svg.</translation>
         <source>- Zoom In (Ctrl++ or Ctrl+=): draws every window of the game two,
   three or four times as large, each dot a crisp square. Zoom In is
   greyed out when the next size would not fit on the screen.</source>
-        <translation>- Ampliar (Ctrl++ o Ctrl+=): dibuja cada ventana del juego dos, tres
-  o cuatro veces más grande, cada punto como un cuadrado nítido.
-  Ampliar aparece en gris cuando el siguiente tamaño no cabría en la
-  pantalla.</translation>
+        <translation>- Ampliar (Control++ o Control+=): dibuja cada ventana del juego
+  dos, tres o cuatro veces más grande, cada punto como un cuadrado
+  nítido. Ampliar aparece en gris cuando el siguiente tamaño no
+  cabría en la pantalla.</translation>
     </message>
     <message>
         <source>- Zoom Out (Ctrl+-): one size smaller again.</source>
-        <translation>- Reducir (Ctrl+-): vuelve a un tamaño menor.</translation>
+        <translation>- Reducir (Control+-): vuelve a un tamaño menor.</translation>
     </message>
     <message>
         <source>- Normal Size (Ctrl+0): back to the size the game was made for.</source>
-        <translation>- Tamaño normal (Ctrl+0): vuelve al tamaño para el que se hizo el
+        <translation>- Tamaño normal (Control+0): vuelve al tamaño para el que se hizo el
   juego.</translation>
     </message>
     <message>
@@ -694,10 +694,10 @@ next arrow key.</source>
         <translation>   Una tecla de flecha muestra un cursor en el tablero, un marco
 discontinuo blanco y negro dentro de una casilla, primero donde se
 soltó el ratón por última vez o en la casilla de abajo a la
-izquierda; las siguientes flechas lo mueven una casilla, y Home y
-End a los extremos de su fila. Space o Enter actúa sobre la casilla
-del cursor como un clic en ella. Un clic en el tablero oculta el
-cursor hasta la siguiente tecla de flecha.</translation>
+izquierda; las siguientes flechas lo mueven una casilla, y Inicio y
+Fin a los extremos de su fila. Espacio o Intro actúa sobre la
+casilla del cursor como un clic en ella. Un clic en el tablero
+oculta el cursor hasta la siguiente tecla de flecha.</translation>
     </message>
     <message>
         <source>   With a screen reader such as Orca, the cell under the cursor has
@@ -717,7 +717,24 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Con un lector de pantalla como Orca, la casilla bajo el cursor
+tiene el foco siempre que la ventana del juego está activa, desde el
+inicio y después de cada menú y ventana; la primera flecha parte de
+ella. Una casilla se lee por su color, su resaltado y luego su
+columna y su fila: «Amarillo, resaltado, 4, 5». Cada flecha lee la
+nueva casilla, y «Borde del tablero» cuando el cursor no puede ir
+más allá. Espacio o Intro dice en una frase lo que ha pasado:
+«Bloque de 10 bolas amarillas, 90 puntos», «Bola sola, sin otras
+amarillas al lado», «Resaltado quitado» o «Estallaron 10 amarillas,
+90 puntos. Puntuación 90. Ahora magenta»; la frase termina con el
+color que queda bajo el cursor y, en Continuo y Megadesplazamiento,
+con la siguiente columna cuando cambia, leída de arriba abajo tal
+como quedará en el tablero. Control+Z dice «Deshecho» y la
+puntuación, o «Nada que deshacer». La puntuación y el estilo forman
+la barra de estado de la ventana («Puntos 90, Estándar»), y la
+ventana «¡Fin de la partida!» lee al abrirse las bolas que quedan,
+la bonificación y el total. El tablero deja la tecla Intro del
+teclado numérico a las órdenes del propio lector de pantalla.</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -729,7 +746,17 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Teclas que leen el tablero al instante: R lee la fila del cursor
+y C su columna como tramos de colores («Fila 11: 4× verde, amarillo,
+2× azul, 4× vacío»); B nombra los bloques más grandes, los mejores
+primero, con sus puntos y posiciones; N lleva el cursor al siguiente
+de esos bloques y K al siguiente bloque a lo largo de las filas; de
+1 a 5 lo llevan a la siguiente bola azul, magenta, verde, roja o
+amarilla; L dice las bolas y los bloques que quedan y cuántas bolas
+más hay que eliminar para la bonificación. Mientras un lector de
+pantalla está activo, Esc o Alt+F4 preguntan antes de cerrar el
+juego (No es la respuesta por defecto); la partida se guarda en todo
+caso.</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -958,10 +985,6 @@ continúa.</translation>
         <source>Applies to the next game</source>
         <translation>Se aplica a la próxima partida</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, se aplica a la próxima partida</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1014,7 +1037,7 @@ El archivo anterior se conserva como %1.</translation>
 It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
         <translation>
 
-No se puede apartar a %1: %2. Se deja como está, y esta partida no se guardará.</translation>
+No se puede mover a %1: %2. Se deja como está, y esta partida no se guardará.</translation>
     </message>
     <message>
         <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
@@ -1034,7 +1057,7 @@ No se puede apartar a %1: %2. Se deja como está, y esta partida no se guardará
     </message>
     <message>
         <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
-        <translation>La partida no se ha guardado. El archivo %1 no se pudo usar al iniciar y no se puede apartar a %2: %3. Se deja como estaba.</translation>
+        <translation>La partida no se ha guardado. El archivo %1 no se pudo usar al iniciar y no se puede mover a %2: %3. Se deja como estaba.</translation>
     </message>
     <message>
         <source>Cannot save the game to %1: %2.
@@ -1058,7 +1081,7 @@ No se puede apartar a %1: %2. Se deja como está, y esta partida no se guardará
 Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
         <translation>Fizzlebead ya se está ejecutando con el archivo de partida guardada %1.
 
-Solo una copia a la vez puede llevar la partida guardada, así que esta se cierra y deja el archivo como está.</translation>
+Solo una copia del juego a la vez puede usar la partida guardada, así que esta se cierra y deja el archivo como está.</translation>
     </message>
     <message>
         <source>something else took the file&apos;s place</source>
@@ -1074,7 +1097,7 @@ Solo una copia a la vez puede llevar la partida guardada, así que esta se cierr
     </message>
     <message>
         <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
-        <translation>No se puede guardar la partida en %1: algo que no es una partida guardada de este juego ocupó su lugar y no se puede apartar a %2: %3. Se deja como está.</translation>
+        <translation>No se puede guardar la partida en %1: algo que no es una partida guardada de este juego ocupó su lugar y no se puede mover a %2: %3. Se deja como está.</translation>
     </message>
     <message>
         <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
@@ -1267,8 +1290,8 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
     <message>
         <source>[A] Hint in the Game menu (Ctrl+H) highlights the block that leads
      to the best final score it can find.</source>
-        <translation>[A] Pista en el menú Juego (Ctrl+H) resalta el bloque que lleva a la
-     mejor puntuación final que puede encontrar.</translation>
+        <translation>[A] Pista en el menú Juego (Control+H) resalta el bloque que lleva a
+     la mejor puntuación final que puede encontrar.</translation>
     </message>
     <message>
         <source>[A] Fizzlebead speaks German, French, Spanish, Italian, Brazilian
@@ -1337,9 +1360,9 @@ El archivo se queda donde está, sin cambios, y empieza una partida nueva en la 
         <source>[A] Play with the keyboard: the arrow keys, Home and End move a
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
-        <translation>[A] Jugar con el teclado: las flechas, Home y End mueven un cursor
-     por el tablero; Space o Enter actúa sobre su bola como un clic
-     del ratón.</translation>
+        <translation>[A] Jugar con el teclado: las flechas, Inicio y Fin mueven un cursor
+     por el tablero; Espacio o Intro actúa sobre su bola como un
+     clic del ratón.</translation>
     </message>
     <message>
         <source>[A] A screen reader reads the board cell by cell, the highlighted

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>   Fizzlebead grew out of the classic puzzle of bursting blocks of like-coloured pieces.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>   Written by the Fizzlebead developers. Version 1.00 was first made in January 2025; later changes are listed in the Version History.</source>
-        <translation>   Écrit par les développeurs de Fizzlebead. La version 1.00 a vu le jour en janvier 2025 ; les changements suivants figurent dans l&apos;historique des versions.</translation>
+        <translation>   Écrit par les développeurs de Fizzlebead. La version 1.00 a vu le jour en janvier 2025&#xa0;; les changements suivants figurent dans l&apos;historique des versions.</translation>
     </message>
     <message>
         <source>   Fizzlebead may be copied and shared freely. Whoever changes its files must say so and must not pass the result on as the original game.</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>   The rules were settled over many test games so that patience pays: one large block brings far more points than several small ones.</source>
-        <translation>   Les règles ont été fixées au fil de nombreuses parties d&apos;essai pour que la patience paie : un grand bloc rapporte bien plus de points que plusieurs petits.</translation>
+        <translation>   Les règles ont été fixées au fil de nombreuses parties d&apos;essai pour que la patience paie&#xa0;: un grand bloc rapporte bien plus de points que plusieurs petits.</translation>
     </message>
     <message>
         <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggestions et rapports d&apos;erreur sont les bienvenus dans le suivi des problèmes du projet.</translation>
+        <translation>   Suggestions et rapports d&apos;erreur sont les bienvenus dans le gestionnaire de tickets du projet.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>%1, highlighted</source>
-        <translation>%1, mise en évidence</translation>
+        <translation>%1, en surbrillance</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation>Mise en évidence annulée</translation>
+        <translation>Surbrillance retirée</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Board cleared</source>
-        <translation>Plateau nettoyé</translation>
+        <translation>Plateau vidé</translation>
     </message>
     <message>
         <source>No block left</source>
@@ -147,8 +147,8 @@
     <message numerus="yes">
         <source>Hint: %n %1 at column %2, row %3</source>
         <translation>
-            <numerusform>Indice : %n bille %1 en colonne %2, ligne %3</numerusform>
-            <numerusform>Indice : %n billes %1 en colonne %2, ligne %3</numerusform>
+            <numerusform>Indice&#xa0;: %n bille %1 en colonne %2, rangée %3</numerusform>
+            <numerusform>Indice&#xa0;: %n billes %1 en colonne %2, rangée %3</numerusform>
         </translation>
     </message>
     <message>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Next column, top to bottom: %1</source>
-        <translation>Colonne suivante, de haut en bas : %1</translation>
+        <translation>Colonne suivante, de haut en bas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Guest game, not counted</source>
-        <translation>Partie invitée, non comptée</translation>
+        <translation>Partie d&apos;invité, non comptée</translation>
     </message>
 </context>
 <context>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>This board:</source>
-        <translation>Ce plateau :</translation>
+        <translation>Ce plateau&#xa0;:</translation>
     </message>
     <message>
         <source>This game was saved before boards had numbers.</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Play board &amp;number:</source>
-        <translation>&amp;Numéro du plateau à jouer :</translation>
+        <translation>&amp;Numéro du plateau à jouer&#xa0;:</translation>
     </message>
     <message>
         <source>Number of the board to play</source>
@@ -213,17 +213,17 @@
     <message numerus="yes">
         <source>%n %1 at column %2, row %3</source>
         <translation>
-            <numerusform>%n bille %1 en colonne %2, ligne %3</numerusform>
-            <numerusform>%n billes %1 en colonne %2, ligne %3</numerusform>
+            <numerusform>%n bille %1 en colonne %2, rangée %3</numerusform>
+            <numerusform>%n billes %1 en colonne %2, rangée %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Rangée %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Column %1, top to bottom: %2</source>
-        <translation>Colonne %1, de haut en bas : %2</translation>
+        <translation>Colonne %1, de haut en bas&#xa0;: %2</translation>
     </message>
     <message>
         <source>No block left</source>
@@ -232,15 +232,15 @@
     <message>
         <source>; </source>
         <comment>between the blocks of a list</comment>
-        <translation>; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>Blocks: %1, best first: %2</source>
-        <translation>Blocs : %1, les meilleurs d&apos;abord : %2</translation>
+        <translation>Blocs&#xa0;: %1, les meilleurs d&apos;abord&#xa0;: %2</translation>
     </message>
     <message>
         <source>Balls left: %1, blocks: %2</source>
-        <translation>Billes restantes : %1, blocs : %2</translation>
+        <translation>Billes restantes&#xa0;: %1, blocs&#xa0;: %2</translation>
     </message>
     <message>
         <source>Clear %1 more for the bonus</source>
@@ -248,11 +248,11 @@
     </message>
     <message>
         <source>Bonus now %1 points</source>
-        <translation>Bonus actuel %1 points</translation>
+        <translation>Bonus actuel&#xa0;: %1 points</translation>
     </message>
     <message>
         <source>%1 of %2: %3</source>
-        <translation>%1 sur %2 : %3</translation>
+        <translation>%1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>No %1 ball</source>
@@ -344,38 +344,38 @@
     <name>GameOver</name>
     <message>
         <source>High Score!</source>
-        <translation>Nouveau record !</translation>
+        <translation>Nouveau record&#xa0;!</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation>Partie terminée !</translation>
+        <translation>Partie terminée&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
-        <translation>Partie terminée !</translation>
+        <translation>Partie terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Game Score:</source>
-        <translation>Score de la partie :</translation>
+        <translation>Score de la partie&#xa0;:</translation>
     </message>
     <message>
         <source>Breaker Bonus:</source>
-        <translation>Bonus de nettoyage :</translation>
+        <translation>Bonus de nettoyage&#xa0;:</translation>
     </message>
     <message>
         <source>Total Score:</source>
-        <translation>Score total :</translation>
+        <translation>Score total&#xa0;:</translation>
     </message>
     <message>
         <source>Average Score:</source>
-        <translation>Score moyen :</translation>
+        <translation>Score moyen&#xa0;:</translation>
     </message>
     <message>
         <source>Games Played:</source>
-        <translation>Parties jouées :</translation>
+        <translation>Parties jouées&#xa0;:</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -383,15 +383,15 @@
     </message>
     <message>
         <source>Board %1: par not known yet</source>
-        <translation>Plateau %1 : par pas encore connu</translation>
+        <translation>Plateau %1&#xa0;: par pas encore connu</translation>
     </message>
     <message>
         <source>Board %1: par so far %2</source>
-        <translation>Plateau %1 : par pour l’instant %2</translation>
+        <translation>Plateau %1&#xa0;: par pour l’instant %2</translation>
     </message>
     <message>
         <source>Board %1: par %2</source>
-        <translation>Plateau %1 : par %2</translation>
+        <translation>Plateau %1&#xa0;: par %2</translation>
     </message>
 </context>
 <context>
@@ -503,11 +503,11 @@ thinks stops it.</source>
         <translation>   Indice. Choisissez Indice dans le menu Jeu (ou appuyez sur
 Ctrl+H) et le jeu cherche le bloc qui mène au meilleur score final,
 bonus de nettoyage compris, puis le met en évidence comme le ferait
-un clic. Le curseur du clavier se place dessus, si bien que Space ou
-Enter le fait éclater. La recherche ne voit que ce que vous voyez&#xa0;:
-le plateau et, en Continu et en Méga-décalage, la colonne suivante
-dans la barre. Un clic, une touche ou une commande de menu pendant
-qu&apos;elle réfléchit l&apos;arrête.</translation>
+un clic. Le curseur du clavier se place dessus, si bien qu&apos;il suffit
+d&apos;appuyer sur Espace ou Entrée pour le faire éclater. La recherche
+ne voit que ce que vous voyez&#xa0;: le plateau et, en Continu et en
+Méga-décalage, la colonne suivante dans la barre. Un clic, une
+touche ou une commande de menu pendant qu&apos;elle réfléchit l&apos;arrête.</translation>
     </message>
     <message>
         <source>   2. Setting Fizzlebead Options</source>
@@ -527,14 +527,14 @@ qu&apos;elle réfléchit l&apos;arrête.</translation>
     </message>
     <message>
         <source>- Change the settings, then click OK or press Enter.</source>
-        <translation>- Modifiez les réglages, puis cliquez sur OK ou appuyez sur Enter.</translation>
+        <translation>- Modifiez les réglages, puis cliquez sur OK ou appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>   Every way of closing the window (OK, Enter, Esc or the close
 button of its title bar) keeps your changes. The options:</source>
-        <translation>   Quelle que soit la façon de fermer la fenêtre (OK, Enter, Esc ou
-le bouton de fermeture de sa barre de titre), vos modifications sont
-conservées. Les options&#xa0;:</translation>
+        <translation>   Quelle que soit la façon de fermer la fenêtre (OK, Entrée, Échap
+ou le bouton de fermeture de sa barre de titre), vos modifications
+sont conservées. Les options&#xa0;:</translation>
     </message>
     <message>
         <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
@@ -697,10 +697,10 @@ next arrow key.</source>
         <translation>   Une touche fléchée affiche un curseur sur le plateau, un cadre
 pointillé noir et blanc à l&apos;intérieur d&apos;une case, d&apos;abord là où la
 souris a été relâchée en dernier ou sur la case en bas à gauche&#xa0;;
-les flèches suivantes le déplacent d&apos;une case, Home et End aux bouts
-de sa rangée. Space ou Enter agit sur la case du curseur comme un
-clic à cet endroit. Un clic sur le plateau cache le curseur jusqu&apos;à
-la prochaine touche fléchée.</translation>
+les flèches suivantes le déplacent d&apos;une case, Début et Fin aux
+bouts de sa rangée. Espace ou Entrée agit sur la case du curseur
+comme un clic à cet endroit. Un clic sur le plateau cache le curseur
+jusqu&apos;à la prochaine touche fléchée.</translation>
     </message>
     <message>
         <source>   With a screen reader such as Orca, the cell under the cursor has
@@ -720,7 +720,25 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Avec un lecteur d&apos;écran comme Orca, la case sous le curseur a le
+focus dès que la fenêtre du jeu est active, dès le démarrage et
+après chaque menu et chaque fenêtre&#xa0;; la première flèche part de
+cette case. Une case est lue par sa couleur, sa surbrillance, puis
+sa colonne et sa rangée&#xa0;: «&#xa0;Jaune, en surbrillance, 4, 5&#xa0;». Chaque
+flèche lit la nouvelle case, et «&#xa0;Bord du plateau&#xa0;» quand le curseur
+ne peut pas aller plus loin. Espace ou Entrée dit en une phrase ce
+qui s&apos;est passé&#xa0;: «&#xa0;Bloc de 10 billes jaunes, 90 points&#xa0;», «&#xa0;Bille
+seule, pas d&apos;autres jaunes à côté&#xa0;», «&#xa0;Surbrillance retirée&#xa0;» ou
+«&#xa0;10 jaunes éclatées, 90 points. Score 90. Maintenant magenta&#xa0;»&#xa0;; la
+phrase finit par la couleur qui se trouve maintenant sous le curseur
+et, en Continu et en Méga-décalage, par la colonne suivante quand
+elle change, lue de haut en bas telle qu&apos;elle se placera sur le
+plateau. Ctrl+Z dit «&#xa0;Annulé&#xa0;» et le score, ou «&#xa0;Rien à annuler&#xa0;».
+Le score et le style s&apos;affichent dans la barre d&apos;état de la fenêtre
+(«&#xa0;Score 90, Standard&#xa0;»), et la fenêtre «&#xa0;Partie terminée&#xa0;!&#xa0;» lit à
+son ouverture les billes restantes, le bonus et le total. Le plateau
+laisse la touche Entrée du pavé numérique aux commandes du lecteur
+d&apos;écran.</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -732,7 +750,17 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Touches qui lisent le plateau d&apos;un coup&#xa0;: R lit la rangée du
+curseur et C sa colonne en suites de couleurs («&#xa0;Rangée 11&#xa0;: 4×
+vert, jaune, 2× bleu, 4× vide&#xa0;»)&#xa0;; B nomme les plus grands blocs,
+les meilleurs d&apos;abord, avec leurs points et leurs places&#xa0;; N place
+le curseur sur le bloc suivant parmi eux et K sur le bloc suivant le
+long des rangées&#xa0;; 1 à 5 le placent sur la bille bleue, magenta,
+verte, rouge ou jaune suivante&#xa0;; L dit les billes et les blocs
+restants et combien de billes éliminer encore pour le bonus. Tant
+qu&apos;un lecteur d&apos;écran est actif, Échap ou Alt+F4 demande
+confirmation avant de fermer le jeu (Non par défaut)&#xa0;; la partie est
+enregistrée dans tous les cas.</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -749,10 +777,10 @@ and Restart Board is then greyed out.</source>
 chiffres, et ce numéro, avec le style, fixe le plateau et, en
 Continu et Méga-décalage, chaque colonne qui entrera, quoi que vous
 fassiez. Dans le menu Jeu, Recommencer le plateau (Ctrl+R) redonne
-le plateau à l&apos;écran depuis son début ; Numéro du plateau… montre le
+le plateau à l&apos;écran depuis son début&#xa0;; Numéro du plateau… montre le
 numéro du plateau, à copier et à partager, et joue le plateau dont
 vous tapez le numéro, dans le style choisi pour la prochaine
-partie ; Plateau du jour joue le plateau de la date du jour, le même
+partie&#xa0;; Plateau du jour joue le plateau de la date du jour, le même
 pour tous les joueurs ce jour-là. Les deux demandent d&apos;abord, comme
 Nouvelle partie. Une partie enregistrée avant que les plateaux aient
 un numéro n&apos;en a pas, et Recommencer le plateau est alors grisé.</translation>
@@ -768,12 +796,12 @@ button, and the Board Number window shows it too, &quot;so far&quot; while
 the search goes on.</source>
         <translation>   Par. Pendant que vous jouez un plateau numéroté, le jeu joue le
 même plateau depuis son début en arrière-plan, en connaissant chaque
-colonne qui entrera, avec la recherche de l’indice : quelques
+colonne qui entrera, avec la recherche de l’indice&#xa0;: quelques
 secondes à la priorité la plus basse, en attendant pendant que vous
 cliquez ou tapez et pendant que l’indice réfléchit. Son meilleur
-score final, bonus compris, est le par du plateau : la fenêtre de
+score final, bonus compris, est le par du plateau&#xa0;: la fenêtre de
 fin de partie l’affiche sur une ligne à part sous le bouton, et la
-fenêtre Numéro du plateau l’affiche aussi, « pour l’instant » tant
+fenêtre Numéro du plateau l’affiche aussi, «&#xa0;pour l’instant&#xa0;» tant
 que la recherche continue.</translation>
     </message>
 </context>
@@ -879,7 +907,7 @@ que la recherche continue.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Confirmer</translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -934,7 +962,7 @@ que la recherche continue.</translation>
     </message>
     <message>
         <source>Game style:</source>
-        <translation>Style de jeu :</translation>
+        <translation>Style de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -960,24 +988,20 @@ que la recherche continue.</translation>
         <source>Applies to the next game</source>
         <translation>S&apos;applique à la prochaine partie</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, s&apos;applique à la prochaine partie</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
-        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to reset your statistics?</source>
-        <translation>Voulez-vous vraiment réinitialiser vos statistiques ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser vos statistiques&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to quit? The game is saved for next time.</source>
-        <translation>Voulez-vous vraiment quitter ? La partie est enregistrée pour la prochaine fois.</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;? La partie est enregistrée pour la prochaine fois.</translation>
     </message>
 </context>
 <context>
@@ -1016,7 +1040,7 @@ L&apos;ancien fichier est conservé sous le nom %1.</translation>
 It cannot be moved aside to %1: %2. It is left as it is, and this game will not be saved.</source>
         <translation>
 
-Il ne peut pas être mis de côté sous %1 : %2. Il reste tel quel, et cette partie ne sera pas enregistrée.</translation>
+Il ne peut pas être mis de côté sous %1&#xa0;: %2. Il reste tel quel, et cette partie ne sera pas enregistrée.</translation>
     </message>
     <message>
         <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
@@ -1028,21 +1052,21 @@ Il ne peut pas être mis de côté sous %1 : %2. Il reste tel quel, et cette par
     </message>
     <message>
         <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
-        <translation>Impossible de lire le fichier de partie enregistrée %1 : %2. Une nouvelle partie commence avec les réglages par défaut.</translation>
+        <translation>Impossible de lire le fichier de partie enregistrée %1&#xa0;: %2. Une nouvelle partie commence avec les réglages par défaut.</translation>
     </message>
     <message>
         <source>Cannot create the saved game file %1: %2.</source>
-        <translation>Impossible de créer le fichier de partie enregistrée %1 : %2.</translation>
+        <translation>Impossible de créer le fichier de partie enregistrée %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
-        <translation>La partie n&apos;a pas été enregistrée. Le fichier %1 était inutilisable au démarrage et ne peut pas être mis de côté sous %2 : %3. Il reste tel qu&apos;il était.</translation>
+        <translation>La partie n&apos;a pas été enregistrée. Le fichier %1 était inutilisable au démarrage et ne peut pas être mis de côté sous %2&#xa0;: %3. Il reste tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>Cannot save the game to %1: %2.
 
 </source>
-        <translation>Impossible d&apos;enregistrer la partie dans %1 : %2.
+        <translation>Impossible d&apos;enregistrer la partie dans %1&#xa0;: %2.
 
 </translation>
     </message>
@@ -1060,7 +1084,7 @@ Il ne peut pas être mis de côté sous %1 : %2. Il reste tel quel, et cette par
 Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
         <translation>Fizzlebead est déjà en cours d&apos;exécution avec le fichier de partie enregistrée %1.
 
-Une seule copie à la fois peut tenir la partie enregistrée : celle-ci se ferme donc et laisse le fichier tel quel.</translation>
+Une partie enregistrée ne peut être utilisée que par un seul exemplaire du jeu à la fois&#xa0;: celui-ci se ferme donc et laisse le fichier tel quel.</translation>
     </message>
     <message>
         <source>something else took the file&apos;s place</source>
@@ -1068,15 +1092,15 @@ Une seule copie à la fois peut tenir la partie enregistrée : celle-ci se ferme
     </message>
     <message>
         <source>the folder %1 cannot be locked (%2), nor a lock file in it (%3)</source>
-        <translation>le dossier %1 ne peut pas être verrouillé (%2), ni un fichier de verrou qu&apos;il contiendrait (%3)</translation>
+        <translation>ni le dossier %1 (%2) ni un fichier de verrou à l&apos;intérieur (%3) ne peuvent être verrouillés</translation>
     </message>
     <message>
         <source>Cannot save the game to %1: the folder %2 no longer exists.</source>
-        <translation>Impossible d&apos;enregistrer la partie dans %1 : le dossier %2 n&apos;existe plus.</translation>
+        <translation>Impossible d&apos;enregistrer la partie dans %1&#xa0;: le dossier %2 n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
-        <translation>Impossible d&apos;enregistrer la partie dans %1 : quelque chose qui n&apos;est pas une partie enregistrée de ce jeu a pris sa place et ne peut pas être mis de côté sous %2 : %3. Il reste tel quel.</translation>
+        <translation>Impossible d&apos;enregistrer la partie dans %1&#xa0;: quelque chose qui n&apos;est pas une partie enregistrée de ce jeu a pris sa place et ne peut pas être mis de côté sous %2&#xa0;: %3. Il reste tel quel.</translation>
     </message>
     <message>
         <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
@@ -1086,7 +1110,7 @@ Une seule copie à la fois peut tenir la partie enregistrée : celle-ci se ferme
         <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
 
 The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
-        <translation>Fizzlebead ne peut pas s&apos;assurer qu&apos;aucune autre copie n&apos;utilise le fichier de partie enregistrée %1 : %2.
+        <translation>Fizzlebead ne peut pas s&apos;assurer qu&apos;aucune autre copie n&apos;utilise le fichier de partie enregistrée %1&#xa0;: %2.
 
 Le jeu continue. Si une autre copie utilise le même fichier, celle qui se ferme en dernier garde sa partie et celle de l&apos;autre est perdue.</translation>
     </message>
@@ -1094,7 +1118,7 @@ Le jeu continue. Si une autre copie utilise le même fichier, celle qui se ferme
         <source>Fizzlebead cannot keep its saved game in its data folder: %1.
 
 This time the saved game file is the one in %2.</source>
-        <translation>Fizzlebead ne peut pas conserver sa partie enregistrée dans son dossier de données : %1.
+        <translation>Fizzlebead ne peut pas conserver sa partie enregistrée dans son dossier de données&#xa0;: %1.
 
 Cette fois, le fichier de partie enregistrée est celui de %2.</translation>
     </message>
@@ -1102,7 +1126,7 @@ Cette fois, le fichier de partie enregistrée est celui de %2.</translation>
         <source>Cannot bring the saved game file %1 into the data folder %2: %3.
 
 The file is left where it is, unchanged, and a new game begins in the data folder.</source>
-        <translation>Impossible d&apos;amener le fichier de partie enregistrée %1 dans le dossier de données %2 : %3.
+        <translation>Impossible de transférer le fichier de partie enregistrée %1 dans le dossier de données %2&#xa0;: %3.
 
 Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le dossier de données.</translation>
     </message>
@@ -1116,7 +1140,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
     <message>
         <source>it is damaged and cannot be moved aside: %1</source>
-        <translation>il est endommagé et ne peut pas être mis de côté : %1</translation>
+        <translation>il est endommagé et ne peut pas être mis de côté&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is another program&apos;s file</source>
@@ -1144,11 +1168,11 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
-        <translation>impossible de créer le dossier %1 : %2</translation>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot enter the folder %1: %2</source>
-        <translation>impossible d&apos;entrer dans le dossier %1 : %2</translation>
+        <translation>impossible d&apos;entrer dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is longer than a saved game</source>
@@ -1156,11 +1180,11 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     </message>
     <message>
         <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
-        <translation>Impossible d&apos;enregistrer la partie dans %1 : le dossier %2 n&apos;est plus celui où le jeu a démarré. Il a été déplacé ou remplacé pendant que le jeu tournait, et ce qui s&apos;y trouve maintenant reste tel quel.</translation>
+        <translation>Impossible d&apos;enregistrer la partie dans %1&#xa0;: le dossier %2 n&apos;est plus celui où le jeu a démarré. Il a été déplacé ou remplacé pendant que le jeu tournait, et ce qui s&apos;y trouve maintenant reste tel quel.</translation>
     </message>
     <message>
         <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
-        <translation>Impossible de conserver les données supplémentaires du jeu dans %1 : %2. Ce qui s&apos;y trouve reste tel quel ; la partie enregistrée n&apos;est pas touchée.</translation>
+        <translation>Impossible de conserver les données supplémentaires du jeu dans %1&#xa0;: %2. Ce qui s&apos;y trouve reste tel quel&#xa0;; la partie enregistrée n&apos;est pas touchée.</translation>
     </message>
 </context>
 <context>
@@ -1210,7 +1234,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     <name>StatusPanel</name>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1342,8 +1366,8 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
         <source>[A] Play with the keyboard: the arrow keys, Home and End move a
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
-        <translation>[A] Jouer au clavier&#xa0;: les touches fléchées, Home et End déplacent
-     un curseur sur le plateau&#xa0;; Space ou Enter agit sur sa bille
+        <translation>[A] Jouer au clavier&#xa0;: les touches fléchées, Début et Fin déplacent
+     un curseur sur le plateau&#xa0;; Espace ou Entrée agit sur sa bille
      comme un clic de souris.</translation>
     </message>
     <message>
@@ -1374,7 +1398,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
     <message>
         <source>[F] Closing the Options window with Esc while the game style list
      has the focus keeps the changes, as OK does.</source>
-        <translation>[F] Fermer la fenêtre Options avec Esc pendant que la liste des
+        <translation>[F] Fermer la fenêtre Options avec Échap pendant que la liste des
      styles de jeu a le focus conserve les modifications, comme OK.</translation>
     </message>
     <message>
@@ -1437,7 +1461,7 @@ Le fichier reste où il est, inchangé, et une nouvelle partie commence dans le 
         <translation>[A] Première version&#xa0;: le style de jeu Standard, les sons, les
      statistiques, un manuel et la fenêtre À propos, avec la partie
      en cours et les statistiques conservées dans le fichier de
-     sauvegarde Fizzlebe.svg.</translation>
+     partie enregistrée Fizzlebe.svg.</translation>
     </message>
 </context>
 <context>

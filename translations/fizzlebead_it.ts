@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Suggerimenti e segnalazioni di errori sono benvenuti nel sistema di tracciamento del progetto.</translation>
+        <translation>   Suggerimenti e segnalazioni di errori sono benvenuti nel sistema di segnalazione dei problemi del progetto.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Highlight removed</source>
-        <translation>Evidenziazione tolta</translation>
+        <translation>Evidenziazione rimossa</translation>
     </message>
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
@@ -441,7 +441,7 @@ righe. Lo scopo è riunire le biglie dello stesso colore in grandi
 blocchi prima di farle scoppiare: più biglie contiene un blocco, più
 punti porta. Un blocco di n biglie vale n x (n - 1) punti, quindi un
 blocco da dieci (90 punti) batte cinque blocchi da due (10 punti in
-tutto). Pensa in anticipo: far scoppiare prima un blocco piccolo può
+tutto). Gioca d&apos;anticipo: far scoppiare prima un blocco piccolo può
 unire due parti di un blocco più grande.</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ thinks stops it.</source>
         <translation>   Suggerimento. Scegli Suggerimento nel menu Gioco (o premi Ctrl+H)
 e il gioco cerca il blocco che porta al miglior punteggio finale,
 bonus pulizia compreso, e lo evidenzia come farebbe un clic. Il
-cursore della tastiera si sposta su di esso, così Space o Enter lo
+cursore della tastiera si sposta su di esso, così Spazio o Invio lo
 fa scoppiare. La ricerca vede solo ciò che vedi tu: il tabellone e,
 in Continuo e Megascorrimento, la colonna successiva nella barra. Un
 clic, un tasto o un comando di menu mentre pensa la interrompe.</translation>
@@ -523,12 +523,12 @@ clic, un tasto o un comando di menu mentre pensa la interrompe.</translation>
     </message>
     <message>
         <source>- Change the settings, then click OK or press Enter.</source>
-        <translation>- Cambia le impostazioni, poi fai clic su OK o premi Enter.</translation>
+        <translation>- Cambia le impostazioni, poi fai clic su OK o premi Invio.</translation>
     </message>
     <message>
         <source>   Every way of closing the window (OK, Enter, Esc or the close
 button of its title bar) keeps your changes. The options:</source>
-        <translation>   Qualunque sia il modo di chiudere la finestra (OK, Enter, Esc o
+        <translation>   Qualunque sia il modo di chiudere la finestra (OK, Invio, Esc o
 il pulsante di chiusura della sua barra del titolo), le modifiche
 vengono mantenute. Le opzioni:</translation>
     </message>
@@ -690,8 +690,8 @@ next arrow key.</source>
         <translation>   Un tasto freccia mostra un cursore sul tabellone, una cornice
 tratteggiata bianca e nera dentro una casella, prima dove il mouse è
 stato rilasciato l&apos;ultima volta o sulla casella in basso a sinistra;
-le frecce successive lo spostano di una casella, Home ed End agli
-estremi della sua riga. Space o Enter agisce sulla casella del
+le frecce successive lo spostano di una casella, Home e Fine agli
+estremi della sua riga. Spazio o Invio agisce sulla casella del
 cursore come un clic in quel punto. Un clic sul tabellone nasconde
 il cursore fino al prossimo tasto freccia.</translation>
     </message>
@@ -713,7 +713,25 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Con un lettore di schermo come Orca, la casella sotto il cursore
+ha il focus ogni volta che la finestra del gioco è attiva,
+dall&apos;avvio e dopo ogni menu e finestra; la prima freccia parte da
+lì. Una casella viene letta con il suo colore, la sua evidenziazione
+e poi la colonna e la riga: «Giallo, evidenziato, 4, 5». Ogni
+freccia legge la nuova casella, e «Bordo del tabellone» quando il
+cursore non può andare oltre. Spazio o Invio dice in una frase che
+cosa è successo: «Blocco di 10 biglie gialle, 90 punti», «Biglia
+singola, senza altre gialle vicine», «Evidenziazione rimossa» o
+«Scoppiate 10 gialle, 90 punti. Punteggio 90. Ora magenta»; la frase
+finisce con il colore che ora si trova sotto il cursore e, in
+Continuo e Megascorrimento, con la colonna successiva quando cambia,
+letta dall&apos;alto in basso come starà sul tabellone. Ctrl+Z dice
+«Annullato» e il punteggio, oppure «Niente da annullare». Il
+punteggio e lo stile compaiono nella barra di stato della finestra
+(«Punteggio 90, Standard»), e la finestra «Partita finita!» legge
+all&apos;apertura le biglie rimaste, il bonus e il totale. Il tabellone
+lascia il tasto Invio del tastierino numerico ai comandi del lettore
+di schermo.</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -725,7 +743,17 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Tasti che leggono subito il tabellone: R legge la riga del
+cursore e C la sua colonna come sequenze di colori («Riga 11: 4×
+verde, giallo, 2× blu, 4× vuoto»); B nomina i blocchi più grandi,
+prima i migliori, con punti e posizioni; N porta il cursore al
+successivo di quei blocchi e K al blocco successivo lungo le righe;
+da 1 a 5 lo portano alla successiva biglia blu, magenta, verde,
+rossa o gialla; L dice le biglie e i blocchi rimasti e quante biglie
+eliminare ancora per il bonus. Finché è attivo un lettore di
+schermo, Esc o Alt+F4 chiedono conferma prima di chiudere il gioco
+(No è la risposta predefinita); la partita viene salvata in ogni
+caso.</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -952,10 +980,6 @@ Numero del tabellone lo mostra, «finora» mentre la ricerca continua.</translat
         <source>Applies to the next game</source>
         <translation>Vale dalla prossima partita</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, vale dalla prossima partita</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1052,7 +1076,7 @@ Non può essere spostato in %1: %2. Resta com&apos;è, e questa partita non verr
 Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
         <translation>Fizzlebead è già in esecuzione con il file della partita salvata %1.
 
-Solo una copia alla volta può tenere la partita salvata, quindi questa si chiude e lascia il file com&apos;è.</translation>
+Solo una copia del gioco alla volta può usare la partita salvata, quindi questa si chiude e lascia il file com&apos;è.</translation>
     </message>
     <message>
         <source>something else took the file&apos;s place</source>
@@ -1333,9 +1357,9 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
         <source>[A] Play with the keyboard: the arrow keys, Home and End move a
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
-        <translation>[A] Giocare con la tastiera: i tasti freccia, Home ed End spostano
-     un cursore sul tabellone; Space o Enter agisce sulla sua biglia
-     come un clic del mouse.</translation>
+        <translation>[A] Giocare con la tastiera: i tasti freccia, Home e Fine spostano
+     un cursore sul tabellone; Spazio o Invio agisce sulla sua
+     biglia come un clic del mouse.</translation>
     </message>
     <message>
         <source>[A] A screen reader reads the board cell by cell, the highlighted
@@ -1359,8 +1383,8 @@ Il file resta dov&apos;è, invariato, e una nuova partita inizia nella cartella 
         <source>[C] The About window names the Fizzlebead developers and points to
      the project&apos;s issue tracker for suggestions and error reports.</source>
         <translation>[C] La finestra Informazioni nomina gli sviluppatori di Fizzlebead e
-     rimanda al sistema di segnalazione del progetto per
-     suggerimenti e segnalazioni di errori.</translation>
+     rimanda al sistema di segnalazione dei problemi del progetto
+     per suggerimenti e segnalazioni di errori.</translation>
     </message>
     <message>
         <source>[F] Closing the Options window with Esc while the game style list

@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>Fizzlebead - About</source>
-        <translation>Fizzlebead - 情報</translation>
+        <translation>Fizzlebead - バージョン情報</translation>
     </message>
     <message>
         <source>Fizzlebead</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   ご提案や不具合の報告は、プロジェクトの課題トラッカーへお寄せください。</translation>
+        <translation>   ご提案や不具合の報告は、プロジェクトの課題管理システムへお寄せください。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Empty cell, no ball</source>
-        <translation>空のマス、玉なし</translation>
+        <translation>空きマス、玉なし</translation>
     </message>
     <message>
         <source>Highlight removed</source>
@@ -106,7 +106,7 @@
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
         <translation>
-            <numerusform>%1の玉を %n 個割りました、%2</numerusform>
+            <numerusform>%1の玉を %n 個割って %2</numerusform>
         </translation>
     </message>
     <message>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Next column empty</source>
-        <translation>次の列は空</translation>
+        <translation>次の列には玉がありません</translation>
     </message>
     <message>
         <source>Board cleared</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>ブロックは残っていません</translation>
+        <translation>かたまりが残っていません</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
@@ -144,7 +144,7 @@
     <message numerus="yes">
         <source>Hint: %n %1 at column %2, row %3</source>
         <translation>
-            <numerusform>ヒント: %1の玉 %n 個、%2 列 %3 行</numerusform>
+            <numerusform>ヒント: %1の玉 %n 個、%2 列目 %3 行目</numerusform>
         </translation>
     </message>
     <message>
@@ -209,20 +209,20 @@
     <message numerus="yes">
         <source>%n %1 at column %2, row %3</source>
         <translation>
-            <numerusform>%1の玉 %n 個、%2 列 %3 行</numerusform>
+            <numerusform>%1の玉 %n 個、%2 列目 %3 行目</numerusform>
         </translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation>%1 行: %2</translation>
+        <translation>%1 行目: %2</translation>
     </message>
     <message>
         <source>Column %1, top to bottom: %2</source>
-        <translation>%1 列、上から下へ: %2</translation>
+        <translation>%1 列目、上から下へ: %2</translation>
     </message>
     <message>
         <source>No block left</source>
-        <translation>ブロックは残っていません</translation>
+        <translation>かたまりが残っていません</translation>
     </message>
     <message>
         <source>; </source>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Blocks: %1, best first: %2</source>
-        <translation>ブロック %1 個、良い順: %2</translation>
+        <translation>かたまり %1 個、良い順: %2</translation>
     </message>
     <message>
         <source>Balls left: %1, blocks: %2</source>
-        <translation>残りの玉 %1 個、ブロック %2 個</translation>
+        <translation>残りの玉 %1 個、かたまり %2 個</translation>
     </message>
     <message>
         <source>Clear %1 more for the bonus</source>
@@ -274,11 +274,11 @@
     </message>
     <message>
         <source>yellow</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation>空</translation>
+        <translation>空き</translation>
     </message>
 </context>
 <context>
@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>yellow</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation>空</translation>
+        <translation>空き</translation>
     </message>
 </context>
 <context>
@@ -328,11 +328,11 @@
     </message>
     <message>
         <source>Yellow</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation>空</translation>
+        <translation>空きマス</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Game Score:</source>
-        <translation>ゲームのスコア:</translation>
+        <translation>今回のスコア:</translation>
     </message>
     <message>
         <source>Breaker Bonus:</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>2. Setting Fizzlebead Options</source>
-        <translation>2. Fizzlebead のオプション設定</translation>
+        <translation>2. Fizzlebead の設定</translation>
     </message>
     <message>
         <source>3. Statistics</source>
@@ -448,14 +448,14 @@ above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
 when no two touching fizzlebeads share a colour.</source>
-        <translation>   かたまりを割るには、玉の上下左右のどこかに同じ色の玉が少なくとも
-1つ接している必要があります。1回目のクリックで、その玉が属するかたま
+        <translation>   かたまりを割るには、玉の上下左右のどこかに同じ色の玉が少なくとも1
+つ接している必要があります。1回目のクリックで、その玉が属するかたま
 り全体が強調表示され、そばに新しい玉が現れて、そのかたまりを割ったと
 きの得点を示します。強調表示されたかたまりをもう一度クリックすると割
 れます。上にある玉が落ちてきて、盤面が詰まります。ほかの場所をクリッ
-クすると、強調表示が取り消されるだけです。オプションウィンドウで「割
-れる様子を表示」をオンにすると、かたまりが消える前に割れる様子が見え
-ます。隣り合う玉に同じ色の組がなくなると、ゲームは終わりです。</translation>
+クすると、強調表示が取り消されるだけです。設定ウィンドウで「割れる様
+子を表示」をオンにすると、かたまりが消える前に割れる様子が見えます。
+隣り合う玉に同じ色の組がなくなると、ゲームは終わりです。</translation>
     </message>
     <message>
         <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
@@ -497,11 +497,11 @@ thinks stops it.</source>
     </message>
     <message>
         <source>   2. Setting Fizzlebead Options</source>
-        <translation>   2. Fizzlebead のオプション設定</translation>
+        <translation>   2. Fizzlebead の設定</translation>
     </message>
     <message>
         <source>   To open the Options window:</source>
-        <translation>   オプションウィンドウを開くには:</translation>
+        <translation>   設定ウィンドウを開くには:</translation>
     </message>
     <message>
         <source>- Click Options in the menu bar.</source>
@@ -509,7 +509,7 @@ thinks stops it.</source>
     </message>
     <message>
         <source>- Choose Options... (or press Ctrl+O).</source>
-        <translation>- 「オプション...」を選びます（または Ctrl+O を押します）。</translation>
+        <translation>- 「設定...」を選びます（または Ctrl+O を押します）。</translation>
     </message>
     <message>
         <source>- Change the settings, then click OK or press Enter.</source>
@@ -519,7 +519,7 @@ thinks stops it.</source>
         <source>   Every way of closing the window (OK, Enter, Esc or the close
 button of its title bar) keeps your changes. The options:</source>
         <translation>   ウィンドウをどの方法で閉じても（OK、Enter、Esc、タイトルバーの閉
-じるボタン）、変更は保存されます。オプションは次のとおりです:</translation>
+じるボタン）、変更は保存されます。設定項目は次のとおりです:</translation>
     </message>
     <message>
         <source>    - Play Sounds: plays a sound when fizzlebeads burst, when a move
@@ -617,7 +617,7 @@ confirmation, clears all the statistics of every style. The game in
 progress and the options stay as they are.</source>
         <translation>   スコアにはクリアボーナスも含まれます。「リセット」ボタンを押して
 確認すると、すべてのスタイルの統計がすべて消去されます。進行中のゲー
-ムとオプションはそのまま残ります。</translation>
+ムと設定はそのまま残ります。</translation>
     </message>
     <message>
         <source>   4. The View Menu</source>
@@ -692,7 +692,22 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Orca などのスクリーンリーダーを使うと、ゲームのウィンドウがアク
+ティブなときは、起動直後も、メニューやウィンドウを閉じた後も、カーソ
+ルのあるマスにフォーカスがあります。最初の矢印キーはそのマスから動き
+ます。マスは色、強調表示、列と行の番号の順に読み上げられます（「黄
+色、強調表示、4、5」）。矢印キーを押すたびに新しいマスを読み上げ、そ
+れ以上進めないときは「盤面の端」と読み上げます。Space か Enter を押
+すと、何が起きたかを1文で伝えます。「かたまり: 黄色の玉 10 個、90
+点」「黄色の玉 1 個、かたまりなし」「強調表示を解除」「黄色の玉を 10
+個割って 90 点。スコア 90。今はマゼンタ」のように、最後にカーソルの
+下の色を伝え、エンドレスとメガシフトでは次の列が変わったときに、盤面
+に入ったときの並びのとおり上から下へ読み上げます。Ctrl+Z は「元に戻
+しました」とスコア、または「元に戻す手はありません」と伝えます。スコ
+アとスタイルはウィンドウのステータスバーにあり（「スコア 90、スタン
+ダード」）、ゲームオーバーウィンドウは開いたときに残りの玉、ボーナ
+ス、合計を読み上げます。テンキーの Enter は、スクリーンリーダー自身
+のコマンドに使えるよう盤面では使いません。</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -704,7 +719,14 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   盤面をすぐに読み上げるキー: R はカーソルの行を、C はその列を色の
+並びで読みます（「11 行目: 緑 4 個、黄色、青 2 個、空き 4 個」）。B
+は大きいかたまりを良い順に点数と場所つきで読み、N はカーソルをそれら
+の次のかたまりへ、K は行に沿って次のかたまりへ動かします。1 から 5
+は次の青、マゼンタ、緑、赤、黄色の玉へ動かします。L は残りの玉とかた
+まり、ボーナスまであと何個消せばよいかを読みます。スクリーンリーダー
+が動いている間は、Esc や Alt+F4 で閉じる前に確認します（既定は「いい
+え」）。ゲームはどちらの場合も保存されます。</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -785,7 +807,7 @@ the search goes on.</source>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation>オプション(&amp;O)...</translation>
+        <translation>設定(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
@@ -825,7 +847,7 @@ the search goes on.</source>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>情報(&amp;A)...</translation>
+        <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Restart Board</source>
@@ -879,7 +901,7 @@ the search goes on.</source>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation>オプション</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Play Sounds</source>
@@ -929,24 +951,20 @@ the search goes on.</source>
         <source>Applies to the next game</source>
         <translation>次のゲームから適用されます</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1、次のゲームから適用されます</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
         <source>Do you really want to begin a new game?</source>
-        <translation>新しいゲームを始めますか?</translation>
+        <translation>本当に新しいゲームを始めますか？</translation>
     </message>
     <message>
         <source>Do you really want to reset your statistics?</source>
-        <translation>統計をリセットしますか?</translation>
+        <translation>本当に統計をリセットしますか？</translation>
     </message>
     <message>
         <source>Do you really want to quit? The game is saved for next time.</source>
-        <translation>本当に終了しますか? ゲームは次回のために保存されます。</translation>
+        <translation>本当に終了しますか？ゲームは次回のために保存されます。</translation>
     </message>
 </context>
 <context>
@@ -989,19 +1007,19 @@ It cannot be moved aside to %1: %2. It is left as it is, and this game will not 
     </message>
     <message>
         <source>Cannot find a saved game file in the local directory. A new file will be created with default settings.</source>
-        <translation>ローカルフォルダーに保存ゲームのファイルが見つかりません。既定の設定で新しいファイルを作成します。</translation>
+        <translation>ローカルフォルダーにセーブファイルが見つかりません。既定の設定で新しいファイルを作成します。</translation>
     </message>
     <message>
         <source>The file version of your saved game is incompatible with the program. All your saved game data will be reseted.</source>
-        <translation>保存ゲームのファイルのバージョンがこのプログラムと合いません。保存ゲームのデータはすべてリセットされます。</translation>
+        <translation>セーブファイルのバージョンがこのプログラムと合いません。セーブデータはすべてリセットされます。</translation>
     </message>
     <message>
         <source>Cannot read the saved game file %1: %2. A new game with default settings begins.</source>
-        <translation>保存ゲームのファイル %1 を読み込めません: %2。既定の設定で新しいゲームを始めます。</translation>
+        <translation>セーブファイル %1 を読み込めません: %2。既定の設定で新しいゲームを始めます。</translation>
     </message>
     <message>
         <source>Cannot create the saved game file %1: %2.</source>
-        <translation>保存ゲームのファイル %1 を作成できません: %2。</translation>
+        <translation>セーブファイル %1 を作成できません: %2。</translation>
     </message>
     <message>
         <source>The game was not saved. The file %1 could not be used at start-up and cannot be moved aside to %2: %3. It is left as it was.</source>
@@ -1021,15 +1039,15 @@ It cannot be moved aside to %1: %2. It is left as it is, and this game will not 
     </message>
     <message>
         <source>There is no earlier saved game file in its place.</source>
-        <translation>その場所に以前の保存ゲームのファイルはありません。</translation>
+        <translation>その場所に以前のセーブファイルはありません。</translation>
     </message>
     <message>
         <source>Fizzlebead is already running with the saved game file %1.
 
 Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
-        <translation>Fizzlebead はすでに保存ゲームのファイル %1 で起動しています。
+        <translation>Fizzlebead はすでにセーブファイル %1 で起動しています。
 
-保存ゲームを扱えるのは同時に一つだけなので、こちらは終了し、ファイルはそのままにします。</translation>
+セーブデータを扱えるのは同時に一つだけなので、こちらは終了し、ファイルはそのままにします。</translation>
     </message>
     <message>
         <source>something else took the file&apos;s place</source>
@@ -1045,17 +1063,17 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
     </message>
     <message>
         <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
-        <translation>ゲームを %1 に保存できません: このゲームの保存データではないものがその場所を占めており、%2 へ退避できません: %3。そのまま残します。</translation>
+        <translation>ゲームを %1 に保存できません: このゲームのセーブデータではないものがその場所を占めており、%2 へ退避できません: %3。そのまま残します。</translation>
     </message>
     <message>
         <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
-        <translation>このゲームの保存データではないものが %1 の場所を占めていました。それは %2 として残し、ゲームは新しいファイルに保存します。</translation>
+        <translation>このゲームのセーブデータではないものが %1 の場所を占めていました。それは %2 として残し、ゲームは新しいファイルに保存します。</translation>
     </message>
     <message>
         <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
 
 The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
-        <translation>Fizzlebead は、ほかのコピーが保存ゲームのファイル %1 を使っていないことを確かめられません: %2。
+        <translation>Fizzlebead は、ほかのコピーがセーブファイル %1 を使っていないことを確かめられません: %2。
 
 ゲームは続きます。ほかのコピーが同じファイルで動いている場合、最後に閉じた方のゲームが残り、もう一方のゲームは失われます。</translation>
     </message>
@@ -1063,15 +1081,15 @@ The game goes on. If another copy runs on the same file, the one that closes las
         <source>Fizzlebead cannot keep its saved game in its data folder: %1.
 
 This time the saved game file is the one in %2.</source>
-        <translation>Fizzlebead は保存ゲームをデータフォルダーに置けません: %1。
+        <translation>Fizzlebead はセーブデータをデータフォルダーに置けません: %1。
 
-今回は %2 にある保存ゲームのファイルを使います。</translation>
+今回は %2 にあるセーブファイルを使います。</translation>
     </message>
     <message>
         <source>Cannot bring the saved game file %1 into the data folder %2: %3.
 
 The file is left where it is, unchanged, and a new game begins in the data folder.</source>
-        <translation>保存ゲームのファイル %1 をデータフォルダー %2 へ移せません: %3。
+        <translation>セーブファイル %1 をデータフォルダー %2 へ移せません: %3。
 
 ファイルは変更せずにそのまま残し、データフォルダーで新しいゲームを始めます。</translation>
     </message>
@@ -1121,7 +1139,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
     <message>
         <source>it is longer than a saved game</source>
-        <translation>保存ゲームより長いファイルです</translation>
+        <translation>セーブデータより長いファイルです</translation>
     </message>
     <message>
         <source>Cannot save the game to %1: the folder %2 is no longer the one the game started in. It was moved or replaced while the game ran, and what is there now is left as it is.</source>
@@ -1129,7 +1147,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
     <message>
         <source>Cannot keep the game&apos;s additional data in %1: %2. What is there is left as it is; the saved game is not affected.</source>
-        <translation>ゲームの追加データを %1 に保存できません: %2。そこにあるものはそのまま残します。保存ゲームには影響しません。</translation>
+        <translation>ゲームの追加データを %1 に保存できません: %2。そこにあるものはそのまま残します。セーブデータには影響しません。</translation>
     </message>
 </context>
 <context>
@@ -1267,9 +1285,9 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <source>[F] The Options, Statistics and Game Over windows stay above the
      main window they belong to, and no title-bar button can end
      the game without saving it.</source>
-        <translation>[F] オプション、統計、ゲームオーバーの各ウィンドウは、それぞれのメイ
-     ンウィンドウより前面に表示されます。また、タイトルバーのボタン
-     で、保存せずにゲームが終わることはなくなりました。</translation>
+        <translation>[F] 設定、統計、ゲームオーバーの各ウィンドウは、それぞれのメインウィ
+     ンドウより前面に表示されます。また、タイトルバーのボタンで、保
+     存せずにゲームが終わることはなくなりました。</translation>
     </message>
     <message>
         <source>[C] The zoom offers and restores only sizes that fit the screen.</source>
@@ -1318,7 +1336,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
     <message>
         <source>[A] The undo button has a name a screen reader can speak.</source>
-        <translation>[A] 「元に戻す」ボタンに、スクリーンリーダーが読み上げられる名前を付
+        <translation>[A] 「元に戻す」ボタンに、スクリーンリーダーで読み上げられる名前を付
      けました。</translation>
     </message>
     <message>
@@ -1330,14 +1348,15 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     <message>
         <source>[C] The About window names the Fizzlebead developers and points to
      the project&apos;s issue tracker for suggestions and error reports.</source>
-        <translation>[C] 情報ウィンドウに Fizzlebead の開発者の名前を記し、提案や不具合の
-     報告先としてプロジェクトの課題管理システムを案内します。</translation>
+        <translation>[C] バージョン情報ウィンドウに Fizzlebead の開発者の名前を記し、提案
+     や不具合の報告先としてプロジェクトの課題管理システムを案内しま
+     す。</translation>
     </message>
     <message>
         <source>[F] Closing the Options window with Esc while the game style list
      has the focus keeps the changes, as OK does.</source>
-        <translation>[F] ゲームスタイルの一覧にフォーカスがあるときにオプションウィンドウ
-     を Esc で閉じても、OK と同じように変更が保存されます。</translation>
+        <translation>[F] ゲームスタイルの一覧にフォーカスがあるときに設定ウィンドウを Esc
+     で閉じても、OK と同じように変更が保存されます。</translation>
     </message>
     <message>
         <source>[A] Guest Mode: guests can play without affecting the statistics of
@@ -1374,14 +1393,14 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     <message>
         <source>[A] Option Display Decimal Averages for the Statistics and Game Over
      windows.</source>
-        <translation>[A] 統計ウィンドウとゲームオーバーウィンドウ向けのオプション「平均を
-     小数で表示」。</translation>
+        <translation>[A] 統計ウィンドウとゲームオーバーウィンドウ向けの設定項目「平均を小
+     数で表示」。</translation>
     </message>
     <message>
         <source>[C] New Game asks before it ends a game in progress (option Confirm
      End Game).</source>
         <translation>[C] 「新しいゲーム」で進行中のゲームを終える前に確認するようになりま
-     した（オプション「ゲーム終了を確認」）。</translation>
+     した（設定項目「ゲーム終了を確認」）。</translation>
     </message>
     <message>
         <source>[F] The main window comes back at the place where it was left.</source>
@@ -1392,8 +1411,8 @@ The file is left where it is, unchanged, and a new game begins in the data folde
      manual and the About window, with the game in progress and the
      statistics kept in the saved-game file Fizzlebe.svg.</source>
         <translation>[A] 最初のバージョン: スタンダードのゲームスタイル、効果音、統計、マ
-     ニュアル、情報ウィンドウ。進行中のゲームと統計は、セーブファイ
-     ル Fizzlebe.svg に保存されます。</translation>
+     ニュアル、バージョン情報ウィンドウ。進行中のゲームと統計は、
+     セーブファイル Fizzlebe.svg に保存されます。</translation>
     </message>
 </context>
 <context>

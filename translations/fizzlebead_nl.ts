@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation>Niets ongedaan te maken</translation>
+        <translation>Niets om ongedaan te maken</translation>
     </message>
     <message>
         <source>Edge of the board</source>
@@ -147,8 +147,8 @@
     <message numerus="yes">
         <source>Hint: %n %1 at column %2, row %3</source>
         <translation>
-            <numerusform>Hint: %n %1 bal in kolom %2, rij %3</numerusform>
-            <numerusform>Hint: %n %1 ballen in kolom %2, rij %3</numerusform>
+            <numerusform>Tip: %n %1 bal in kolom %2, rij %3</numerusform>
+            <numerusform>Tip: %n %1 ballen in kolom %2, rij %3</numerusform>
         </translation>
     </message>
     <message>
@@ -348,14 +348,14 @@
     </message>
     <message>
         <source>Game Over!</source>
-        <translation>Spel voorbij!</translation>
+        <translation>Spel afgelopen!</translation>
     </message>
 </context>
 <context>
     <name>GameOverDialog</name>
     <message>
         <source>Game Over!</source>
-        <translation>Spel voorbij!</translation>
+        <translation>Spel afgelopen!</translation>
     </message>
     <message>
         <source>Game Score:</source>
@@ -440,10 +440,10 @@ first can join two parts of a larger block.</source>
 en 12 rijen hoog. Het doel is ballen van dezelfde kleur tot grote
 blokken samen te brengen voordat je ze laat knallen: hoe meer ballen
 een blok telt, hoe meer punten het oplevert. Een blok van n ballen
-is n x (n - 1) punten waard, dus één blok van tien (90 punten)
-verslaat vijf blokken van twee (samen 10 punten). Denk vooruit: door
-eerst een klein blok te laten knallen, kunnen twee delen van een
-groter blok samenkomen.</translation>
+is n x (n - 1) punten waard, dus één blok van tien (90 punten) is
+meer waard dan vijf blokken van twee (samen 10 punten). Denk
+vooruit: door eerst een klein blok te laten knallen, kunnen twee
+delen van een groter blok samenkomen.</translation>
     </message>
     <message>
         <source>   To burst a block, a fizzlebead must touch at least one other of
@@ -475,8 +475,8 @@ Over window, and the total is what the statistics count.</source>
         <translation>   Opruimbonus. Laat je minder dan 5 ballen op het speelveld over,
 dan krijg je aan het eind van het spel extra punten: 100 punten voor
 een leeg speelveld, en 80, 60, 40 of 20 punten als er 1, 2, 3 of 4
-ballen over zijn. De bonus wordt in het venster &quot;Spel voorbij!&quot; bij
-het totaal van het spel opgeteld, en dat totaal telt voor de
+ballen over zijn. De bonus wordt in het venster &quot;Spel afgelopen!&quot;
+bij het totaal van het spel opgeteld, en dat totaal telt voor de
 statistieken.</translation>
     </message>
     <message>
@@ -502,11 +502,11 @@ thinks stops it.</source>
         <translation>   Tip. Kies Tip in het menu Spel (of druk op Ctrl+H) en het spel
 zoekt het blok dat tot de beste eindscore leidt, opruimbonus
 inbegrepen, en markeert het zoals een klik zou doen. De
-toetsenbordcursor springt erheen, zodat Space of Enter het laat
-knallen. De zoektocht ziet alleen wat jij ziet: het speelveld en, in
-Doorlopend en Megaschuiver, de volgende kolom in de balk. Een klik,
-een toets of een menuopdracht terwijl het spel nadenkt, stopt de
-zoektocht.</translation>
+toetsenbordcursor springt erheen, zodat de Spatiebalk of Enter het
+laat knallen. De zoektocht ziet alleen wat jij ziet: het speelveld
+en, in Doorlopend en Megaschuiver, de volgende kolom in de balk. Een
+klik, een toets of een menuopdracht terwijl het spel nadenkt, stopt
+de zoektocht.</translation>
     </message>
     <message>
         <source>   2. Setting Fizzlebead Options</source>
@@ -688,13 +688,13 @@ the bottom-left cell; further arrows move it one cell, Home and End
 to the ends of its row. Space or Enter acts on the cursor&apos;s cell as
 a click there does. A click on the board hides the cursor until the
 next arrow key.</source>
-        <translation>   Een pijltoets toont een cursor op het speelveld, een gestreept
-zwart-wit kader binnen een vak, eerst waar de muis het laatst werd
-losgelaten of op het vak linksonder; volgende pijltoetsen
-verplaatsen hem één vak, Home en End naar de uiteinden van zijn rij.
-Space of Enter werkt op het vak van de cursor zoals een klik daar.
-Een klik op het speelveld verbergt de cursor tot de volgende
-pijltoets.</translation>
+        <translation>   Een pijltoets toont een cursor op het speelveld, een kader van
+zwarte en witte streepjes binnen een vak, eerst waar de muis het
+laatst werd losgelaten of op het vak linksonder; volgende
+pijltoetsen verplaatsen hem één vak, Home en End naar de uiteinden
+van zijn rij. De Spatiebalk of Enter werkt op het vak van de cursor
+zoals een klik daar. Een klik op het speelveld verbergt de cursor
+tot de volgende pijltoets.</translation>
     </message>
     <message>
         <source>   With a screen reader such as Orca, the cell under the cursor has
@@ -714,7 +714,24 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Met een schermlezer zoals Orca heeft het vak onder de cursor de
+focus zodra het venster van het spel actief is, vanaf de start en na
+elk menu en venster; de eerste pijltoets beweegt vanaf dat vak. Een
+vak wordt voorgelezen met zijn kleur, zijn markering en dan zijn
+kolom en rij: &quot;Geel, gemarkeerd, 4, 5&quot;. Elke pijltoets leest het
+nieuwe vak, en &quot;Rand van het speelveld&quot; als de cursor niet verder
+kan. De Spatiebalk of Enter zegt in één zin wat er gebeurde: &quot;Blok
+van 10 gele ballen, 90 punten&quot;, &quot;Losse gele bal, geen blok&quot;,
+&quot;Markering opgeheven&quot; of &quot;10 gele geknald, 90 punten. Score 90. Nu
+magenta&quot;; de zin eindigt met de kleur die nu onder de cursor ligt
+en, in Doorlopend en Megaschuiver, met de volgende kolom als die
+verandert, van boven naar beneden gelezen zoals hij op het speelveld
+komt te staan. Ctrl+Z zegt &quot;Ongedaan gemaakt&quot; en de score, of &quot;Niets
+om ongedaan te maken&quot;. De score en de stijl vormen de statusbalk van
+het venster (&quot;Score 90, Standaard&quot;), en het venster &quot;Spel
+afgelopen!&quot; leest bij het openen de overgebleven ballen, de bonus en
+het totaal voor. Het speelveld laat de Enter-toets van het numerieke
+toetsenblok over aan de opdrachten van de schermlezer zelf.</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -726,7 +743,16 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Toetsen die het speelveld meteen voorlezen: R leest de rij van de
+cursor en C zijn kolom als reeksen kleuren (&quot;Rij 11: 4× groen, geel,
+2× blauw, 4× leeg&quot;); B noemt de grootste blokken, de beste eerst,
+met hun punten en plaatsen; N zet de cursor op het volgende van die
+blokken en K op het volgende blok langs de rijen; 1 tot 5 zetten hem
+op de volgende blauwe, magenta, groene, rode of gele bal; L noemt de
+ballen en blokken die over zijn en hoeveel ballen er nog weg moeten
+voor de bonus. Zolang een schermlezer actief is, vragen Esc en
+Alt+F4 het eerst voordat het spel sluit (Nee is de standaard); het
+spel wordt hoe dan ook bewaard.</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -767,7 +793,7 @@ zoektocht van de tip, en kent het daarbij elke kolom die erin zal
 komen: een paar seconden met de laagste prioriteit, en het wacht
 terwijl je klikt of typt en terwijl de tip nadenkt. De beste
 eindscore, bonus inbegrepen, is de par van het speelveld: het
-venster Spel voorbij toont die op een eigen regel onder de knop, en
+venster Spel afgelopen toont die op een eigen regel onder de knop, en
 het venster Nummer van het speelveld toont hem ook, &quot;tot nu toe&quot;
 zolang de zoektocht doorgaat.</translation>
     </message>
@@ -955,10 +981,6 @@ zolang de zoektocht doorgaat.</translation>
         <source>Applies to the next game</source>
         <translation>Geldt vanaf het volgende spel</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, geldt vanaf het volgende spel</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1081,7 +1103,7 @@ Maar één exemplaar tegelijk kan het opgeslagen spel bijhouden, dus dit exempla
         <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
 
 The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
-        <translation>Fizzlebead kan niet nagaan of geen ander exemplaar het bestand voor het opgeslagen spel %1 gebruikt: %2.
+        <translation>Fizzlebead kan niet garanderen dat geen ander exemplaar het bestand voor het opgeslagen spel %1 gebruikt: %2.
 
 Het spel gaat door. Als een ander exemplaar hetzelfde bestand gebruikt, houdt het exemplaar dat het laatst sluit zijn spel en gaat dat van het andere verloren.</translation>
     </message>
@@ -1091,7 +1113,7 @@ Het spel gaat door. Als een ander exemplaar hetzelfde bestand gebruikt, houdt he
 This time the saved game file is the one in %2.</source>
         <translation>Fizzlebead kan zijn opgeslagen spel niet in zijn gegevensmap bewaren: %1.
 
-Deze keer is het bestand voor het opgeslagen spel dat in %2.</translation>
+Deze keer wordt het bestand in %2 gebruikt.</translation>
     </message>
     <message>
         <source>Cannot bring the saved game file %1 into the data folder %2: %3.
@@ -1293,7 +1315,7 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
         <source>[F] The Options, Statistics and Game Over windows stay above the
      main window they belong to, and no title-bar button can end
      the game without saving it.</source>
-        <translation>[F] De vensters Opties, Statistieken en &quot;Spel voorbij!&quot; blijven
+        <translation>[F] De vensters Opties, Statistieken en &quot;Spel afgelopen!&quot; blijven
      boven het hoofdvenster waar ze bij horen, en geen knop in een
      titelbalk kan het spel beëindigen zonder het op te slaan.</translation>
     </message>
@@ -1336,8 +1358,8 @@ Het bestand blijft ongewijzigd waar het is, en in de gegevensmap begint een nieu
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
         <translation>[A] Spelen met het toetsenbord: de pijltoetsen, Home en End
-     verplaatsen een cursor over het speelveld; Space of Enter werkt
-     op zijn bal zoals een muisklik.</translation>
+     verplaatsen een cursor over het speelveld; de Spatiebalk of
+     Enter werkt op zijn bal zoals een muisklik.</translation>
     </message>
     <message>
         <source>[A] A screen reader reads the board cell by cell, the highlighted

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>by the Fizzlebead developers</source>
-        <translation>autorzy: twórcy Fizzlebead</translation>
+        <translation>twórcy Fizzlebead</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Guest game, not counted</source>
-        <translation>Gra gościnna, nie jest liczona</translation>
+        <translation>Gra gościa, nie jest liczona</translation>
     </message>
 </context>
 <context>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Bonus now %1 points</source>
-        <translation>Premia teraz %1 punktów</translation>
+        <translation>Premia teraz: %1 punktów</translation>
     </message>
     <message>
         <source>%1 of %2: %3</source>
@@ -489,7 +489,7 @@ columns. Only one move can be taken back, and not once the game has
 ended.</source>
         <translation>   Cofnij. Ostatni ruch można cofnąć przyciskiem Cofnij obok wyniku
 albo poleceniem Cofnij w menu Opcje (Ctrl+Z). Cofnięcie odbiera też
-punkty, a w stylach Ciągły i Megaprzesuwanie także nowe kolumny.
+punkty, a w stylach Ciągły i Megaprzesuwny także nowe kolumny.
 Można cofnąć tylko jeden ruch i nie można tego zrobić po zakończeniu
 gry.</translation>
     </message>
@@ -504,9 +504,9 @@ thinks stops it.</source>
         <translation>   Podpowiedź. Wybierz Podpowiedź w menu Gra (lub naciśnij Ctrl+H),
 a gra poszuka bloku, który prowadzi do najlepszego wyniku końcowego,
 łącznie z premią za oczyszczenie, i wyróżni go tak jak kliknięcie.
-Kursor klawiatury przechodzi na ten blok, więc Space lub Enter go
+Kursor klawiatury przechodzi na ten blok, więc Spacja lub Enter go
 zbija. Wyszukiwanie widzi tylko to, co ty: planszę, a w stylach
-Ciągły i Megaprzesuwanie także następną kolumnę na pasku.
+Ciągły i Megaprzesuwny także następną kolumnę na pasku.
 Kliknięcie, klawisz lub polecenie menu w trakcie namysłu przerywa
 wyszukiwanie.</translation>
     </message>
@@ -586,13 +586,13 @@ zamykania na pasku tytułu) zachowuje zmiany. Opcje:</translation>
     <message>
         <source>        - Shifter: after a burst all remaining fizzlebeads above and
           to the left shift down and to the right.</source>
-        <translation>        - Przesuwanie: po zbiciu wszystkie pozostałe kulki powyżej i
+        <translation>        - Przesuwny: po zbiciu wszystkie pozostałe kulki powyżej i
           po lewej przesuwają się w dół i w prawo.</translation>
     </message>
     <message>
         <source>        - MegaShift: Shifter and Continuous together: fizzlebeads
           shift down and right while empty columns fill on the left.</source>
-        <translation>        - Megaprzesuwanie: Przesuwanie i Ciągły naraz: kulki
+        <translation>        - Megaprzesuwny: Przesuwny i Ciągły naraz: kulki
           przesuwają się w dół i w prawo, a puste kolumny wypełniają
           się od lewej.</translation>
     </message>
@@ -624,7 +624,7 @@ są liczone. Aby otworzyć okno Statystyki:</translation>
         <source>- Average: the average score over the style&apos;s games, with
   two decimals when Display Decimal Averages is ticked.</source>
         <translation>- Średnia: średni wynik gier w danym stylu, z dwoma miejscami po
-  przecinku, gdy zaznaczono „Średnie z ułamkiem dziesiętnym”.</translation>
+  przecinku, gdy zaznaczono „Średnie z częścią dziesiętną”.</translation>
     </message>
     <message>
         <source>- High: the style&apos;s high score.</source>
@@ -692,8 +692,8 @@ next arrow key.</source>
 czarno-białą ramkę wewnątrz pola, najpierw tam, gdzie ostatnio
 puszczono przycisk myszy, albo na polu w lewym dolnym rogu; kolejne
 strzałki przesuwają go o jedno pole, a Home i End na końce jego
-wiersza. Space lub Enter działa na pole kursora tak jak kliknięcie w
-to miejsce. Kliknięcie planszy ukrywa kursor aż do następnego
+wiersza. Spacja lub Enter działa na pole kursora tak jak kliknięcie
+w to miejsce. Kliknięcie planszy ukrywa kursor aż do następnego
 naciśnięcia strzałki.</translation>
     </message>
     <message>
@@ -714,7 +714,23 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Z czytnikiem ekranu, takim jak Orca, pole pod kursorem ma fokus
+zawsze, gdy okno gry jest aktywne, od startu i po każdym menu i
+oknie; pierwsza strzałka rusza z tego pola. Pole jest odczytywane
+według koloru, wyróżnienia, a potem kolumny i wiersza: „Żółty,
+wyróżniony, 4, 5”. Każda strzałka odczytuje nowe pole, a gdy kursor
+nie może iść dalej, mówi „Krawędź planszy”. Spacja lub Enter mówi
+jednym zdaniem, co się stało: „Blok: 10 kulek, kolor żółty, 90
+punktów”, „Pojedyncza kulka, kolor żółty, brak bloku”, „Wyróżnienie
+usunięte” lub „Zbito 10 kulek, kolor żółty, 90 punktów. Wynik 90.
+Teraz purpurowy”; zdanie kończy się kolorem, który jest teraz pod
+kursorem, a w stylach Ciągły i Megaprzesuwny następną kolumną, gdy
+się zmienia, odczytaną od góry do dołu, tak jak stanie na planszy.
+Ctrl+Z mówi „Cofnięto” i wynik albo „Nie ma czego cofnąć”. Wynik i
+styl stanowią pasek stanu okna („Wynik 90, Standardowy”), a okno
+„Koniec gry!” przy otwarciu odczytuje pozostałe kulki, premię i
+sumę. Plansza zostawia klawisz Enter na klawiaturze numerycznej
+poleceniom czytnika ekranu.</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -726,7 +742,16 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Klawisze, które od razu czytają planszę: R czyta wiersz kursora,
+a C jego kolumnę jako ciągi kolorów („Wiersz 11: 4× zielony, żółty,
+2× niebieski, 4× puste”); B wymienia największe bloki, najlepsze
+najpierw, z punktami i miejscami; N przenosi kursor do następnego z
+tych bloków, a K do następnego bloku wzdłuż wierszy; klawisze od 1
+do 5 przenoszą go do następnej kulki niebieskiej, purpurowej,
+zielonej, czerwonej lub żółtej; L podaje pozostałe kulki i bloki
+oraz ile kulek trzeba jeszcze zbić dla premii. Gdy czytnik ekranu
+jest aktywny, Esc lub Alt+F4 pytają przed zamknięciem gry (domyślnie
+Nie); gra jest zapisywana w każdym przypadku.</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -741,7 +766,7 @@ as New Game does. A game saved before boards had numbers has none,
 and Restart Board is then greyed out.</source>
         <translation>   Numerowane plansze. Każda plansza ma numer o co najwyżej siedmiu
 cyfrach, a numer razem ze stylem ustala planszę oraz, w stylach
-Ciągły i Megaprzesuwanie, każdą kolumnę, która wejdzie, cokolwiek
+Ciągły i Megaprzesuwny, każdą kolumnę, która wejdzie, cokolwiek
 zrobisz. W menu Gra polecenie Rozpocznij planszę od nowa (Ctrl+R)
 rozdaje planszę z ekranu jeszcze raz od początku; Numer planszy…
 pokazuje numer planszy, do skopiowania i udostępnienia, i rozpoczyna
@@ -871,7 +896,7 @@ też go pokazuje, „na razie”, dopóki wyszukiwanie trwa.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Potwierdź</translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -914,7 +939,7 @@ też go pokazuje, „na razie”, dopóki wyszukiwanie trwa.</translation>
     </message>
     <message>
         <source>Display Decimal Averages</source>
-        <translation>Średnie z ułamkiem dziesiętnym</translation>
+        <translation>Średnie z częścią dziesiętną</translation>
     </message>
     <message>
         <source>Display Bursts</source>
@@ -938,11 +963,11 @@ też go pokazuje, „na razie”, dopóki wyszukiwanie trwa.</translation>
     </message>
     <message>
         <source>Shifter</source>
-        <translation>Przesuwanie</translation>
+        <translation>Przesuwny</translation>
     </message>
     <message>
         <source>MegaShift</source>
-        <translation>Megaprzesuwanie</translation>
+        <translation>Megaprzesuwny</translation>
     </message>
     <message>
         <source>OK</source>
@@ -951,10 +976,6 @@ też go pokazuje, „na razie”, dopóki wyszukiwanie trwa.</translation>
     <message>
         <source>Applies to the next game</source>
         <translation>Obowiązuje od następnej gry</translation>
-    </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, obowiązuje od następnej gry</translation>
     </message>
 </context>
 <context>
@@ -1052,7 +1073,7 @@ Nie można go przenieść do %1: %2. Pozostaje bez zmian, a ta gra nie zostanie 
 Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
         <translation>Fizzlebead jest już uruchomiony z plikiem zapisanej gry %1.
 
-Tylko jedna kopia naraz może prowadzić zapisaną grę, więc ta się zamyka i pozostawia plik bez zmian.</translation>
+Z zapisanej gry może naraz korzystać tylko jedna kopia programu, więc ta zostanie zamknięta i pozostawi plik bez zmian.</translation>
     </message>
     <message>
         <source>something else took the file&apos;s place</source>
@@ -1068,11 +1089,11 @@ Tylko jedna kopia naraz może prowadzić zapisaną grę, więc ta się zamyka i 
     </message>
     <message>
         <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
-        <translation>Nie można zapisać gry w %1: jego miejsce zajęło coś, co nie jest zapisaną grą tej gry, i nie można tego przenieść do %2: %3. Pozostaje bez zmian.</translation>
+        <translation>Nie można zapisać gry w %1: jego miejsce zajęło coś, co nie jest zapisem gry Fizzlebead, i nie można tego przenieść do %2: %3. Pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
-        <translation>Miejsce pliku %1 zajęło coś, co nie jest zapisaną grą tej gry. Zachowano to jako %2, a gra zostaje zapisana w nowym pliku.</translation>
+        <translation>Miejsce pliku %1 zajęło coś, co nie jest zapisem gry Fizzlebead. Zachowano to jako %2, a gra zostaje zapisana w nowym pliku.</translation>
     </message>
     <message>
         <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
@@ -1183,11 +1204,11 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
     <message>
         <source>Shifter</source>
-        <translation>Przesuwanie</translation>
+        <translation>Przesuwny</translation>
     </message>
     <message>
         <source>Megashift</source>
-        <translation>Megaprzesuwanie</translation>
+        <translation>Megaprzesuwny</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1221,15 +1242,15 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
     <message>
         <source>Shifter</source>
-        <translation>Przesuwanie</translation>
+        <translation>Przesuwny</translation>
     </message>
     <message>
         <source>Megashift</source>
-        <translation>Megaprzesuwanie</translation>
+        <translation>Megaprzesuwny</translation>
     </message>
     <message>
         <source>MegaShift</source>
-        <translation>Megaprzesuwanie</translation>
+        <translation>Megaprzesuwny</translation>
     </message>
 </context>
 <context>
@@ -1333,7 +1354,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
         <translation>[A] Gra przy użyciu klawiatury: strzałki, Home i End przesuwają
-     kursor po planszy; Space lub Enter działa na jego kulkę jak
+     kursor po planszy; Spacja lub Enter działa na jego kulkę jak
      kliknięcie myszą.</translation>
     </message>
     <message>
@@ -1373,7 +1394,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
     <message>
         <source>[A] MegaShift, the game style that joins Shifter and Continuous.</source>
-        <translation>[A] Megaprzesuwanie, styl gry łączący Przesuwanie i Ciągły.</translation>
+        <translation>[A] Megaprzesuwny, styl gry łączący Przesuwny i Ciągły.</translation>
     </message>
     <message>
         <source>[R] The sound played when a block is highlighted; sounds now mark
@@ -1389,7 +1410,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     </message>
     <message>
         <source>[A] Shifter game style.</source>
-        <translation>[A] Styl gry Przesuwanie.</translation>
+        <translation>[A] Styl gry Przesuwny.</translation>
     </message>
     <message>
         <source>[A] Breaker bonus for leaving fewer than 5 fizzlebeads on the board.</source>
@@ -1403,7 +1424,7 @@ Plik pozostaje bez zmian tam, gdzie jest, a w folderze danych zaczyna się nowa 
     <message>
         <source>[A] Option Display Decimal Averages for the Statistics and Game Over
      windows.</source>
-        <translation>[A] Opcja Średnie z ułamkiem dziesiętnym dla okna Statystyki i okna
+        <translation>[A] Opcja Średnie z częścią dziesiętną dla okna Statystyki i okna
      końca gry.</translation>
     </message>
     <message>

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Guest game, not counted</source>
-        <translation>Jogo de convidado, não contado</translation>
+        <translation>Partida de visitante, não contada</translation>
     </message>
 </context>
 <context>
@@ -441,8 +441,8 @@ linhas. Seu objetivo é juntar bolinhas da mesma cor em blocos
 grandes antes de estourá-las: quanto mais bolinhas um bloco tem,
 mais pontos ele rende. Um bloco de n bolinhas vale n x (n - 1)
 pontos, então um bloco de dez (90 pontos) vale mais que cinco blocos
-de dois (10 pontos no total). Pense adiante: estourar antes um bloco
-pequeno pode unir duas partes de um bloco maior.</translation>
+de dois (10 pontos no total). Planeje com antecedência: estourar
+antes um bloco pequeno pode unir duas partes de um bloco maior.</translation>
     </message>
     <message>
         <source>   To burst a block, a fizzlebead must touch at least one other of
@@ -459,10 +459,11 @@ menos outra da mesma cor à esquerda ou à direita, acima ou abaixo
 dela. O primeiro clique destaca o bloco inteiro ao qual ela
 pertence, e uma nova bolinha aparece ao lado mostrando os pontos que
 o bloco renderia. Um segundo clique no bloco destacado o estoura: as
-bolinhas de cima caem e o tabuleiro se fecha. Um clique em qualquer
-outro lugar só desfaz o destaque. Com &quot;Mostrar estouros&quot; marcado na
-janela Opções, você vê o bloco se partir antes de sumir. A partida
-termina quando não há mais duas bolinhas vizinhas da mesma cor.</translation>
+bolinhas de cima caem e o tabuleiro se compacta. Um clique em
+qualquer outro lugar só desfaz o destaque. Com “Mostrar estouros”
+marcado na janela Opções, você vê o bloco se partir antes de sumir.
+A partida termina quando não há mais duas bolinhas vizinhas da mesma
+cor.</translation>
     </message>
     <message>
         <source>   Breaker Bonus. Leave fewer than 5 unburst fizzlebeads on the
@@ -473,7 +474,7 @@ Over window, and the total is what the statistics count.</source>
         <translation>   Bônus de limpeza. Deixe menos de 5 bolinhas no tabuleiro e você
 ganha pontos extras no fim da partida: 100 pontos por um tabuleiro
 vazio, e 80, 60, 40 ou 20 pontos se sobrarem 1, 2, 3 ou 4 bolinhas.
-O bônus é somado ao total da partida na janela &quot;Fim de jogo!&quot;, e é
+O bônus é somado ao total da partida na janela “Fim de jogo!”, e é
 esse total que as estatísticas contam.</translation>
     </message>
     <message>
@@ -499,7 +500,7 @@ thinks stops it.</source>
         <translation>   Dica. Escolha Dica no menu Jogo (ou pressione Ctrl+H) e o jogo
 procura o bloco que leva à melhor pontuação final, com o bônus de
 limpeza, e o destaca como um clique faria. O cursor do teclado vai
-para ele, então Space ou Enter o estoura. A busca só vê o que você
+para ele, então Espaço ou Enter o estoura. A busca só vê o que você
 vê: o tabuleiro e, em Contínuo e Megadeslocamento, a próxima coluna
 na barra. Um clique, uma tecla ou um comando de menu enquanto ela
 pensa a interrompe.</translation>
@@ -620,7 +621,7 @@ partidas de visitante não contam. Para abrir a janela Estatísticas:</translati
         <source>- Average: the average score over the style&apos;s games, with
   two decimals when Display Decimal Averages is ticked.</source>
         <translation>- Média: a pontuação média das partidas do estilo, com duas casas
-  decimais quando &quot;Médias com decimais&quot; está marcado.</translation>
+  decimais quando “Médias com decimais” está marcado.</translation>
     </message>
     <message>
         <source>- High: the style&apos;s high score.</source>
@@ -688,7 +689,7 @@ next arrow key.</source>
 tracejada preta e branca dentro de uma casa, primeiro onde o mouse
 foi solto pela última vez ou na casa do canto inferior esquerdo; as
 setas seguintes o movem uma casa, e Home e End o levam às pontas da
-sua linha. Space ou Enter age sobre a casa do cursor como um clique
+sua linha. Espaço ou Enter age sobre a casa do cursor como um clique
 nela. Um clique no tabuleiro esconde o cursor até a próxima tecla de
 seta.</translation>
     </message>
@@ -710,7 +711,23 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Com um leitor de tela como o Orca, a casa sob o cursor tem o foco
+sempre que a janela do jogo está ativa, desde o início e depois de
+cada menu e janela; a primeira seta parte dela. Uma casa é lida pela
+cor, pelo destaque e depois pela coluna e pela linha: “Amarelo,
+destacado, 4, 5”. Cada seta lê a nova casa, e “Borda do tabuleiro”
+quando o cursor não pode ir mais longe. Espaço ou Enter diz numa
+frase o que aconteceu: “Bloco de 10 bolinhas amarelas, 90 pontos”,
+“Bolinha sozinha, sem outras amarelas ao lado”, “Destaque removido”
+ou “Estouraram 10 amarelas, 90 pontos. Pontuação 90. Agora magenta”;
+a frase termina com a cor que agora está sob o cursor e, em Contínuo
+e Megadeslocamento, com a próxima coluna quando ela muda, lida de
+cima para baixo como ficará no tabuleiro. Ctrl+Z diz “Desfeito” e a
+pontuação, ou “Nada para desfazer”. A pontuação e o estilo aparecem
+na barra de status da janela (“Pontuação 90, Padrão”), e a janela
+“Fim de jogo!” lê ao abrir as bolinhas restantes, o bônus e o total.
+O tabuleiro deixa o Enter do teclado numérico para os comandos do
+próprio leitor de tela.</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -722,7 +739,16 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Teclas que leem o tabuleiro na hora: R lê a linha do cursor e C
+sua coluna como sequências de cores (“Linha 11: 4× verde, amarelo,
+2× azul, 4× vazio”); B diz os maiores blocos, os melhores primeiro,
+com seus pontos e lugares; N leva o cursor ao próximo desses blocos
+e K ao próximo bloco ao longo das linhas; de 1 a 5 o levam à próxima
+bolinha azul, magenta, verde, vermelha ou amarela; L diz as bolinhas
+e os blocos que restam e quantas bolinhas ainda eliminar para o
+bônus. Enquanto um leitor de tela está ativo, Esc ou Alt+F4
+perguntam antes de fechar o jogo (Não é o padrão); o jogo é salvo de
+qualquer forma.</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -947,11 +973,7 @@ mostra, &quot;até agora&quot; enquanto a busca continua.</translation>
     </message>
     <message>
         <source>Applies to the next game</source>
-        <translation>Vale a partir do próximo jogo</translation>
-    </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, vale a partir do próximo jogo</translation>
+        <translation>Vale a partir da próxima partida</translation>
     </message>
 </context>
 <context>
@@ -1065,11 +1087,11 @@ Apenas uma cópia por vez pode manter o jogo salvo, então esta será fechada e 
     </message>
     <message>
         <source>Cannot save the game to %1: something that is not this game&apos;s saved game took its place and cannot be moved aside to %2: %3. It is left as it is.</source>
-        <translation>Não é possível salvar o jogo em %1: algo que não é um jogo salvo deste jogo tomou o seu lugar e não pode ser movido para %2: %3. Fica como está.</translation>
+        <translation>Não é possível salvar o jogo em %1: algo que não é um jogo salvo do Fizzlebead tomou o seu lugar e não pode ser movido para %2: %3. Fica como está.</translation>
     </message>
     <message>
         <source>Something that is not this game&apos;s saved game had taken the place of %1. It is kept as %2, and the game is saved in a new file.</source>
-        <translation>Algo que não é um jogo salvo deste jogo tinha tomado o lugar de %1. Foi mantido como %2, e o jogo é salvo em um novo arquivo.</translation>
+        <translation>Algo que não é um jogo salvo do Fizzlebead tinha tomado o lugar de %1. Foi mantido como %2, e o jogo é salvo em um novo arquivo.</translation>
     </message>
     <message>
         <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
@@ -1287,7 +1309,7 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
         <source>[F] The Options, Statistics and Game Over windows stay above the
      main window they belong to, and no title-bar button can end
      the game without saving it.</source>
-        <translation>[F] As janelas Opções, Estatísticas e &quot;Fim de jogo!&quot; ficam acima da
+        <translation>[F] As janelas Opções, Estatísticas e “Fim de jogo!” ficam acima da
      janela principal a que pertencem, e nenhum botão da barra de
      título pode encerrar o jogo sem salvá-lo.</translation>
     </message>
@@ -1327,7 +1349,7 @@ O arquivo fica onde está, sem alterações, e um novo jogo começa na pasta de 
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
         <translation>[A] Jogar com o teclado: as setas, Home e End movem um cursor pelo
-     tabuleiro; Space ou Enter age sobre a bolinha dele como um
+     tabuleiro; Espaço ou Enter age sobre a bolinha dele como um
      clique do mouse.</translation>
     </message>
     <message>

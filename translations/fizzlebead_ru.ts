@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>   Suggestions and error reports are welcome in the project&apos;s issue tracker.</source>
-        <translation>   Предложения и сообщения об ошибках принимаются в системе отслеживания проекта.</translation>
+        <translation>   Предложения и сообщения об ошибках принимаются в системе отслеживания ошибок проекта.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>Блоков не осталось</translation>
+        <translation>Групп больше нет</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>Блоков не осталось</translation>
+        <translation>Групп больше нет</translation>
     </message>
     <message>
         <source>; </source>
@@ -241,11 +241,11 @@
     </message>
     <message>
         <source>Blocks: %1, best first: %2</source>
-        <translation>Блоков: %1, сначала лучшие: %2</translation>
+        <translation>Групп: %1, сначала лучшие: %2</translation>
     </message>
     <message>
         <source>Balls left: %1, blocks: %2</source>
-        <translation>Осталось шариков: %1, блоков: %2</translation>
+        <translation>Осталось шариков: %1, групп: %2</translation>
     </message>
     <message>
         <source>Clear %1 more for the bonus</source>
@@ -443,10 +443,10 @@ blocks of two (10 points in all). Plan ahead: bursting a small block
 first can join two parts of a larger block.</source>
         <translation>   На поле лежат шарики пяти цветов: 11 столбцов в ширину и 12 строк
 в высоту. Ваша цель — собрать шарики одного цвета в большие группы,
-прежде чем их лопнуть: чем больше шариков в группе, тем больше очков
+прежде чем лопать их: чем больше шариков в группе, тем больше очков
 она приносит. Группа из n шариков стоит n x (n - 1) очков, так что
 одна группа из десяти (90 очков) выгоднее пяти групп из двух (всего
-10 очков). Думайте наперёд: если сначала лопнуть маленькую группу,
+10 очков). Думайте наперёд: если сначала убрать маленькую группу,
 могут соединиться две части большой.</translation>
     </message>
     <message>
@@ -459,14 +459,14 @@ above fall down and the board closes up. A click anywhere else only
 cancels the highlight. With Display Bursts ticked in the Options
 window you see the block break before it disappears. The game ends
 when no two touching fizzlebeads share a colour.</source>
-        <translation>   Чтобы лопнуть группу, шарик должен касаться хотя бы одного шарика
+        <translation>   Чтобы группа лопнула, шарик должен касаться хотя бы одного шарика
 своего цвета слева или справа, сверху или снизу. Первый щелчок
 выделяет всю группу, к которой он относится, и рядом появляется
 новый шарик с числом очков, которые принесёт эта группа. Второй
 щелчок по выделенной группе лопает её: шарики сверху падают вниз, и
 поле смыкается. Щелчок в любом другом месте только снимает
-выделение. Если в окне «Параметры» отмечен флажок «Показывать
-лопание», вы увидите, как группа разлетается, прежде чем исчезнуть.
+выделение. Если в окне «Параметры» отмечен флажок «Анимация лопания
+шариков», вы увидите, как группа разлетается, прежде чем исчезнуть.
 Игра заканчивается, когда никакие два соседних шарика уже не
 совпадают по цвету.</translation>
     </message>
@@ -505,10 +505,11 @@ thinks stops it.</source>
         <translation>   Подсказка. Выберите «Подсказка» в меню «Игра» (или нажмите
 Ctrl+H), и игра найдёт группу, которая ведёт к лучшему итоговому
 счёту с учётом бонуса за расчистку, и выделит её, как это сделал бы
-щелчок. Курсор клавиатуры переходит на неё, так что Space или Enter
-её лопнет. Поиск видит только то, что видите вы: поле, а в стилях
-«Непрерывный» и «Мегасдвиг» — ещё и следующий столбец на полосе.
-Щелчок, клавиша или команда меню во время поиска прерывают его.</translation>
+щелчок. Курсор клавиатуры переходит на неё, так что после нажатия
+Пробела или Enter она лопнет. Поиск видит только то, что видите вы:
+поле, а в стилях «Непрерывный» и «Мегасдвиг» — ещё и следующий
+столбец на полосе. Щелчок, клавиша или команда меню во время поиска
+прерывают его.</translation>
     </message>
     <message>
         <source>   2. Setting Fizzlebead Options</source>
@@ -528,12 +529,12 @@ Ctrl+H), и игра найдёт группу, которая ведёт к л�
     </message>
     <message>
         <source>- Change the settings, then click OK or press Enter.</source>
-        <translation>- Измените настройки, затем нажмите кнопку ОК или клавишу Enter.</translation>
+        <translation>- Измените настройки, затем нажмите кнопку OK или клавишу Enter.</translation>
     </message>
     <message>
         <source>   Every way of closing the window (OK, Enter, Esc or the close
 button of its title bar) keeps your changes. The options:</source>
-        <translation>   Как бы вы ни закрыли окно (ОК, Enter, Esc или кнопка закрытия в
+        <translation>   Как бы вы ни закрыли окно (OK, Enter, Esc или кнопка закрытия в
 его заголовке), изменения сохраняются. Параметры:</translation>
     </message>
     <message>
@@ -693,7 +694,7 @@ next arrow key.</source>
 чёрно-белую рамку внутри клетки: сначала там, где в последний раз
 отпустили кнопку мыши, или в нижней левой клетке; следующие стрелки
 перемещают его на одну клетку, Home и End — к концам его строки.
-Space или Enter действуют на клетку под курсором так же, как щелчок
+Пробел или Enter действуют на клетку под курсором так же, как щелчок
 по ней. Щелчок по полю скрывает курсор до следующего нажатия
 стрелки.</translation>
     </message>
@@ -715,7 +716,24 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   С программой экранного доступа, например Orca, фокус находится на
+клетке под курсором всякий раз, когда окно игры активно: с самого
+запуска и после каждого меню и окна; первая стрелка двигает курсор
+от этой клетки. Клетка читается по цвету, выделению, а затем по
+столбцу и строке: «Жёлтый, выделен, 4, 5». Каждая стрелка читает
+новую клетку, а если курсору дальше некуда — «Край поля». Пробел или
+Enter одной фразой сообщает, что произошло: «Группа: 10 шариков,
+цвет жёлтый, 90 очков», «Одиночный шарик, цвет жёлтый, группы нет»,
+«Выделение снято» или «Лопнуло 10 шариков, цвет жёлтый, 90 очков.
+Счёт 90. Теперь пурпурный»; фраза заканчивается цветом, который
+теперь под курсором, а в стилях «Непрерывный» и «Мегасдвиг» —
+следующим столбцом, если он изменился, прочитанным сверху вниз, как
+он встанет на поле. Ctrl+Z говорит «Отменено» и счёт или «Нечего
+отменять». Счёт и стиль показаны в строке состояния окна («Счёт 90,
+Стандартный»), а окно «Игра окончена!» при открытии читает
+оставшиеся шарики, бонус и итог. Клавишу Enter на цифровой
+клавиатуре поле оставляет командам самой программы экранного
+доступа.</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -727,7 +745,16 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   Клавиши, которые сразу читают поле: R читает строку курсора, а C
+— его столбец как серии цветов («Строка 11: 4× зелёный, жёлтый, 2×
+синий, 4× пусто»); B называет самые большие группы, сначала лучшие,
+с очками и местами; N переводит курсор к следующей из этих групп, а
+K — к следующей группе вдоль строк; клавиши от 1 до 5 переводят его
+к следующему синему, пурпурному, зелёному, красному или жёлтому
+шарику; L называет оставшиеся шарики и группы и сколько ещё шариков
+убрать ради бонуса. Пока работает программа экранного доступа, Esc
+или Alt+F4 спрашивают перед закрытием игры (по умолчанию «Нет»);
+игра сохраняется в любом случае.</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -778,7 +805,7 @@ the search goes on.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -884,7 +911,7 @@ the search goes on.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Quit Without Saving</source>
@@ -919,7 +946,7 @@ the search goes on.</source>
     </message>
     <message>
         <source>Display Bursts</source>
-        <translation>Показывать лопание</translation>
+        <translation>Анимация лопания шариков</translation>
     </message>
     <message>
         <source>Guest Mode</source>
@@ -947,15 +974,11 @@ the search goes on.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Applies to the next game</source>
         <translation>Действует со следующей игры</translation>
-    </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1, действует со следующей игры</translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1215,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1203,7 +1226,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     <name>StatusPanel</name>
     <message>
         <source>Score:</source>
-        <translation>Очки:</translation>
+        <translation>Счёт:</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1313,7 +1336,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <source>[C] Many smaller mends to play, to what a screen reader says and to
      keeping the saved game safe.</source>
         <translation>[C] Много мелких улучшений в игре, в том, что говорит программа
-     экранного доступа, и в сохранности сохранённой игры.</translation>
+     экранного доступа, и в надёжности хранения сохранённой игры.</translation>
     </message>
     <message>
         <source>[A] The View menu: Zoom In, Zoom Out and Normal Size draw every
@@ -1334,7 +1357,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
         <translation>[A] Игра с клавиатуры: стрелки, Home и End перемещают курсор по
-     полю; Space или Enter действуют на шарик под ним так же, как
+     полю; Пробел или Enter действуют на шарик под ним так же, как
      щелчок мыши.</translation>
     </message>
     <message>
@@ -1352,7 +1375,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <source>[F] The statistics are saved as soon as they are reset, so they stay
      cleared even when the program does not end normally.</source>
         <translation>[F] Статистика сохраняется сразу после сброса, поэтому она остаётся
-     сброшенной, даже если программа завершится ненормально.</translation>
+     сброшенной, даже если программа завершится аварийно.</translation>
     </message>
     <message>
         <source>[C] The About window names the Fizzlebead developers and points to
@@ -1366,7 +1389,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
      has the focus keeps the changes, as OK does.</source>
         <translation>[F] Если закрыть окно «Параметры» клавишей Esc, когда фокус
      находится в списке стилей игры, изменения сохраняются, как при
-     нажатии ОК.</translation>
+     нажатии OK.</translation>
     </message>
     <message>
         <source>[A] Guest Mode: guests can play without affecting the statistics of
@@ -1435,7 +1458,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@
     <message numerus="yes">
         <source>%n %1 balls</source>
         <translation>
-            <numerusform>%n 个%1珠子</numerusform>
+            <numerusform>%n 颗%1珠子</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -106,7 +106,7 @@
     <message numerus="yes">
         <source>Burst %n %1, %2</source>
         <translation>
-            <numerusform>消除 %n 个%1珠子，%2</numerusform>
+            <numerusform>消除 %n 颗%1珠子，%2</numerusform>
         </translation>
     </message>
     <message>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>没有剩余的块</translation>
+        <translation>没有可消除的组了</translation>
     </message>
     <message>
         <source>Balls left: %1, breaker bonus %2, total %3</source>
@@ -144,7 +144,7 @@
     <message numerus="yes">
         <source>Hint: %n %1 at column %2, row %3</source>
         <translation>
-            <numerusform>提示：%n 个%1珠子，第 %2 列第 %3 行</numerusform>
+            <numerusform>提示：%n 颗%1珠子，第 %2 列第 %3 行</numerusform>
         </translation>
     </message>
     <message>
@@ -209,7 +209,7 @@
     <message numerus="yes">
         <source>%n %1 at column %2, row %3</source>
         <translation>
-            <numerusform>%n 个%1珠子，第 %2 列第 %3 行</numerusform>
+            <numerusform>%n 颗%1珠子，第 %2 列第 %3 行</numerusform>
         </translation>
     </message>
     <message>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>No block left</source>
-        <translation>没有剩余的块</translation>
+        <translation>没有可消除的组了</translation>
     </message>
     <message>
         <source>; </source>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Blocks: %1, best first: %2</source>
-        <translation>共 %1 个块，从最好的开始：%2</translation>
+        <translation>共 %1 组，从最好的开始：%2</translation>
     </message>
     <message>
         <source>Balls left: %1, blocks: %2</source>
-        <translation>剩余珠子：%1，块：%2</translation>
+        <translation>剩余珠子：%1，可消除的组：%2</translation>
     </message>
     <message>
         <source>Clear %1 more for the bonus</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>%1 of %2: %3</source>
-        <translation>第 %1 个，共 %2 个：%3</translation>
+        <translation>第 %1 组，共 %2 组：%3</translation>
     </message>
     <message>
         <source>No %1 ball</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>empty</source>
-        <translation>空</translation>
+        <translation>空格</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>empty</source>
-        <translation>空</translation>
+        <translation>空格</translation>
     </message>
 </context>
 <context>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Empty</source>
-        <translation>空</translation>
+        <translation>空格</translation>
     </message>
 </context>
 <context>
@@ -483,7 +483,7 @@ next column in the bar. A click, a key or a menu command while it
 thinks stops it.</source>
         <translation>   提示。在游戏菜单中选择“提示”（或按 Ctrl+H），游戏会寻找能带来最
 高最终得分（包括清场奖励）的一组珠子，并像点击一样将其突出显示。键盘
-光标也会移到这组珠子上，按 Space 或 Enter 即可将其消除。搜索只看你能
+光标也会移到这组珠子上，按空格键或回车键即可将其消除。搜索只看你能
 看到的内容：棋盘，以及在“连续”和“超级平移”风格中横条里的下一列。
 在它思考时，点击、按键或菜单命令都会使其停止。</translation>
     </message>
@@ -505,12 +505,12 @@ thinks stops it.</source>
     </message>
     <message>
         <source>- Change the settings, then click OK or press Enter.</source>
-        <translation>- 更改设置，然后点击“确定”或按 Enter。</translation>
+        <translation>- 更改设置，然后点击“确定”或按回车键。</translation>
     </message>
     <message>
         <source>   Every way of closing the window (OK, Enter, Esc or the close
 button of its title bar) keeps your changes. The options:</source>
-        <translation>   无论用哪种方式关闭窗口（“确定”、Enter、Esc 或标题栏上的关闭按
+        <translation>   无论用哪种方式关闭窗口（“确定”、回车键、Esc 或标题栏上的关闭按
 钮），你的更改都会保留。各个选项：</translation>
     </message>
     <message>
@@ -634,7 +634,7 @@ Fizzlebe.svg 中。</translation>
   on red and a cross on yellow. The next column and the bursts show
   them too.</source>
         <translation>- 珠子上显示图形：在每颗珠子上画一个小符号，每种颜色一种形状，不用看
-  颜色也能分辨：蓝色上是圆环，洋红色上是方块，绿色上是三角形，红色上
+  颜色也能分辨：蓝色上是圆环，品红色上是方块，绿色上是三角形，红色上
   是加号，黄色上是叉号。下一列和正在消除的珠子上也会显示。</translation>
     </message>
     <message>
@@ -650,7 +650,7 @@ a click there does. A click on the board hides the cursor until the
 next arrow key.</source>
         <translation>   按方向键会在棋盘上显示光标，即格子内侧黑白相间的虚线框，最初出现
 在鼠标最后一次松开的格子上，或者左下角的格子上；再按方向键会使光标移
-动一格，按 Home 和 End 则移到这一行的两端。按 Space 或 Enter 的效果
+动一格，按 Home 和 End 则移到这一行的两端。按空格键或回车键的效果
 与点击光标所在的格子相同。点击棋盘会隐藏光标，直到再次按下方向键。</translation>
     </message>
     <message>
@@ -671,7 +671,19 @@ score and the style are the window&apos;s status bar (&quot;Score 90,
 Standard&quot;), and the &quot;Game Over!&quot; window reads the balls left, the
 bonus and the total as it opens. The board leaves the keypad&apos;s
 Enter key to the screen reader&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>   使用 Orca 等屏幕阅读器时，只要游戏窗口处于活动状态，光标所在的格
+子就拥有焦点，从启动时起，每次关闭菜单或窗口后也是如此；第一次按方向
+键时光标从这个格子出发。读一个格子时会依次读出它的颜色、是否突出显
+示，然后是列号和行号：“黄色，已突出显示，4，5”。每按一次方向键会读
+出新的那个格子，光标无法再移动时读出“棋盘边缘”。空格键或回车键会用
+一句话说明发生了什么：“一组 10 颗黄色珠子，90 分”“单颗黄色珠子，
+不成组”“已取消突出显示”或“消除 10 颗黄色珠子，90 分。得分 90。现
+在是品红色”，句末是光标下现在的颜色；在“连续”和“超级平移”风格
+中，如果下一列有变化，还会按它落到棋盘上的样子从上到下读出下一列。
+Ctrl+Z 会说“已撤销”和得分，或者“没有可撤销的操作”。得分和风格显
+示在窗口的状态栏中（“得分 90，标准”），“游戏结束！”窗口打开时会
+读出剩下的珠子、奖励和总分。棋盘把小键盘上的回车键留给屏幕阅读器自己
+的命令。</translation>
     </message>
     <message>
         <source>   Keys that read the board at once: R reads the cursor&apos;s row and C
@@ -683,7 +695,13 @@ magenta, green, red or yellow ball; L says the balls and blocks
 left and how many more balls to clear for the bonus. While a
 screen reader is active, Esc or Alt+F4 asks before the game closes
 (No is the default); the game is saved either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>   立即朗读棋盘的按键：R 以颜色段朗读光标所在的行，C 朗读其所在的列
+（“第 11 行：4 个绿色，黄色，2 个蓝色，4 个空格”）；B 按从好到差朗
+读最大的几组珠子及其分数和位置；N 把光标移到这些组中的下一组，K 沿各
+行移到下一组；1 到 5 把光标移到下一颗蓝色、品红色、绿色、红色或黄色
+珠子；L 朗读剩余的珠子和组，以及还需消除多少颗珠子才能得到奖励。屏幕
+阅读器运行时，Esc 或 Alt+F4 会在关闭游戏前询问（默认为“否”）；游戏
+在任何情况下都会保存。</translation>
     </message>
     <message>
         <source>   Numbered boards. Every board has a number of up to seven digits,
@@ -903,10 +921,6 @@ the search goes on.</source>
         <source>Applies to the next game</source>
         <translation>从下一局开始生效</translation>
     </message>
-    <message>
-        <source>%1, applies to the next game</source>
-        <translation>%1，从下一局开始生效</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1003,7 +1017,7 @@ It cannot be moved aside to %1: %2. It is left as it is, and this game will not 
 Only one copy at a time can keep the saved game, so this one closes and leaves the file as it is.</source>
         <translation>Fizzlebead 已在使用存档文件 %1 运行。
 
-同一时间只能有一个副本保存游戏，因此本副本将关闭，并保持该文件不变。</translation>
+同一时间只能有一个实例保存游戏，因此本实例将关闭，并保持该文件不变。</translation>
     </message>
     <message>
         <source>something else took the file&apos;s place</source>
@@ -1029,9 +1043,9 @@ Only one copy at a time can keep the saved game, so this one closes and leaves t
         <source>Fizzlebead cannot make sure that no other copy of it uses the saved game file %1: %2.
 
 The game goes on. If another copy runs on the same file, the one that closes last keeps its game and the other&apos;s is lost.</source>
-        <translation>Fizzlebead 无法确保没有其他副本在使用存档文件 %1：%2。
+        <translation>Fizzlebead 无法确保没有其他实例在使用存档文件 %1：%2。
 
-游戏继续进行。如果另一个副本使用同一文件，最后关闭的副本会保留其游戏，另一个副本的游戏将丢失。</translation>
+游戏继续进行。如果另一个实例使用同一文件，最后关闭的实例会保留其游戏，另一个实例的游戏将丢失。</translation>
     </message>
     <message>
         <source>Fizzlebead cannot keep its saved game in its data folder: %1.
@@ -1275,7 +1289,7 @@ The file is left where it is, unchanged, and a new game begins in the data folde
         <source>[A] Play with the keyboard: the arrow keys, Home and End move a
      cursor over the board; Space or Enter acts on its ball as a
      mouse click does.</source>
-        <translation>[A] 用键盘玩：方向键、Home 和 End 在棋盘上移动光标；Space 或 Enter
+        <translation>[A] 用键盘玩：方向键、Home 和 End 在棋盘上移动光标；空格键或回车键
      对光标所在的珠子起到与鼠标点击相同的作用。</translation>
     </message>
     <message>

@@ -1,5 +1,6 @@
-// A game left with Ctrl+N is counted and written to disk at once, so a
-// program killed outright afterwards loses nothing of it.
+// A game left with Ctrl+N is counted and written to disk at once, and a
+// burst or an undo soon after, so a program killed outright afterwards loses
+// nothing of it.
 #include <csignal>
 
 #include "PlayTestSupport.h"
@@ -47,6 +48,32 @@ TEST(KilledProgram, KeepsTheGameCountedByNewGame) {
     for (int r = 1; r <= FullRows; ++r)
         EXPECT_EQ(rows[r - 1].find_first_not_of(r <= FedRows ? "BCGRY" : "."), std::string::npos)
             << "row " << r << ": " << rows[r - 1];
+}
+
+// Killed outright a moment after a burst and an undo (a power cut, a broken
+// display connection), the program has already written both.
+TEST(KilledProgram, KeepsTheLastBurstAndUndo) {
+    const SavedGame game{.style = Standard, .rows = {"..........G", "RR......YYG"}};
+    GameRun run(SharedServer(), Encode(game));
+    KeepOnFailure keep{run};
+    auto scoreOnDisk = [&run](int32_t score) {
+        return WaitUntil([&] {
+            const std::optional<GameState> now = SavedGameNow(run);
+            return now && now->position.score == score;
+        });
+    };
+    run.ClickCell(1, 12);
+    run.ClickCell(1, 12);
+    EXPECT_TRUE(scoreOnDisk(200)) << "the burst never reached the disk";
+    run.ClickCell(11, 12);
+    run.ClickCell(11, 12);
+    EXPECT_TRUE(scoreOnDisk(400));
+    run.KeyOnMain("ctrl+z");
+    EXPECT_TRUE(scoreOnDisk(200)) << "the undo never reached the disk";
+    run.Kill(SIGKILL);
+    const GameState saved = Decode(run.SavedGame());
+    EXPECT_EQ(saved.position.score, 200);
+    EXPECT_EQ(AllRows(saved)[11], "........YYG") << "the green pair is back";
 }
 
 } // namespace

@@ -120,13 +120,19 @@ TEST(Wayland, TheMaximizeButtonKeepsTheGameAndThePlaceSurvives) {
     const Image before = run.Output();
     run.KeyOnOutput("ctrl+o");
     // Shown and drawn: the picture has changed and settled.
+    // Settled means the same picture over half a second: a busy machine may
+    // draw the dialog's focus frame a moment after the dialog.
     Image withDialog;
-    WaitUntil([&] {
-        Image now = run.Output();
-        const bool settled = !(now == before) && now == withDialog;
-        withDialog = std::move(now);
-        return settled;
-    });
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            WaitUntil([] { return false; }, 500ms);
+            Image now = run.Output();
+            const bool settled = !(now == before) && now == withDialog;
+            withDialog = std::move(now);
+            return settled;
+        },
+        20s))
+        << "the Options window never settled";
     int left = withDialog.width(), top = withDialog.height(), right = -1, bottom = -1;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
@@ -159,6 +165,48 @@ TEST(Wayland, TheMaximizeButtonKeepsTheGameAndThePlaceSurvives) {
     ASSERT_EQ(bytes.size(), SavedGameSize);
     EXPECT_EQ(bytes[1] * 256 + bytes[2], 300) << "top";
     EXPECT_EQ(bytes[3] * 256 + bytes[4], 200) << "left";
+}
+
+// The desktop session ends without a word to the program: the compositor
+// goes, and Qt ends the program as its connection breaks. The burst made a
+// moment before is on disk all the same.
+TEST(Wayland, AnEndedSessionKeepsTheLastBurst) {
+    const SavedGame game{.style = Standard, .rows = {"...........", "RR........B"}};
+    WaylandRun run(Encode(game));
+    if (!run.weston)
+        GTEST_SKIP() << "weston did not start (scripts/setup.sh installs it)";
+    // Where the board settles: weston may place the window after it first
+    // shows.
+    std::optional<Point> board = run.Board();
+    for (std::optional<Point> before;
+         board && !(before && before->x == board->x && before->y == board->y);) {
+        before = board;
+        WaitUntil([] { return false; }, 500ms);
+        board = run.Board();
+    }
+    ASSERT_TRUE(board.has_value()) << "the board never showed; the program said:\n" << run.Log();
+    const Point cell = CellOrigin(1, 12);
+    const Point red{board->x + cell.x + 10, board->y + cell.y + 10};
+    run.ClickOnOutput(red);
+    WaitUntil([] { return false; }, 300ms);
+    run.ClickOnOutput(red);
+    const std::string path = run.directory + "/" + SavedGameFileName;
+    auto scoreOnDisk = [&] {
+        std::ifstream file(path, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+        if (bytes.size() != SavedGameSize)
+            return -1;
+        SavedGameBytes whole{};
+        std::copy(bytes.begin(), bytes.end(), whole.begin());
+        return Decode(whole).position.score;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return scoreOnDisk() == 200; })) << run.Log();
+
+    run.weston.reset();
+    const std::optional<int> status = WaitForChild(run.program, 10s);
+    ASSERT_TRUE(status.has_value()) << "the program outlived its compositor";
+    run.program = 0;
+    EXPECT_EQ(scoreOnDisk(), 200);
 }
 
 } // namespace

@@ -179,6 +179,42 @@ TEST(WindowPlace, UnderAWindowManagerAClickOnTheMainWindowLeavesTheDialogOnTop) 
     ExpectCleanExit(run);
 }
 
+// Opening a help window in each of three sessions under a window manager
+// leaves the saved place exactly where it was: the window does not creep.
+TEST(WindowPlace, UnderAWindowManagerTheHelpWindowsLeaveThePlaceAsItWas) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    XServer& server = *Managed().server;
+    const struct {
+        const char* key;
+        const char* title;
+    } windows[] = {{"a", "Fizzlebead - About"},
+                   {"m", "Fizzlebead - Manual"},
+                   {"v", "Fizzlebead - Version History"}};
+    for (const auto& help : windows) {
+        SavedGameBytes bytes = Encode(WithPlace(Game, 180, 170));
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(std::string(help.title) + ", start " + std::to_string(start));
+            GameRun run(server, bytes);
+            KeepOnFailure keep{run};
+            ASSERT_TRUE(OuterCornerComesTo(server, {180, 170}));
+            run.KeyOnMain("alt+h");
+            run.server().Key(help.key);
+            const std::optional<::Window> shown = run.WaitForWindow(help.title);
+            ASSERT_TRUE(shown.has_value());
+            WaitUntil([] { return false; }, 300ms);
+            run.KeyOn(*shown, "Escape");
+            EXPECT_TRUE(OuterCornerComesTo(server, {180, 170}));
+            const auto main = MainWindow(server);
+            ASSERT_TRUE(main.has_value());
+            run.KeyOn(*main, "Escape");
+            ExpectCleanExit(run);
+            bytes = run.SavedGame();
+            EXPECT_EQ(SavedPlace(bytes).x, 180);
+            EXPECT_EQ(SavedPlace(bytes).y, 170);
+        }
+    }
+}
+
 TEST(WindowPlace, OnTheBareServerAHelpWindowHandsBackTheExactPlace) {
     XServer& server = SharedServer();
     GameRun run(server, Encode(WithPlace(Game, 200, 300)));

@@ -39,7 +39,7 @@ int BrokenSquares(const Image& picture, Point origin, int width, int height, int
 
 class ZoomedRun {
 public:
-    explicit ZoomedRun(GameRun& run) : run_(run) {}
+    explicit ZoomedRun(GameRun& run, int factor = Factor) : run_(run), factor_(factor) {}
 
     // The main window as shown now (made anew by every change of the zoom).
     std::optional<::Window> window() { return run_.server().ShownWindow("Fizzlebead"); }
@@ -60,11 +60,11 @@ public:
             return std::nullopt;
         place_ = run_.server().Geometry(*shown);
         picture_ = run_.server().Grab(place_);
-        const std::optional<Point> found = FindBoardOrigin(Shrunk(picture_, Factor));
+        const std::optional<Point> found = FindBoardOrigin(Shrunk(picture_, factor_));
         if (!found)
             return std::nullopt;
         origin_ = *found;
-        return Shrunk(picture_, Factor).Cropped(origin_.x, origin_.y, ClientWidth, ClientHeight);
+        return Shrunk(picture_, factor_).Cropped(origin_.x, origin_.y, ClientWidth, ClientHeight);
     }
 
     void clickCell(int column, int row) {
@@ -76,14 +76,15 @@ public:
     // the board's pixel `point` is made of.
     void clickAt(Point point, int sub) {
         board();
-        run_.server().Click(place_.left + (origin_.x + point.x) * Factor + sub,
-                            place_.top + (origin_.y + point.y) * Factor + sub);
+        run_.server().Click(place_.left + (origin_.x + point.x) * factor_ + sub,
+                            place_.top + (origin_.y + point.y) * factor_ + sub);
     }
 
-    int brokenSquares() { return BrokenSquares(picture_, origin_, 242, 248, Factor); }
+    int brokenSquares() { return BrokenSquares(picture_, origin_, 242, 248, factor_); }
 
 private:
     GameRun& run_;
+    int factor_;
     Rect place_;
     Image picture_;
     Point origin_;
@@ -149,6 +150,32 @@ TEST(Zoom, ClicksAtThreeTimesLandOnTheirCellsAndTheFactorIsKept) {
     run.KeyOn(*zoomed.window(), "Escape");
     ExpectCleanExit(run);
     EXPECT_EQ(run.SavedGame()[171] & 0xE0, 0x80) << "factor 3 is bit 7 alone";
+}
+
+// At twice the size too, the last screen pixels of a ball are its own: the
+// half board pixel between the window and the board is no reason to move on
+// to the ball beside it.
+TEST(Zoom, AClickOnTheLastPixelsOfABallAtTwiceSelectsIt) {
+    const SavedGame saved{.style = Standard, .rows = {".C.........", ".CR........"}};
+    GameRun run(LargeServer(), Encode(saved));
+    KeepOnFailure keep{run};
+    ZoomedRun zoomed(run, 2);
+    const int normalWidth = run.server().Geometry(run.mainWindow()).width;
+    run.KeyOnMain("ctrl+equal");
+    ASSERT_TRUE(zoomed.waitForWidth(2 * normalWidth)) << "Ctrl+= did not zoom in";
+    std::optional<Image> board;
+    ASSERT_TRUE(WaitUntil([&] { return (board = zoomed.board()).has_value(); }));
+    const Block magenta{{{2, 11}, {2, 12}}, 'C'};
+    // x 52 is the last board pixel whose release selects column 2.
+    zoomed.clickAt(Point{52, CellOrigin(2, 12).y + 10}, 1);
+    std::vector<std::string> faults;
+    EXPECT_TRUE(WaitUntil([&] {
+        board = zoomed.board();
+        faults = board ? HighlightFaults(*board, magenta.cells, magenta.letter)
+                       : std::vector<std::string>{"no board"};
+        return faults.empty();
+    })) << Lines(faults);
+    run.KeyOnMain("ctrl+0");
 }
 
 } // namespace

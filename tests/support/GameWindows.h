@@ -21,6 +21,7 @@
 #include "MessageBoxes.h"
 #include "Random.h"
 #include "SavedGameCodec.h"
+#include "ScreenReader.h"
 #include "SoundCues.h"
 #include "Windows.h"
 
@@ -51,6 +52,25 @@ class RecordingCues final : public CueSink {
 public:
     void PlayCue(Cue cue) override { played << NameOf(cue); }
     QStringList played;
+};
+
+// The game as the saved-game file at `path` holds it.
+inline GameState SavedGameOnDisk(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    SeededRandom random(1);
+    GameState state;
+    DecodeSavedGame(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                    DefaultSavedGame(random), ScreenSize{4000, 4000}, state);
+    return state;
+}
+
+// A screen reader listening for as long as it lives.
+class ScreenReaderOn {
+public:
+    ScreenReaderOn() { SetScreenReaderListening(true); }
+    ~ScreenReaderOn() { SetScreenReaderListening(std::nullopt); }
 };
 
 // Sets up a position as a test wants it: the game session plays from a

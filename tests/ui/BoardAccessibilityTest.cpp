@@ -65,7 +65,10 @@ TEST_F(BoardAccessibility, TheBoardIsATableOfTheCellsInPlayNamedByColour) {
         QAccessibleInterface* board = table();
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->role(), QAccessible::Table);
-        EXPECT_EQ(board->text(QAccessible::Name), "Board");
+        // The widget holding the table names the board; the table, unnamed,
+        // is no more than a layout to a screen reader.
+        EXPECT_EQ(board->parent()->text(QAccessible::Name), "Board");
+        EXPECT_EQ(board->text(QAccessible::Name), "");
         QAccessibleTableInterface* grid = board->tableInterface();
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->columnCount(), 11);
@@ -118,6 +121,7 @@ TEST_F(BoardAccessibility, TheScoreAndStyleAreAStatusBarAndTheUndoButtonIsReacha
     EXPECT_TRUE(undo->state().disabled) << "read as unavailable";
     EXPECT_EQ(statusBar()->role(), QAccessible::StatusBar);
     EXPECT_EQ(statusBar()->text(QAccessible::Name), "Score 0, Standard");
+    EXPECT_EQ(statusBar()->childCount(), 1) << "the labels would read it all again";
     EXPECT_EQ(client()->indexOfChild(statusBar()), 1) << "found first on the board";
     releaseOn(1, 12);
     releaseOn(1, 12);

@@ -69,10 +69,11 @@ class Session : public ::testing::Test {
 protected:
     // A session on the scratch folder's saved game; `realPause` holds the
     // burst pictures on a timer as the program does.
-    std::unique_ptr<GameSession> Start(bool realPause = false) {
+    std::unique_ptr<GameSession> Start(bool realPause = false, int autosave = 1000) {
         SessionServices services;
         services.random = std::make_unique<SeededRandom>(3);
         services.savedGamePath = scratch.savedGame();
+        services.autosaveMilliseconds = autosave;
         if (!realPause)
             services.pause = [](int, QObject*, std::function<void()> then) { then(); };
         auto session = std::make_unique<GameSession>(std::move(services), screen);
@@ -96,6 +97,7 @@ TEST_F(Session, EachCommandTellsTheScreenWhatItDid) {
     const Case cases[] = {
         {"a release highlights",
          [](GameSession& s) {
+             // One release: a highlight, nothing more.
              s.Release({9, 12}, std::nullopt);
          },
          {"show highlight"}},
@@ -165,6 +167,37 @@ TEST_F(Session, LoadsAndSavesTellingThePlayerWhatWentWrong) {
     screen.quit = true;
     EXPECT_TRUE(session->SaveAtExit());
     EXPECT_EQ(screen.told, (QStringList{"ask quit", "ask quit"}));
+}
+
+// Soon after each burst and each undo the game is on disk, quietly, so an
+// end without warning loses at most the last move; a highlight alone writes
+// nothing.
+TEST_F(Session, ABurstAndAnUndoReachTheDiskSoonAfter) {
+    auto session = Start(false, 0);
+    session->Load(MakeGame(Standard, Pairs));
+    screen.told.clear();
+    const auto onDisk = [&] {
+        const GameState state = SavedGameOnDisk(scratch.savedGame());
+        return std::make_pair(state.position.board, state.position.score);
+    };
+    const auto inPlay = [&] {
+        return std::make_pair(session->State().position.board, session->State().position.score);
+    };
+    const auto settled = [] { QCoreApplication::processEvents(); };
+    ASSERT_EQ(session->Save().status, SaveResult::Saved);
+    const auto loaded = onDisk();
+
+    session->Release({9, 12}, std::nullopt);
+    settled();
+    EXPECT_EQ(onDisk(), loaded) << "a highlight is no move";
+    session->Release({9, 12}, std::nullopt);
+    settled();
+    EXPECT_EQ(onDisk(), inPlay());
+    EXPECT_EQ(onDisk().second, 200);
+    session->Undo();
+    settled();
+    EXPECT_EQ(onDisk(), loaded);
+    EXPECT_TRUE(screen.told.filter("box").isEmpty());
 }
 
 TEST_F(Session, AHintShowsItsBlockUnlessAKeyCancelsIt) {

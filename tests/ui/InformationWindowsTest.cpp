@@ -91,6 +91,18 @@ TEST_F(InformationWindows, OpenOverTheMainWindowAndGiveItBackItsPlace) {
     }
 }
 
+// Windows of their own, each shows the game's icon where a window manager
+// shows one.
+TEST_F(InformationWindows, EveryWindowHasTheGamesIcon) {
+    const QList<QWidget*> windows = {game.windows().options.get(), game.windows().statistics.get(),
+                                     game.windows().about.get(), game.windows().manual.get(),
+                                     game.windows().versionHistory.get()};
+    for (QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->windowIcon().isNull()) << window->objectName().toStdString();
+    }
+}
+
 TEST_F(InformationWindows, TheMainWindowComesBackWhereTheWindowWasMoved) {
     std::vector<Window> windows = TextWindows();
     windows.push_back({"About", game.windows().about.get(), main->aboutAction()});
@@ -149,22 +161,19 @@ TEST_F(InformationWindows, NoWindowIsPlacedOffTheScreen) {
     }
 }
 
-TEST_F(InformationWindows, AboutIsCentredAtItsOwnSizeTheFirstTimeAndLandsOnTheMainWindowLater) {
+// Centred over the main window at the size it takes there, the About window
+// lies exactly over it from the first time on, and the main window comes
+// back where it was: no creep from one opening to the next.
+TEST_F(InformationWindows, AboutLiesOverTheMainWindowAndHandsBackItsPlace) {
     QWidget* about = game.windows().about.get();
     const QRect mainFrame = main->frameGeometry();
-    // Not shown yet, the window has no frame of its own: it gets the main window's.
-    const QSize designed = about->size() + (mainFrame.size() - main->size());
-    main->aboutAction()->trigger();
-    EXPECT_EQ(about->pos(), CentreOverMain(mainFrame, designed));
-    EXPECT_EQ(about->frameGeometry().size(), mainFrame.size());
-    QTest::keyClick(Ok(about), Qt::Key_Return);
-    EXPECT_EQ(main->pos(), CentreOverMain(mainFrame, designed));
-
-    const QRect secondFrame = main->frameGeometry();
-    main->aboutAction()->trigger();
-    EXPECT_EQ(about->frameGeometry(), secondFrame);
-    QTest::keyClick(Ok(about), Qt::Key_Escape);
-    EXPECT_EQ(main->frameGeometry(), secondFrame);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        main->aboutAction()->trigger();
+        EXPECT_EQ(about->frameGeometry(), mainFrame);
+        QTest::keyClick(Ok(about), opening == 1 ? Qt::Key_Return : Qt::Key_Escape);
+        EXPECT_EQ(main->frameGeometry(), mainFrame);
+    }
 }
 
 TEST_F(InformationWindows, EscClosesFromTheButtonOrTheTextAndEnterInTheTextPressesOk) {

@@ -313,13 +313,6 @@ TEST(MainWindow, MakesEachSecondaryWindowWhenItFirstOpensAndKeepsIt) {
 
 namespace {
 
-// A screen reader listening for as long as it lives.
-class ScreenReaderOn {
-public:
-    ScreenReaderOn() { SetScreenReaderListening(true); }
-    ~ScreenReaderOn() { SetScreenReaderListening(std::nullopt); }
-};
-
 const char* const QuitQuestion = "Do you really want to quit? The game is saved for next time.";
 
 } // namespace

@@ -77,10 +77,19 @@ TEST_F(OptionsWindow, ShowsTheSettingsAndStoresThemUnchangedWhenUntouched) {
     const auto labels = list->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Game style:");
-    // The current style is heard as the list takes the focus.
-    EXPECT_EQ(list->text(QAccessible::Description), "MegaShift, applies to the next game");
+    // The current style is heard as the list takes the focus: it is the
+    // list's value and its text.
+    auto heard = [&] {
+        QAccessibleTextInterface* text = list->textInterface();
+        return std::make_pair(list->text(QAccessible::Value),
+                              text ? text->text(0, text->characterCount()) : QString());
+    };
+    EXPECT_EQ(heard(), std::make_pair(QString("MegaShift"), QString("MegaShift")));
+    EXPECT_EQ(list->text(QAccessible::Description), "Applies to the next game");
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->childCount(), 1) << "the list that drops down";
     QTest::keyClick(StyleList(window), Qt::Key_Up);
-    EXPECT_EQ(list->text(QAccessible::Description), "Shifter, applies to the next game");
+    EXPECT_EQ(heard(), std::make_pair(QString("Shifter"), QString("Shifter")));
     QTest::keyClick(StyleList(window), Qt::Key_Down);
     EXPECT_EQ(window->focusWidget(), Ok(window));
     QTest::mouseClick(Ok(window), Qt::LeftButton);

@@ -35,14 +35,7 @@ QPushButton* Button(QWidget* window, const char* name) {
 
 // Statistics as the saved-game file on disk holds them.
 Statistics StatisticsOnDisk(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    SeededRandom random(1);
-    GameState state;
-    DecodeSavedGame(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-                    DefaultSavedGame(random), ScreenSize{4000, 4000}, state);
-    return state.statistics;
+    return SavedGameOnDisk(path).statistics;
 }
 
 class StatisticsWindow : public ::testing::Test {
@@ -92,26 +85,71 @@ TEST_F(StatisticsWindow, ShowsEachStyleWithAndWithoutDecimals) {
     EXPECT_EQ(Row(window, 4), (QStringList{"0", "0", "0"}));
 }
 
-// A screen reader reads each figure with its style and its column's
-// heading, and the figures as they are after a reset.
-TEST_F(StatisticsWindow, AScreenReaderHearsEachFigureWithItsStyleAndHeading) {
-    auto heard = [this](const char* name) {
-        QLabel* label = window->findChild<QLabel*>(name);
-        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+// A screen reader finds the window's figures as a table, a row for each
+// style that opens with its name and a column under each heading, and moves
+// through it with the arrow keys; the figures are those after a reset.
+// Without a screen reader the table never takes the keys.
+TEST_F(StatisticsWindow, AScreenReaderMovesThroughTheFiguresAsATable) {
+    auto* table = window->findChild<QWidget*>("figuresTable");
+    ASSERT_NE(table, nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(table);
+    ASSERT_EQ(read->role(), QAccessible::Table);
+    QAccessibleTableInterface* grid = read->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    // A cell as heard: its column's heading, if it has one, and its text.
+    auto cell = [&](int row, int column) {
+        QAccessibleInterface* c = grid->cellAt(row, column);
+        const QList<QAccessibleInterface*> heading = c->tableCellInterface()->columnHeaderCells();
+        return (heading.isEmpty() ? "" : heading.front()->text(QAccessible::Name) + ": ") +
+               c->text(QAccessible::Name);
     };
-    Open(true);
-    EXPECT_EQ(heard("standardGames"), "Standard, Games, 3");
-    EXPECT_EQ(heard("continuousAverage"), "Continuous, Average, 12.50");
-    EXPECT_EQ(heard("shifterHigh"), "Shifter, High, 900");
-    EXPECT_EQ(heard("megaShiftHigh"), "Megashift, High, 0");
-    // The headings and styles themselves read as they show.
-    EXPECT_EQ(heard("gamesHeading"), "Games");
-    EXPECT_EQ(heard("standardName"), "Standard");
+    auto focused = [&] {
+        QAccessibleInterface* c = read->focusChild();
+        return c ? cell(c->tableCellInterface()->rowIndex(), c->tableCellInterface()->columnIndex())
+                 : QString();
+    };
 
-    game.boxes.answers = {true};
-    QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
     Open(true);
-    EXPECT_EQ(heard("shifterHigh"), "Shifter, High, 0");
+    EXPECT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(read->childCount(), 16) << "the cells alone, not a label more";
+    EXPECT_EQ(cell(0, 0), "Standard");
+    EXPECT_EQ(cell(0, 1), "Games: 3");
+    EXPECT_EQ(cell(1, 2), "Average: 12.50");
+    EXPECT_EQ(cell(2, 3), "High: 900");
+    EXPECT_EQ(cell(3, 0), "Megashift");
+    EXPECT_EQ(grid->columnDescription(2), "Average");
+    EXPECT_FALSE(table->hasFocus()) << "no screen reader: the keys stay where they were";
+    EXPECT_EQ(focused(), "");
+    window->close();
+
+    {
+        ScreenReaderOn reader;
+        Open(true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 2000));
+        EXPECT_EQ(focused(), "Standard");
+        const struct {
+            Qt::Key key;
+            const char* now;
+        } steps[] = {
+            {Qt::Key_Down, "Continuous"}, {Qt::Key_Right, "Games: 1"}, {Qt::Key_End, "High: 45"},
+            {Qt::Key_Right, "High: 45"},  {Qt::Key_Down, "High: 900"}, {Qt::Key_Home, "Shifter"},
+            {Qt::Key_Up, "Continuous"},   {Qt::Key_Up, "Standard"},    {Qt::Key_Up, "Standard"},
+            {Qt::Key_Left, "Standard"},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(table, step.key);
+            EXPECT_EQ(focused(), step.now) << QKeySequence(step.key).toString().toStdString();
+        }
+        game.boxes.answers = {true};
+        QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
+        Open(true);
+        EXPECT_EQ(cell(2, 3), "High: 0");
+        // Esc still closes the window.
+        QTest::keyClick(table, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 TEST_F(StatisticsWindow, ResetOnYesClearsTheStatisticsAndSavesThemAtOnce) {

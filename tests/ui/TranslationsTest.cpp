@@ -284,14 +284,13 @@ TEST(TranslatedRules, SentencesNamesAndFigures) {
         const char* average;
     } cases[] = {
         {"de", "5 magentafarbene Kugeln, 20 Punkte",
-         "5 magentafarbene zerplatzt, 20 Punkte. Spielstand 160. Jetzt rot",
+         "5 magentafarbene zerplatzt, 20 Punkte. Punktestand 160. Jetzt rot",
          "Nächste Spalte, von oben nach unten: gelb, rot, blau", "Endlos", "12,05"},
         {"pl", "5 kulek, kolor purpurowy, 20 punktów",
          "Zbito 5 kulek, kolor purpurowy, 20 punktów. Wynik 160. Teraz czerwony",
          "Następna kolumna, od góry do dołu: żółty, czerwony, niebieski", "Ciągły", "12,05"},
-        {"ja", "マゼンタの玉 5 個、20 点",
-         "マゼンタの玉を 5 個割りました、20 点。スコア 160。今は赤",
-         "次の列、上から下へ: 黄、赤、青", "エンドレス", "12.05"},
+        {"ja", "マゼンタの玉 5 個、20 点", "マゼンタの玉を 5 個割って 20 点。スコア 160。今は赤",
+         "次の列、上から下へ: 黄色、赤、青", "エンドレス", "12.05"},
         {"", "5 magenta balls, 20 points", "Burst 5 magenta, 20 points. Score 160. Now red",
          "Next column, top to bottom: yellow, red, blue", "Continuous", "12.05"},
     };

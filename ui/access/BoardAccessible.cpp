@@ -1,5 +1,6 @@
 #include "BoardAccessible.h"
 
+#include <QCoreApplication>
 #include <QWindow>
 
 #include "BoardBallAccessible.h"
@@ -65,6 +66,12 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
         if (QAccessibleInterface* ball = table_->FocusBall())
             return ball;
     return QAccessibleWidget::focusChild();
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name)
+        return QCoreApplication::translate("Board", "Board");
+    return QAccessibleWidget::text(t);
 }
 
 void BoardAccessible::StateChanged() {

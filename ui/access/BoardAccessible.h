@@ -27,6 +27,7 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
+    QString text(QAccessible::Text t) const override;
 
     // The view is going away: every interface of the board turns invalid.
     void Detach();

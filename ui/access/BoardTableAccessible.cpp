@@ -118,9 +118,11 @@ int BoardTableAccessible::indexOfChild(const QAccessibleInterface* child) const 
     return -1;
 }
 
-QString BoardTableAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name)
-        return QCoreApplication::translate("Board", "Board");
+// Unnamed and without headers, the table is only a layout to a screen
+// reader: as the cursor moves it says neither the table nor a row or column
+// number of its own, and coming back to the board says the ball alone. The
+// board's name is on the widget that holds the table.
+QString BoardTableAccessible::text(QAccessible::Text) const {
     return {};
 }
 

@@ -4,6 +4,8 @@
 // focus where the keyboard cursor stands and says the column and row.
 #pragma once
 
+#include "ReadOnlyTable.h"
+
 #include <QAccessibleInterface>
 #include <QPointer>
 #include <array>
@@ -17,7 +19,7 @@ class BoardBallAccessible;
 // Tells the screen reader of a change of `iface` (nothing when it is null).
 void SendAccessibleEvent(QAccessibleInterface* iface, QAccessible::Event type);
 
-class BoardTableAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
+class BoardTableAccessible final : public QAccessibleInterface, public ReadOnlyTableInterface {
 public:
     // The table of the view's cells, a child of `parent`.
     BoardTableAccessible(QAccessibleInterface* parent, BoardView* view);
@@ -53,27 +55,13 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     // QAccessibleTableInterface
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override;
     QList<QAccessibleInterface*> selectedCells() const override;
     QString columnDescription(int column) const override;
     QString rowDescription(int row) const override;
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override;
     int rowCount() const override;
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    // The board is read, not changed, through the table.
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     struct Seen {

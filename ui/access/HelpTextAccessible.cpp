@@ -5,10 +5,11 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ReadThrough.h"
+
 namespace {
 
 // Marks the boxes read as help texts.
-constexpr char HelpTextProperty[] = "fizzlebeadHelpText";
 
 // A screen reader reads this many hyphens and more as "n dash characters".
 constexpr qsizetype LongRun = 4;
@@ -157,19 +158,5 @@ QString HelpTextAccessible::attributes(int, int* startOffset, int* endOffset) co
 }
 
 void ReadAsHelpText(QPlainTextEdit& box) {
-    static const bool installed = [] {
-        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
-            auto* shown = qobject_cast<QPlainTextEdit*>(object);
-            return shown && shown->property(HelpTextProperty).toBool()
-                       ? new HelpTextAccessible(shown)
-                       : nullptr;
-        });
-        return true;
-    }();
-    (void)installed;
-    box.setProperty(HelpTextProperty, true);
-    // A screen reader may have read the box while it was being built.
-    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&box);
-    if (read && !dynamic_cast<HelpTextAccessible*>(read))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(read));
+    ReadThrough<QPlainTextEdit, HelpTextAccessible>(box);
 }

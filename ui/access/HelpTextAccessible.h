@@ -14,6 +14,7 @@ class QPlainTextEdit;
 class HelpTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit HelpTextAccessible(QPlainTextEdit* box);
+    static constexpr char MarkProperty[] = "fizzlebeadHelpText";
 
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;

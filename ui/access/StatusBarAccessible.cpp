@@ -49,18 +49,19 @@ StatusBarAccessible::~StatusBarAccessible() {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notice_));
 }
 
+// The bar's name says the score and the style; the labels that show them
+// are no children of its own, or a screen reader reading the bar would say
+// each of them again after it. Its one child is the board's news.
 int StatusBarAccessible::childCount() const {
-    return QAccessibleWidget::childCount() + 1;
+    return 1;
 }
 
 QAccessibleInterface* StatusBarAccessible::child(int index) const {
-    const int widgets = QAccessibleWidget::childCount();
-    return index == widgets ? notice_ : QAccessibleWidget::child(index);
+    return index == 0 ? notice_ : nullptr;
 }
 
 int StatusBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return child == notice_ ? QAccessibleWidget::childCount()
-                            : QAccessibleWidget::indexOfChild(child);
+    return child == notice_ ? 0 : -1;
 }
 
 void StatusBarAccessible::Announced() {

@@ -101,11 +101,19 @@ namespace {
 // The board pixel under the event. At a zoom the window's own position of
 // the event keeps the fraction of a board pixel that the widget's may have
 // rounded to the nearest one; every screen pixel of a board pixel's square
-// counts as that board pixel.
-QPoint ClientPoint(const QMouseEvent& event) {
+// counts as that board pixel. The widget lies a whole number of board pixels
+// into the window: at twice the size the two positions differ by that and a
+// half, and rounding the difference would move on to the pixel beside. An
+// event made for the widget alone (as tests make them) has no window
+// position of its own.
+QPoint ClientPoint(const QWidget& view, const QMouseEvent& event) {
     const QPointF scene = event.scenePosition();
-    const QPointF offset(qRound(scene.x() - event.position().x()),
-                         qRound(scene.y() - event.position().y()));
+    const QPointF apart = scene - event.position();
+    const QPointF place(view.mapTo(view.window(), QPoint(0, 0)));
+    const QPointF off = apart - place;
+    const QPointF offset = std::abs(off.x()) < 1.0 && std::abs(off.y()) < 1.0
+                               ? place
+                               : QPointF(qRound(apart.x()), qRound(apart.y()));
     const QPointF exact = scene - offset;
     return QPoint(static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y())));
 }
@@ -114,14 +122,14 @@ QPoint ClientPoint(const QMouseEvent& event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        const QPoint point = ClientPoint(*event);
+        const QPoint point = ClientPoint(*this, *event);
         leftPressedOverBoard_ = Contains(BoardFrame, point.x(), point.y());
     }
     QWidget::mousePressEvent(event);
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint point = ClientPoint(*event);
+    const QPoint point = ClientPoint(*this, *event);
     const bool left = event->button() == Qt::LeftButton;
     const bool counts = ReleaseActsOnBoard(point.x(), point.y(), left && leftPressedOverBoard_);
     if (left)

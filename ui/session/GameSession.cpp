@@ -49,7 +49,7 @@ GameSession::GameSession(SessionServices services, SessionScreen& screen)
     : services_(std::move(services)), screen_(screen), store_(services_.savedGamePath),
       companion_(QFileInfo(store_.path()).dir().filePath(QString::fromLatin1(CompanionFileName))),
       driver_(std::move(services_.random)), hintSearch_(new HintSearch(this)),
-      par_(services_.parSlices) {
+      par_(services_.parSlices), autosave_(new QTimer(this)) {
     if (!services_.pause)
         services_.pause = HoldInputFor;
     if (!services_.today)
@@ -58,6 +58,9 @@ GameSession::GameSession(SessionServices services, SessionScreen& screen)
     playing_->setSingleShot(true);
     playing_->setInterval(ParPauseMilliseconds);
     connect(playing_, &QTimer::timeout, this, &GameSession::YieldToHint);
+    autosave_->setSingleShot(true);
+    autosave_->setInterval(services_.autosaveMilliseconds);
+    connect(autosave_, &QTimer::timeout, this, &GameSession::SaveAfterMove);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -154,6 +157,8 @@ void GameSession::Finish(const GameReply& reply) {
     screen_.ShowReply(reply);
     if (reply.saveNow)
         SaveDuringPlay();
+    else if (reply.boardChanged)
+        autosave_->start();
     if (reply.gameOver)
         screen_.OpenGameOver(*reply.gameOver);
 }
@@ -263,16 +268,16 @@ void GameSession::LoadCompanion(GameState& state) {
             par_.Remember((*par)[0], (*par)[1], ParReport{true, (*par)[2], (*par)[3] == 1});
 }
 
-void GameSession::SaveCompanion(BoxMoment moment) {
+void GameSession::SaveCompanion(std::optional<BoxMoment> moment) {
     const GameState& state = driver_.State();
     companion_.Set(NumberedGameTag, EncodeNumberedGame(RecordOf(state)));
     if (const ParReport par = Par(); par.known)
         companion_.Set(BoardParTag, EncodeNumbers({state.game.boardNumber, state.game.style,
                                                    par.points, par.finished ? 1 : 0}));
     const CompanionSaveResult result = companion_.Save();
-    if (!result.ok && !companionFailureTold_) {
+    if (!result.ok && moment && !companionFailureTold_) {
         companionFailureTold_ = true;
-        screen_.TellPlayer(CompanionSaveFailedMessage(companion_.path(), result.reason), moment);
+        screen_.TellPlayer(CompanionSaveFailedMessage(companion_.path(), result.reason), *moment);
     }
 }
 
@@ -280,7 +285,8 @@ SaveResult GameSession::Save() {
     return Save(BoxMoment::Playing);
 }
 
-SaveResult GameSession::Save(BoxMoment moment) {
+SaveResult GameSession::Save(std::optional<BoxMoment> moment) {
+    autosave_->stop();
     // A move the window system has not reported yet is the player's too.
     if (const std::optional<QPoint> moved = screen_.UntoldPlace())
         place_ = *moved;
@@ -297,6 +303,10 @@ void GameSession::SaveDuringPlay() {
     const SaveResult result = Save();
     if (result.status == SaveResult::Failed)
         screen_.TellPlayer(SaveFailedMessage(store_.path(), result), BoxMoment::Playing);
+}
+
+void GameSession::SaveAfterMove() {
+    Save(std::nullopt);
 }
 
 bool GameSession::SaveAtExit() {

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,10 @@ struct SessionServices {
     std::function<QDate()> today;
     // The slices of par's search for each board (Par.h); 0 searches no par.
     int parSlices = ParSlices;
+    // How long after a burst or an undo the game is written to disk, so that
+    // an end without warning (a broken display connection, a power cut)
+    // loses at most the last move.
+    int autosaveMilliseconds = 1000;
 };
 
 class GameSession final : public QObject {
@@ -156,10 +161,14 @@ private:
     void SaveDuringPlay();
     // The numbered game's record beside the saved game: read back at
     // start-up, written with every save. A companion that cannot be written
-    // is told once a run; the saved game goes on without it.
+    // is told once a run, at `moment` (never by the quiet save after a
+    // move); the saved game goes on without it.
     void LoadCompanion(GameState& state);
-    void SaveCompanion(BoxMoment moment);
-    SaveResult Save(BoxMoment companionMoment);
+    void SaveCompanion(std::optional<BoxMoment> moment);
+    SaveResult Save(std::optional<BoxMoment> companionMoment);
+    // The save soon after a move: quiet when it fails, as the save at exit
+    // tries again and tells the player then.
+    void SaveAfterMove();
 
     SessionServices services_;
     SessionScreen& screen_;
@@ -170,6 +179,7 @@ private:
     HintSearch* hintSearch_ = nullptr;
     ParSearch par_;
     QTimer* playing_ = nullptr; // runs from each click or key until par may go on
+    QTimer* autosave_ = nullptr;
     QPoint place_;
     bool held_ = false;
     bool quitWithoutSaving_ = false;

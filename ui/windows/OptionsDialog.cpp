@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 
+#include "ChoiceListAccessible.h"
 #include "GameSession.h"
 #include "ui_OptionsDialog.h"
 
@@ -12,9 +13,12 @@ using namespace fizzlebead;
 OptionsDialog::OptionsDialog(MainWindowLink& main)
     : DialogWindow(main), ui_(std::make_unique<Ui::OptionsDialog>()) {
     ui_->setupUi(this);
-    // A screen reader names the style list by its caption, and says when
-    // the choice takes effect.
+    // A screen reader names the style list by its caption, reads the style
+    // it holds, and says when the choice takes effect.
     ui_->styleCaption->setBuddy(ui_->styleList);
+    ReadWithItsChoice(*ui_->styleList);
+    ui_->styleList->setAccessibleDescription(
+        QCoreApplication::translate("OptionsDialog", "Applies to the next game"));
     connect(ui_->styleList, &QComboBox::currentIndexChanged, this, &OptionsDialog::StyleChosen);
     FinishLayout();
 }
@@ -23,12 +27,6 @@ OptionsDialog::OptionsDialog(MainWindowLink& main)
 // list's own selected item: told that the item has the focus, it speaks it.
 // The list itself tells it only in ways it does not speak.
 void OptionsDialog::StyleChosen(int index) {
-    // The list's value, which the screen reader cannot find on the list
-    // itself, is said with it when it takes the focus.
-    ui_->styleList->setAccessibleDescription(
-        index < 0 ? QCoreApplication::translate("OptionsDialog", "Applies to the next game")
-                  : QCoreApplication::translate("OptionsDialog", "%1, applies to the next game")
-                        .arg(ui_->styleList->currentText()));
     if (index < 0 || !ui_->styleList->hasFocus() || !QAccessible::isActive())
         return;
     QAccessibleEvent chosen(ui_->styleList->view(), QAccessible::Focus);
@@ -53,7 +51,6 @@ void OptionsDialog::FillControls() {
     // The list holds the styles in their table's order; a number that is no
     // style (only a foreign file brings one) selects nothing.
     ui_->styleList->setCurrentIndex(StyleIndex(choices.NextStyle));
-    StyleChosen(ui_->styleList->currentIndex());
 }
 
 void OptionsDialog::StoreSettings() {

@@ -12,6 +12,7 @@
 #include "HelpTextAccessible.h"
 #include "HelpTextFlow.h"
 #include "OuterPlacement.h"
+#include "Pictures.h"
 #include "TextRoom.h"
 #include "WindowPatterns.h"
 
@@ -30,7 +31,11 @@ void SizeLabelsToText(QWidget& window) {
 SecondaryWindow::SecondaryWindow(MainWindowLink& main)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      placement_(new fizzlebead::OuterPlacement(*this)), main_(main) {}
+      placement_(new fizzlebead::OuterPlacement(*this)), main_(main) {
+    // A window of its own, with no parent to take it from: the window
+    // manager's title bar and task list show the game's icon for it too.
+    setWindowIcon(fizzlebead::ProgramIcon());
+}
 
 void SecondaryWindow::FinishLayout() {
     setFont(fizzlebead::UiFont());
@@ -105,14 +110,16 @@ void InformationWindow::FinishTextLayout(QPlainTextEdit& box, const QString& tex
 void InformationWindow::Open() {
     MainWindowLink& main = Main();
     const QRect mainOuter(main.OuterCorner(), main.Window().frameGeometry().size());
-    const QPoint wanted =
-        centreFirst_ ? fizzlebead::CentreOverMain(mainOuter, OuterSize()) : mainOuter.topLeft();
     // The same outer size as the main window; in another language, more
     // where longer texts than the English ones need it.
     QSize client = mainOuter.size() - (OuterSize() - size());
     if (!fizzlebead::GameLanguage().isEmpty())
         client = client.expandedTo(DesignedSize());
     fizzlebead::FixSize(*this, client);
+    // Centred with the size it has now taken, not the one it had: a window
+    // of the main window's size then lies exactly over it.
+    const QPoint wanted =
+        centreFirst_ ? fizzlebead::CentreOverMain(mainOuter, OuterSize()) : mainOuter.topLeft();
     // While a screen reader listens, the text has a caret that the arrow
     // keys move, and the screen reader reads the line it lands on; without
     // one, the text shows no caret, as it always did.

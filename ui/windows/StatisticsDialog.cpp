@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <iterator>
 
+#include "FiguresTable.h"
 #include "GameSession.h"
 #include "MessageBoxes.h"
 #include "ui_StatisticsDialog.h"
@@ -13,6 +13,13 @@ using namespace fizzlebead;
 StatisticsDialog::StatisticsDialog(MainWindowLink& main)
     : DialogWindow(main), ui_(std::make_unique<Ui::StatisticsDialog>()) {
     ui_->setupUi(this);
+    // One row for each style, in its statistics slot.
+    figures_ = new FiguresTable(
+        this, {nullptr, ui_->gamesHeading, ui_->averageHeading, ui_->highHeading},
+        {{ui_->standardName, ui_->standardGames, ui_->standardAverage, ui_->standardHigh},
+         {ui_->continuousName, ui_->continuousGames, ui_->continuousAverage, ui_->continuousHigh},
+         {ui_->shifterName, ui_->shifterGames, ui_->shifterAverage, ui_->shifterHigh},
+         {ui_->megaShiftName, ui_->megaShiftGames, ui_->megaShiftAverage, ui_->megaShiftHigh}});
     FinishLayout();
     connect(ui_->resetButton, &QPushButton::clicked, this, &StatisticsDialog::ResetClicked);
 }
@@ -22,38 +29,21 @@ StatisticsDialog::~StatisticsDialog() = default;
 void StatisticsDialog::Open() {
     FillCells();
     ShowOverMain();
+    figures_->TakeKeysIfRead();
 }
 
 void StatisticsDialog::FillCells() {
-    QLabel* const games[] = {ui_->standardGames, ui_->continuousGames, ui_->shifterGames,
-                             ui_->megaShiftGames};
-    QLabel* const averages[] = {ui_->standardAverage, ui_->continuousAverage, ui_->shifterAverage,
-                                ui_->megaShiftAverage};
-    QLabel* const highs[] = {ui_->standardHigh, ui_->continuousHigh, ui_->shifterHigh,
-                             ui_->megaShiftHigh};
-    QLabel* const styles[] = {ui_->standardName, ui_->continuousName, ui_->shifterName,
-                              ui_->megaShiftName};
-    // One row of the window for each style, in its statistics slot.
-    static_assert(static_cast<int>(std::size(games)) == StyleCount);
+    static_assert(StyleCount == 4);
     const GameState& game = Main().Session().State();
     const bool decimals = game.preferences.decimalAverages;
     for (const StyleRules& rules : GameStyles) {
         const int row = rules.statisticsSlot;
         const StyleFigures& figures = game.statistics[rules.style];
-        games[row]->setText(QString::number(figures.gamesPlayed));
-        averages[row]->setText(QString::fromStdString(AverageText(figures.averageScore, decimals)));
-        highs[row]->setText(QString::fromStdString(PointsText(figures.highScore)));
-        NameFigure(*games[row], *styles[row], *ui_->gamesHeading);
-        NameFigure(*averages[row], *styles[row], *ui_->averageHeading);
-        NameFigure(*highs[row], *styles[row], *ui_->highHeading);
+        figures_->CellAt(row, 1)->setText(QString::number(figures.gamesPlayed));
+        figures_->CellAt(row, 2)->setText(
+            QString::fromStdString(AverageText(figures.averageScore, decimals)));
+        figures_->CellAt(row, 3)->setText(QString::fromStdString(PointsText(figures.highScore)));
     }
-}
-
-// A screen reader hears each figure with its row's style and its column's
-// heading, as the window shows them: "Standard, Games, 12".
-void StatisticsDialog::NameFigure(QLabel& figure, const QLabel& style, const QLabel& heading) {
-    const QString pair = QCoreApplication::translate("Announcements", "%1, %2");
-    figure.setAccessibleName(pair.arg(style.text(), pair.arg(heading.text(), figure.text())));
 }
 
 void StatisticsDialog::ResetClicked() {

@@ -6,7 +6,7 @@
 
 #include "SecondaryWindow.h"
 
-class QLabel;
+class FiguresTable;
 
 namespace Ui {
 class StatisticsDialog;
@@ -27,7 +27,7 @@ public:
 
 private:
     void FillCells();
-    static void NameFigure(QLabel& figure, const QLabel& style, const QLabel& heading);
 
     std::unique_ptr<Ui::StatisticsDialog> ui_;
+    FiguresTable* figures_ = nullptr; // the figures, as a screen reader moves through them
 };

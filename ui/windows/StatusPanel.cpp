@@ -12,6 +12,7 @@
 #include "GameLanguage.h"
 #include "MainWindow.h"
 #include "Pictures.h"
+#include "ReadableColour.h"
 
 using namespace fizzlebead;
 
@@ -29,7 +30,8 @@ void MainWindow::BuildStatusPanel() {
         label->setFont(UiFont(8, blueBold));
         if (blueBold) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, Qt::blue);
+            palette.setColor(QPalette::WindowText,
+                             ReadableOn(Qt::blue, palette.color(QPalette::Window)));
             label->setPalette(palette);
         }
         return label;

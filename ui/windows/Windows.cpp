@@ -2,6 +2,7 @@
 #include "GameSession.h"
 
 #include "BoardAccessible.h"
+#include "FiguresTableAccessible.h"
 #include "LateAltKey.h"
 #include "MenuAccessible.h"
 #include "MenuFocus.h"
@@ -11,6 +12,7 @@ FizzlebeadWindows CreateWindows(MainWindowServices services) {
     // A screen reader reads the board from the first frame on.
     InstallBoardAccessibility();
     InstallMenuAccessibility();
+    InstallFiguresTableAccessibility();
     // With a screen reader, Alt still opens the menus.
     InstallLateAltKeyFilter();
     // A menu opening or closing does not tell it that the window changed.

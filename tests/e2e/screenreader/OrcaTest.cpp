@@ -9,8 +9,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "BoardReadings.h"
 #include "Orca.h"
 #include "PlayTestSupport.h"
+#include "Random.h"
+#include "SavedGameCodec.h"
+#include "Selection.h"
 #include "SessionBus.h"
 
 namespace fizzlebead::e2e {
@@ -142,18 +146,23 @@ protected:
         EXPECT_TRUE(Said(heard, expected))
             << "after " << key << " Orca said:" << Lines(heard) << "\nnot: " << expected
             << "\n(its log: " << orca_->logPath() << ")";
-        // How long it takes to hear, from its words at Orca's usual rate of
-        // about 180 words a minute.
+        std::cout << key << ": " << Words(heard) << " words, " << std::fixed << std::setprecision(1)
+                  << Seconds(heard) << " s:" << Lines(heard) << "\n";
+        return heard;
+    }
+
+    static int Words(const std::vector<std::string>& heard) {
         int words = 0;
         for (const std::string& line : heard) {
             std::istringstream split(line);
             for (std::string word; split >> word;)
                 ++words;
         }
-        std::cout << key << ": " << words << " words, " << std::fixed << std::setprecision(1)
-                  << words / 3.0 << " s:" << Lines(heard) << "\n";
-        return heard;
+        return words;
     }
+    // How long it takes to hear, from its words at Orca's usual rate of
+    // about 180 words a minute.
+    static double Seconds(const std::vector<std::string>& heard) { return Words(heard) / 3.0; }
 
     static SessionBus* bus_;
     static Orca* orca_;
@@ -174,9 +183,14 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     const std::vector<std::string> start = Speech(orca_->HearUntil("Magenta, 1, 12"));
     EXPECT_TRUE(Said(start, "Magenta, 1, 12")) << Lines(start);
 
-    // Up and down speak the one cell, not its row.
+    // Up and down speak the one cell, not its row, and its place once: no
+    // "row 11" of the screen reader's own before it.
     const std::vector<std::string> up = Press(run, "Up", "Yellow, 1, 11");
     EXPECT_FALSE(Said(up, "Red")) << "the rest of the row:" << Lines(up);
+    EXPECT_FALSE(Said(up, "row")) << "the place twice:" << Lines(up);
+    const std::vector<std::string> right = Press(run, "Right", "Empty, 2, 11");
+    EXPECT_FALSE(Said(right, "column")) << "the place twice:" << Lines(right);
+    Press(run, "Left", "Yellow, 1, 11");
     Press(run, "Up", "Empty, 1, 10");
     Press(run, "Down", "Yellow, 1, 11");
     Press(run, "Down", "Magenta, 1, 12");
@@ -190,6 +204,16 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     Press(run, "space", "Highlight removed");
     Press(run, "Home", "Magenta, 1, 12");
 
+    // Orca's key for the status bar (Insert and the keypad's Enter, twice)
+    // reads the score and the style once.
+    orca_->Forget();
+    run.KeyOnMain("KP_Insert+KP_Enter");
+    run.KeyOnMain("KP_Insert+KP_Enter");
+    // Orca 43 names the role "statusbar".
+    const std::vector<std::string> bar = Hear("Insert+KP_Enter twice", "Score 0, Standard");
+    EXPECT_FALSE(Said(bar, "Score:")) << "read twice over:" << Lines(bar);
+    EXPECT_FALSE(Said(bar, "Standard Standard")) << "read twice over:" << Lines(bar);
+
     // The board at once: a row, the best blocks and what is left, then the
     // cursor to the next best block and round again to the first.
     Press(run, "r", "Row 12: 4 magenta, 6 empty, red");
@@ -199,6 +223,11 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheBoardEveryOutcomeAndTheEnd) {
     Press(run, "l", "Balls left: 7, blocks: 2. Clear 3 more for the bonus");
     Press(run, "n", "2 of 2: 2 red at column 11, row 11, 2 points");
     Press(run, "n", "1 of 2: 4 magenta at column 1, row 12, 12 points");
+    Press(run, "c", "Column 1, top to bottom: 10 empty, yellow, magenta");
+    // The next block along the rows, the next red ball, the next magenta.
+    Press(run, "k", "2 red at column 11, row 11, 2 points");
+    Press(run, "4", "Red, 11, 12");
+    Press(run, "2", "Magenta, 1, 12");
 
     // The keypad's Enter is Orca's where-am-I: it tells the cell and leaves
     // the board alone, so the next Space highlights rather than bursts.
@@ -240,26 +269,29 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     KeepLogOnFailure keepLog{run, *orca_};
     orca_->HearUntil("Magenta, 1, 12");
 
-    // Options: an arrow key on the style list says the style it chose.
+    // Options: the style list says the style it holds as it takes the
+    // focus, and an arrow key the style it chose.
     PressHere(run, "ctrl+o", "Options dialog");
     for (int control = 1; control <= 5; ++control)
         PressHere(run, "Tab", "check box");
-    // Orca 43 says "Game style: combo box", Orca 48 the choice as well:
-    // "Game style: Standard combo box Standard".
-    const std::vector<std::string> style = PressHere(run, "Tab", "combo box");
+    const std::vector<std::string> style = PressHere(run, "Tab", "Standard");
     EXPECT_TRUE(Said(style, "Game style:")) << Lines(style);
+    EXPECT_TRUE(Said(style, "combo box")) << Lines(style);
     PressHere(run, "Down", "Continuous");
     PressHere(run, "Down", "Shifter");
     PressHere(run, "Up", "Continuous");
     PressHere(run, "Escape", "Magenta, 1, 12");
 
-    // Statistics: each figure with its style and its column's heading, as
-    // the window opens.
-    const std::vector<std::string> statistics = PressHere(run, "ctrl+s", "Statistics dialog");
-    EXPECT_TRUE(Said(statistics, "Standard, Games, 0 Standard, Average, 0.0 Standard, High, 0"))
-        << Lines(statistics);
-    EXPECT_TRUE(Said(statistics, "Shifter, Games, 12 Shifter, Average, 345.0 Shifter, High, 900"))
-        << Lines(statistics);
+    // Statistics: a table, a style's row at a time and a figure with its
+    // heading along the row, not the whole window in one breath.
+    const std::vector<std::string> statistics = PressHere(run, "ctrl+s", "Standard");
+    EXPECT_TRUE(Said(statistics, "Statistics dialog")) << Lines(statistics);
+    EXPECT_FALSE(Said(statistics, "Shifter")) << "the whole table at once:" << Lines(statistics);
+    PressHere(run, "Down", "Continuous");
+    const std::vector<std::string> shifter = PressHere(run, "Down", "900");
+    EXPECT_TRUE(Said(shifter, "Shifter 12 345.0 900")) << Lines(shifter);
+    PressHere(run, "Right", "Games");
+    PressHere(run, "Right", "Average");
     PressHere(run, "Escape", "Magenta, 1, 12");
 
     // Alt and a letter open a menu; each item says its shortcut, and Shapes
@@ -301,7 +333,94 @@ TEST_F(OrcaGame, ABlindPlayerHearsTheMenusAndTheWindows) {
     PressHere(run, "Down", "1. Playing Fizzlebead");
     PressHere(run, "Escape", "Magenta, 1, 12");
 
+    // The Version History and About hand the keys back to the board's
+    // cursor too, not to the Undo button; About reads its version.
+    PressHere(run, "alt+h", "Manual...");
+    PressHere(run, "Down", "Version History...");
+    PressHere(run, "Return", "Version History dialog");
+    PressHere(run, "Escape", "Magenta, 1, 12");
+    PressHere(run, "alt+h", "Manual...");
+    PressHere(run, "Down", "Version History...");
+    PressHere(run, "Down", "About...");
+    PressHere(run, "Return", "Version:");
+    PressHere(run, "Escape", "Magenta, 1, 12");
+
+    // Esc on the board asks before the game closes; No, the default, keeps
+    // it.
+    PressHere(run, "Escape", "Do you really want to quit? The game is saved for next time");
+    PressHere(run, "Return", "Magenta, 1, 12");
     QuitAnsweringYes(run);
+}
+
+TEST_F(OrcaGame, ABlindPlayerHearsTheNextColumnAsItWillStand) {
+    // A red pair in the first column; when it bursts the column goes and a
+    // new one comes in from the bar, and the next one shows there.
+    const SavedGame saved{.style = Continuous, .rows = {"R.........G", "R.........G"}};
+    GameRun run(SharedServer(), Encode(saved), {bus_->Variable()});
+    KeepOnFailure keep{run};
+    KeepLogOnFailure keepLog{run, *orca_};
+    orca_->HearUntil("Red, 1, 11");
+    Press(run, "Up", "Red, 1, 10");
+    Press(run, "space", "Block of 2 red balls, 2 points");
+    const std::vector<std::string> burst = Press(run, "space", "Next column, top to bottom:");
+    EXPECT_TRUE(Said(burst, "Burst 2 red, 2 points. Score 2")) << Lines(burst);
+    QuitAnsweringYes(run);
+
+    // The column the bar shows, its highest ball first: the bar holds the
+    // column's lowest cells.
+    const GameState state = Decode(run.SavedGame());
+    const char* const names[] = {"", "blue", "magenta", "green", "red", "yellow"};
+    std::string column;
+    for (int cell = QueueCells - state.position.previewCount + 1; cell <= QueueCells; ++cell)
+        column += std::string(column.empty() ? "" : ", ") + names[state.position.preview[cell]];
+    EXPECT_TRUE(Said(burst, "Next column, top to bottom: " + column)) << Lines(burst);
+}
+
+// On dealt Standard boards, the biggest block is found with N (once more
+// when the cursor already stood on it) and burst with two Spaces; the keys
+// and the seconds of speech are printed as a table.
+TEST_F(OrcaGame, ABlindPlayerFindsAndBurstsTheBiggestBlockInAFewKeys) {
+    std::cout << "| board | biggest block | keys to find | speech to find | keys to burst | "
+                 "speech in all |\n|---|---|---|---|---|---|\n";
+    for (const uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        SeededRandom random(seed);
+        const SavedGameBytes dealt = DefaultSavedGame(random);
+        const GameState state = Decode(dealt);
+        ASSERT_EQ(state.game.style, Standard);
+        const std::vector<fizzlebead::Block> blocks = BestBlocks(state);
+        ASSERT_FALSE(blocks.empty());
+        const fizzlebead::Block best = blocks.front();
+        GameRun run(SharedServer(), dealt, {bus_->Variable()});
+        KeepOnFailure keep{run};
+        KeepLogOnFailure keepLog{run, *orca_};
+        orca_->HearUntil(", 1, 12");
+
+        std::vector<std::string> heard;
+        int keys = 0;
+        for (bool found = false; !found && keys < 2;) {
+            const std::vector<std::string> said = Press(run, "n", " points");
+            heard.insert(heard.end(), said.begin(), said.end());
+            found = Said(said, "1 of ");
+            ++keys;
+        }
+        const double toFind = Seconds(heard);
+        const std::string size = std::to_string(best.size);
+        EXPECT_TRUE(Said(heard, "1 of " + std::to_string(blocks.size()) + ": " + size + " "))
+            << Lines(heard);
+        for (const std::string& expected : {"Block of " + size, "Burst " + size}) {
+            const std::vector<std::string> said = Press(run, "space", expected);
+            heard.insert(heard.end(), said.begin(), said.end());
+        }
+        const int allKeys = keys + 2;
+        std::cout << "| " << seed << " | " << best.size << " balls | " << keys << " | "
+                  << std::fixed << std::setprecision(1) << toFind << " s | " << allKeys << " | "
+                  << Seconds(heard) << " s |\n";
+        EXPECT_LE(keys, 3);
+        EXPECT_LE(toFind, 10.0);
+        QuitAnsweringYes(run);
+        EXPECT_EQ(Decode(run.SavedGame()).position.score, BlockPoints(best.size) * 100);
+    }
 }
 
 } // namespace

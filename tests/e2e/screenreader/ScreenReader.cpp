@@ -120,8 +120,13 @@ bool ScreenReader::FindBoard(pid_t program, std::chrono::milliseconds timeout,
         g_object_unref(desktop);
         if (application_) {
             board_ = FindUnder(application_, [&](AtspiAccessible* object) {
-                return atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_TABLE &&
-                       NameOf(object) == boardName;
+                if (atspi_accessible_get_role(object, nullptr) != ATSPI_ROLE_TABLE)
+                    return false;
+                AtspiAccessible* holder = atspi_accessible_get_parent(object, nullptr);
+                const bool named = holder && NameOf(holder) == boardName;
+                if (holder)
+                    g_object_unref(holder);
+                return named;
             });
             notice_ = FindUnder(application_, [](AtspiAccessible* object) {
                 return atspi_accessible_get_role(object, nullptr) == ATSPI_ROLE_NOTIFICATION;
